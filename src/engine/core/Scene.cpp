@@ -1,0 +1,74 @@
+#include "engine/core/Scene.h"
+
+#include <utility>
+
+namespace engine {
+
+Scene::Scene(SceneManager& manager, std::string name) : _manager(&manager), _name(std::move(name)) {}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    auto& object = *_objects.emplace_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    object.GetTransform().SetParent(parent);
+    return object;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroyed) return;
+    auto subtree = object.Subtree();
+    object.GetTransform().Unlink();
+    for (auto* dying : subtree) {
+        dying->_destroyed = true;
+        dying->Unregister();
+        for (const auto& component : dying->_components) component->Unregister();
+    }
+    for (auto* dying : subtree) {
+        // By index: a stopped routine's frame may run destructors that add components.
+        for (std::size_t i = 0; i < dying->_components.size(); ++i) _routines.StopAll(*dying->_components[i]);
+    }
+}
+
+void Scene::DestroyAll() {
+    std::vector<GameObject*> roots;
+    for (const auto& object : _objects)
+        if (!object->_destroyed && !object->GetTransform().Parent()) roots.push_back(object.get());
+    for (auto* root : roots) Destroy(*root);
+    FlushDestroyed();
+}
+
+void Scene::RunUpdates() {
+    // Nothing is freed before the flush, so these pointers hold for the whole phase.
+    std::vector<Component*> components;
+    for (const auto& object : _objects) {
+        if (object->_destroyed) continue;
+        for (const auto& component : object->_components) components.push_back(component.get());
+    }
+    for (auto* component : components) {
+        if (component->_started || !component->IsActiveAndEnabled()) continue;
+        component->_started = true;
+        component->CallHook(&Component::Start, "Start");
+    }
+    for (auto* component : components) {
+        if (component->_started && component->IsActiveAndEnabled())
+            component->CallHook(&Component::Update, "Update");
+    }
+}
+
+void Scene::FlushDestroyed() {
+    while (true) {
+        std::vector<GameObject*> dying;
+        for (const auto& object : _objects)
+            if (object->_destroyed && !object->_destroyHooksSent) dying.push_back(object.get());
+        if (dying.empty()) break;
+        for (auto* object : dying) {
+            object->_destroyHooksSent = true;
+            for (std::size_t i = 0; i < object->_components.size(); ++i) {
+                auto& component = *object->_components[i];
+                component.RefreshEnabled();
+                component.CallHook(&Component::OnDestroy, "OnDestroy");
+            }
+        }
+    }
+    std::erase_if(_objects, [](const auto& object) { return object->_destroyed; });
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The game objects of one loaded scene, and the phases of its frame. Objects made during a frame
+// take part from the next one. A destroyed object is dead at once (its handles resolve to null, its
+// routines stop, it leaves its parent) and is freed in the end-of-frame flush, after OnDisable and
+// OnDestroy.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+
+class SceneManager;
+
+class Scene {
+public:
+    Scene(SceneManager& manager, std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    // Frees what is left without hooks; DestroyAll is the unload that sends them.
+    ~Scene() = default;
+
+    const std::string& Name() const { return _name; }
+    SceneManager& Manager() const { return *_manager; }
+    RoutineScheduler& Routines() { return _routines; }
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // The object and its whole subtree. Destroying a destroyed object does nothing.
+    void Destroy(GameObject& object);
+    // Destroys every object and flushes.
+    void DestroyAll();
+
+    // The phases of a frame, in the order SceneManager::Frame runs them.
+    // Start for components that have not started, then Update, each over the objects that existed
+    // when the phase began.
+    void RunUpdates();
+    void RunRoutines() { _routines.RunDue(); }
+    // OnDisable and OnDestroy for destroyed objects (and for any that those hooks destroy), then frees
+    // them.
+    void FlushDestroyed();
+
+private:
+    SceneManager* _manager;
+    std::string _name;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    // Declared after the objects, so routine frames are destroyed before their owners are freed.
+    RoutineScheduler _routines;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "engine/core/Handle.h"
+#include "unit/engine/SceneTestSupport.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class SceneTest : public SceneFixture {};
+
+TEST_F(SceneTest, HooksRunInLifecycleOrder) {
+    Probe* a = nullptr;
+    Load([&](Scene& scene) {
+        a = &scene.CreateObject("A").AddComponent<Probe>("A", Recorded);
+        scene.CreateObject("B").AddComponent<Probe>("B", Recorded);
+    });
+    EXPECT_THAT(TakeEvents(), ElementsAre("A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"));
+
+    // Every Start of the built scene runs before the first Update.
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("A.Start", "B.Start", "A.Update", "B.Update"));
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("A.Update", "B.Update"));
+
+    a->GetGameObject().SetActive(false);
+    EXPECT_THAT(TakeEvents(), ElementsAre("A.OnDisable"));
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("B.Update"));
+    a->GetGameObject().SetActive(true);
+    EXPECT_THAT(TakeEvents(), ElementsAre("A.OnEnable"));
+
+    Manager.ActiveScene()->Destroy(a->GetGameObject());
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("B.Update", "A.OnDisable", "A.OnDestroy"));
+}
+
+TEST_F(SceneTest, InactiveOrDisabledComponentAwakesButStartsOnlyOnceLive) {
+    Probe* probe = nullptr;
+    Load([&](Scene& scene) {
+        auto& object = scene.CreateObject("A");
+        object.SetActive(false);
+        probe = &object.AddComponent<Probe>("A", Recorded);
+    });
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("A.Awake"));
+
+    probe->GetGameObject().SetActive(true);
+    probe->SetEnabled(false);
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("A.OnEnable", "A.OnDisable"));
+
+    probe->SetEnabled(true);
+    Frame();
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("A.OnEnable", "A.Start", "A.Update", "A.Update"));
+}
+
+TEST_F(SceneTest, DeactivatingAParentDisablesTheWholeSubtree) {
+    GameObject* root = nullptr;
+    Load([&](Scene& scene) {
+        root = &scene.CreateObject("Root");
+        auto& child = scene.CreateObject("Child", &root->GetTransform());
+        child.AddComponent<Probe>("Child", Recorded);
+        auto& hidden = scene.CreateObject("Hidden", &child.GetTransform());
+        hidden.AddComponent<Probe>("Hidden", Recorded);
+        hidden.SetActive(false);
+    });
+    TakeEvents();
+
+    root->SetActive(false);
+    EXPECT_THAT(TakeEvents(), ElementsAre("Child.OnDisable"));
+    root->SetActive(true);
+    EXPECT_THAT(TakeEvents(), ElementsAre("Child.OnEnable"));
+    EXPECT_FALSE(root->GetTransform().GetChild(0).GetChild(0).GetGameObject().ActiveInHierarchy());
+}
+
+TEST_F(SceneTest, DestroyedObjectIsDeadAtOnceAndFreedAtTheEndOfTheFrame) {
+    GameObject* parent = nullptr;
+    GameObject* child = nullptr;
+    GameObject* other = nullptr;
+    Load([&](Scene& scene) {
+        parent = &scene.CreateObject("Parent");
+        child = &scene.CreateObject("Child", &parent->GetTransform());
+        child->AddComponent<Probe>("Child", Recorded);
+        other = &scene.CreateObject("Other", &parent->GetTransform());
+    });
+    Frame();
+    TakeEvents();
+    Handle<GameObject> parentHandle = parent;
+    Handle<Probe> probeHandle = child->GetComponent<Probe>();
+    ASSERT_TRUE(probeHandle);
+
+    auto& scene = *Manager.ActiveScene();
+    scene.Destroy(*parent);
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(probeHandle);
+    EXPECT_FALSE(Handle<GameObject>(other));
+    EXPECT_TRUE(parent->IsDestroyed());
+    // Still in memory for the rest of the frame; the destruction hooks wait for its end.
+    EXPECT_EQ(child->GetComponent<Probe>()->GetGameObject().Name, "Child");
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Child.OnDisable", "Child.OnDestroy"));
+
+    // The freed slots are reused by new objects; the old handles stay null.
+    auto& reborn = scene.CreateObject("Reborn");
+    reborn.AddComponent<Probe>("Reborn", Recorded);
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(probeHandle);
+    EXPECT_EQ(Handle<GameObject>(reborn).Get(), &reborn);
+}
+
+TEST_F(SceneTest, DestroyedChildLeavesItsParentAtOnce) {
+    GameObject* parent = nullptr;
+    Load([&](Scene& scene) {
+        parent = &scene.CreateObject("Parent");
+        scene.CreateObject("A", &parent->GetTransform());
+        scene.CreateObject("B", &parent->GetTransform());
+    });
+    for (auto* child : parent->GetTransform().Children()) Manager.ActiveScene()->Destroy(child->GetGameObject());
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0u);
+    Frame();
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(SceneTest, ObjectDestroyedEarlierInThePassDoesNotUpdate) {
+    Load([&](Scene& scene) {
+        auto& killer = scene.CreateObject("Killer").AddComponent<Probe>("Killer", Recorded);
+        auto& victim = scene.CreateObject("Victim");
+        victim.AddComponent<Probe>("Victim", Recorded);
+        Handle<GameObject> target = victim;
+        killer.UpdateAction = [&scene, target] {
+            if (auto* object = target.Get()) scene.Destroy(*object);
+        };
+    });
+    TakeEvents();
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Killer.Start", "Victim.Start", "Killer.Update", "Victim.OnDisable",
+                                          "Victim.OnDestroy"));
+}
+
+TEST_F(SceneTest, ObjectsMadeDuringAFrameJoinTheNextOne) {
+    Load([&](Scene& scene) {
+        auto& spawner = scene.CreateObject("Spawner").AddComponent<Probe>("Spawner", Recorded);
+        spawner.UpdateAction = [&scene, this, spawned = false]() mutable {
+            if (std::exchange(spawned, true)) return;
+            scene.CreateObject("New").AddComponent<Probe>("New", Recorded);
+        };
+    });
+    TakeEvents();
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Spawner.Start", "Spawner.Update", "New.Awake", "New.OnEnable"));
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("New.Start", "Spawner.Update", "New.Update"));
+}
+
+TEST_F(SceneTest, HookThatThrowsIsLoggedAndTheFrameGoesOn) {
+    Load([&](Scene& scene) {
+        auto& failing = scene.CreateObject("Failing").AddComponent<Probe>("Failing", Recorded);
+        failing.UpdateAction = [] { throw std::runtime_error("Creature params missed: 7."); };
+        scene.CreateObject("Next").AddComponent<Probe>("Next", Recorded);
+    });
+    TakeEvents();
+    Frame();
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Failing.Start", "Next.Start", "Failing.Update", "Next.Update",
+                                          "Failing.Update", "Next.Update"));
+    EXPECT_THAT(Logged.Errors, ElementsAre("Creature params missed: 7.", "Creature params missed: 7."));
+}
+
+TEST_F(SceneTest, ThrowingStartIsNotRetried) {
+    Load([&](Scene& scene) {
+        auto& failing = scene.CreateObject("Failing").AddComponent<Probe>("Failing", Recorded);
+        failing.StartAction = [] { throw 42; };
+    });
+    TakeEvents();
+    Frame();
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Failing.Start", "Failing.Update", "Failing.Update"));
+    EXPECT_THAT(Logged.Errors, ElementsAre("Unknown exception."));
+}
+
+TEST_F(SceneTest, FindsComponentsOnTheObjectAndItsAncestors) {
+    Load([&](Scene& scene) {
+        auto& root = scene.CreateObject("Root");
+        root.AddComponent<Probe>("Root", Recorded);
+        auto& leaf = scene.CreateObject("Leaf", &scene.CreateObject("Middle", &root.GetTransform()).GetTransform());
+        EXPECT_EQ(leaf.GetComponent<Probe>(), nullptr);
+        EXPECT_EQ(leaf.GetComponentInParent<Probe>(), root.GetComponent<Probe>());
+        EXPECT_EQ(leaf.GetComponentInParent<Component>(), root.GetComponent<Probe>());
+    });
+}
+
+}  // namespace
+}  // namespace engine::testing
