@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Writes assets/GameParams.json, the starter item database ({"Items": [...]}).
+
+Equipment numbers follow the equipment balance curves, evaluated at the item level L (0..4):
+  curve(L) = min + (L / (levels - 1)) ** pow * (max - min)
+  Weapon   Damage range = d * (1 -/+ DamageDelta[class]), d = Damage(L) * DamageFactor[class] (* DamageFactor2H);
+           magic for the classes of MAGIC_CLASSES (wands), physical otherwise
+           Speed = Speed(L) * SpeedFactor[class]
+           Fatigue = StaminaConsumption(L) * StaminaClassFactor[class] (* StaminaFactor2H)
+           Blocking = WeaponBlocking(L) * BlockingClassFactor[class] (* BlockingFactor2H), left out when 0
+           CriticalChance = CriticalChanceUp[class], left out when 0
+           two-handed melee: ChargeTimings CHARGE_TIMINGS; bow: Range BOW_RANGE, ChargeSpeed 100 + 10 L
+  Shield   Blocking = ShieldBlocking(L) * ResistanceClassFactor[class]
+  Armour, helmet  Resistance = Resistance(L) * ResistanceTypeFactor[type] * ResistanceClassFactor[class]
+  Weight (tenths of a unit) = Weight(L) * WeightTypeFactor[type] * WeightClassFactor[class] (* WeightFactor2H)
+  Price = Price(L) * PriceTypeFactor[type] * PriceClassFactor[class]
+A factor missing for a class counts as 1; (* X2H) applies to items tagged TwoHanded; every result is
+rounded half to even. A row's hand-set values are appended to the derived properties ("Weight" and
+"Price" replace the derived ones). The *WeightFactor balance fields are not used by these formulas.
+Rebalance by editing the curves, factors or rows below and running: python3 tools/make_items.py
+"""
+import json
+import os
+
+ITEM_TYPE = {n: i for i, n in enumerate(
+    "Undefined Currency Loot Material Supply Receipt Weapon Armor Helmet Shield Jewelry".split())}
+ITEM_CLASS = {n: i for i, n in enumerate(
+    "Unknown Dagger Sword Axe Blunt Lance Wand Bow Light Heavy Ring Necklace Food Potion Scroll Bomb Booster".split())}
+ITEM_TAG = {"NotForSale": 1, "TwoHanded": 2}
+RARITY = {"Legacy": -2, "Basic": -1, "Common": 0, "Rare": 1, "Epic": 2, "Legendary": 3}
+MATERIAL = {n: i for i, n in enumerate("Unknown Wood Leather Metal Fruit Meat Liquid Soup Gold".split())}
+PROPERTY = {n: i for i, n in enumerate((
+    "Blocking ChargeSpeed ChargeTimings Craft CriticalBonus CriticalChance Damage Duration HealthMax "
+    "HealthRecovery HealthRestore Materials Range Resistance ShopChance SkillUp Speed StaminaMax "
+    "StaminaRecovery StaminaRestore StaminaRecoveryInBlock Fatigue").split())}
+ELEMENTS = "Physic Magic Fire Ice Lightning Light Darkness Poison Bleeding Vampiric".split()
+
+# The equipment balance defaults: curves (min, max, levels, pow) and factors.
+CURVES = {
+    "Damage": (40, 120, 5, 1), "Resistance": (30, 100, 5, 1), "Speed": (140, 150, 5, 1),
+    "StaminaConsumption": (25, 50, 5, 1), "ShieldBlocking": (20, 50, 5, 1), "WeaponBlocking": (12, 30, 5, 1),
+    "Weight": (20, 25, 5, 1), "Price": (20, 1000, 5, 2),
+}
+DAMAGE_2H, BLOCKING_2H, WEIGHT_2H, STAMINA_2H = 1.5, 1.2, 1.5, 1.5
+DAMAGE_FACTOR = {"Dagger": 0.8, "Sword": 1, "Axe": 1.1, "Blunt": 1.2, "Lance": 1, "Wand": 0.9, "Bow": 1}
+DAMAGE_DELTA = {"Dagger": 0.05, "Sword": 0.1, "Axe": 0.15, "Blunt": 0.2, "Lance": 0.1, "Wand": 0.1, "Bow": 0.1}
+STAMINA_CLASS = {"Bow": 1.4}
+SPEED_FACTOR = {"Dagger": 1.1, "Sword": 1, "Axe": 0.9, "Blunt": 0.9, "Lance": 1, "Wand": 1, "Bow": 0.7}
+WEIGHT_CLASS = {"Dagger": 0.7, "Sword": 1, "Axe": 1.1, "Blunt": 1.3, "Lance": 1, "Wand": 0.7, "Bow": 0.7,
+                "Heavy": 1, "Light": 0.7}
+WEIGHT_TYPE = {"Armor": 2, "Helmet": 0.8, "Shield": 1.5, "Weapon": 1}
+PRICE_CLASS = {"Dagger": 0.9, "Sword": 1.2, "Axe": 1, "Blunt": 1.1, "Lance": 1, "Wand": 1, "Bow": 1.1,
+               "Heavy": 1, "Light": 0.7}
+PRICE_TYPE = {"Armor": 1.5, "Helmet": 0.8, "Shield": 1, "Weapon": 1}
+BLOCKING_CLASS = {"Dagger": 0.8, "Sword": 1.15, "Bow": 0}
+CRITICAL_CHANCE_UP = {"Dagger": 5}
+RESISTANCE_TYPE = {"Armor": 0.65, "Helmet": 0.35}
+RESISTANCE_CLASS = {"Light": 0.8, "Heavy": 1}
+CHARGE_TIMINGS = "10,20,30"  # tenths of a second to each charge stage
+BOW_RANGE = 30  # enemies run in for Range / 10 seconds against a bow
+MAGIC_CLASSES = {"Wand"}  # classes whose damage is magic rather than physical
+
+PATHS = {"Weapon": "Weapons", "Armor": "Armors", "Helmet": "Helmets", "Shield": "Shields",
+         "Supply": "Supplies", "Loot": "Loot", "Currency": "Currency", "Receipt": "Receipts"}
+
+# id, type, class, level, rarity, material, tags, English, Russian, hand-set values
+ITEMS = [
+    # The start heroes' gear.
+    ("WorkerClothes", "Armor", "Light", 0, "Common", "Leather", "", "Worker's Clothes", "Рабочая одежда", {}),
+    ("WoodcutterClothes", "Armor", "Light", 0, "Common", "Leather", "", "Woodcutter's Clothes", "Одежда дровосека", {}),
+    ("HunterClothes", "Armor", "Light", 0, "Common", "Leather", "", "Hunter's Clothes", "Одежда охотника", {}),
+    ("ThiefClothes", "Armor", "Light", 0, "Common", "Leather", "", "Thief's Clothes", "Одежда вора", {}),
+    ("NunClothes", "Armor", "Light", 0, "Common", "Leather", "", "Nun's Habit", "Облачение монахини", {}),
+    ("AlchemistClothes", "Armor", "Light", 0, "Common", "Leather", "", "Alchemist's Robe", "Мантия алхимика", {}),
+    ("GraveyardClothes", "Armor", "Light", 0, "Common", "Leather", "", "Gravedigger's Clothes", "Одежда могильщика", {}),
+    ("Rags", "Armor", "Light", 0, "Basic", "Leather", "", "Rags", "Лохмотья", {}),
+    ("FathersSword", "Weapon", "Sword", 0, "Common", "Metal", "", "Father's Sword", "Отцовский меч", {}),
+    ("FathersShield", "Shield", "Light", 0, "Common", "Wood", "", "Father's Shield", "Отцовский щит", {}),
+    ("RustyWoodcutterPoleaxe", "Weapon", "Axe", 0, "Common", "Metal", "TwoHanded",
+     "Rusty Woodcutter's Poleaxe", "Ржавая секира дровосека", {}),
+    ("FathersBow", "Weapon", "Bow", 0, "Common", "Wood", "", "Father's Bow", "Отцовский лук", {}),
+    ("StolenDagger", "Weapon", "Dagger", 0, "Common", "Metal", "", "Stolen Dagger", "Краденый кинжал", {}),
+    ("NunScepter", "Weapon", "Blunt", 0, "Common", "Metal", "", "Nun's Scepter", "Скипетр монахини", {}),
+    ("WoodenBuckler", "Shield", "Light", 0, "Common", "Wood", "", "Wooden Buckler", "Деревянный баклер", {}),
+    ("WoodenWand", "Weapon", "Wand", 0, "Common", "Wood", "", "Wooden Wand", "Деревянный жезл", {}),
+    ("BoneClub", "Weapon", "Blunt", 0, "Common", "Wood", "", "Bone Club", "Костяная дубина", {}),
+    ("WoodenStick", "Weapon", "Blunt", 0, "Basic", "Wood", "", "Wooden Stick", "Деревянная палка", {}),
+    # The training's knife, the quest givers' hats and the rest of the first grade.
+    ("HunterKnife", "Weapon", "Dagger", 0, "Common", "Metal", "", "Hunter's Knife", "Охотничий нож", {}),
+    ("StrawHat", "Helmet", "Light", 0, "Common", "Unknown", "", "Straw Hat", "Соломенная шляпа", {}),
+    ("HunterHat", "Helmet", "Light", 0, "Common", "Leather", "", "Hunter's Hat", "Охотничья шапка", {}),
+    ("RustyMail", "Armor", "Heavy", 0, "Common", "Metal", "", "Rusty Mail", "Ржавая кольчуга", {}),
+    ("RustyHelmet", "Helmet", "Heavy", 0, "Common", "Metal", "", "Rusty Helmet", "Ржавый шлем", {}),
+    ("RustyGreatsword", "Weapon", "Sword", 0, "Common", "Metal", "TwoHanded", "Rusty Greatsword", "Ржавый двуручный меч", {}),
+    # Grades B to E: the trader's stock as the forest is cleared.
+    ("IronArmor", "Armor", "Heavy", 1, "Common", "Metal", "", "Iron Armour", "Железные доспехи", {}),
+    ("LeatherArmor", "Armor", "Light", 1, "Common", "Leather", "", "Leather Armour", "Кожаная броня", {}),
+    ("IronHelmet", "Helmet", "Heavy", 1, "Common", "Metal", "", "Iron Helmet", "Железный шлем", {}),
+    ("LeatherCap", "Helmet", "Light", 1, "Common", "Leather", "", "Leather Cap", "Кожаная шапка", {}),
+    ("IronSword", "Weapon", "Sword", 1, "Common", "Metal", "", "Iron Sword", "Железный меч", {}),
+    ("IronGreatsword", "Weapon", "Sword", 1, "Common", "Metal", "TwoHanded", "Iron Greatsword", "Железный двуручный меч", {}),
+    ("IronDagger", "Weapon", "Dagger", 1, "Common", "Metal", "", "Iron Dagger", "Железный кинжал", {}),
+    ("HuntingBow", "Weapon", "Bow", 1, "Common", "Wood", "", "Hunting Bow", "Охотничий лук", {}),
+    ("IronShield", "Shield", "Heavy", 1, "Common", "Metal", "", "Iron Shield", "Железный щит", {}),
+    ("SteelArmor", "Armor", "Heavy", 2, "Common", "Metal", "", "Steel Armour", "Стальные доспехи", {}),
+    ("StuddedArmor", "Armor", "Light", 2, "Common", "Leather", "", "Studded Armour", "Клёпаная броня", {}),
+    ("SteelHelmet", "Helmet", "Heavy", 2, "Common", "Metal", "", "Steel Helmet", "Стальной шлем", {}),
+    ("StuddedHood", "Helmet", "Light", 2, "Common", "Leather", "", "Studded Hood", "Клёпаный капюшон", {}),
+    ("SteelSword", "Weapon", "Sword", 2, "Common", "Metal", "", "Steel Sword", "Стальной меч", {}),
+    ("SteelGreatsword", "Weapon", "Sword", 2, "Common", "Metal", "TwoHanded", "Steel Greatsword", "Стальной двуручный меч", {}),
+    ("SteelDagger", "Weapon", "Dagger", 2, "Common", "Metal", "", "Steel Dagger", "Стальной кинжал", {}),
+    ("Longbow", "Weapon", "Bow", 2, "Common", "Wood", "", "Longbow", "Длинный лук", {}),
+    ("SteelShield", "Shield", "Heavy", 2, "Common", "Metal", "", "Steel Shield", "Стальной щит", {}),
+    ("KnightArmor", "Armor", "Heavy", 3, "Rare", "Metal", "", "Knight's Armour", "Рыцарские доспехи", {}),
+    ("RangerArmor", "Armor", "Light", 3, "Rare", "Leather", "", "Ranger's Armour", "Броня следопыта", {}),
+    ("KnightHelmet", "Helmet", "Heavy", 3, "Rare", "Metal", "", "Knight's Helmet", "Рыцарский шлем", {}),
+    ("RangerHood", "Helmet", "Light", 3, "Rare", "Leather", "", "Ranger's Hood", "Капюшон следопыта", {}),
+    ("KnightSword", "Weapon", "Sword", 3, "Rare", "Metal", "", "Knight's Sword", "Рыцарский меч", {"SkillUp": "SwordMastery"}),
+    ("KnightGreatsword", "Weapon", "Sword", 3, "Rare", "Metal", "TwoHanded", "Knight's Greatsword", "Рыцарский двуручный меч", {}),
+    ("AssassinDagger", "Weapon", "Dagger", 3, "Rare", "Metal", "", "Assassin's Dagger", "Кинжал убийцы", {"SkillUp": "DaggerMastery"}),
+    ("RangerBow", "Weapon", "Bow", 3, "Rare", "Wood", "", "Ranger's Bow", "Лук следопыта", {"SkillUp": "BowMastery"}),
+    ("KnightShield", "Shield", "Heavy", 3, "Rare", "Metal", "", "Knight's Shield", "Рыцарский щит", {}),
+    ("RoyalArmor", "Armor", "Heavy", 4, "Epic", "Metal", "", "Royal Armour", "Королевские доспехи", {"SkillUp": "HeavyArmorMastery"}),
+    ("ShadowArmor", "Armor", "Light", 4, "Epic", "Leather", "", "Shadow Armour", "Теневая броня", {"SkillUp": "LightArmorMastery"}),
+    ("RoyalHelmet", "Helmet", "Heavy", 4, "Epic", "Metal", "", "Royal Helmet", "Королевский шлем", {}),
+    ("ShadowHood", "Helmet", "Light", 4, "Epic", "Leather", "", "Shadow Hood", "Теневой капюшон", {}),
+    ("RoyalSword", "Weapon", "Sword", 4, "Epic", "Metal", "", "Royal Sword", "Королевский меч", {}),
+    ("RoyalGreatsword", "Weapon", "Sword", 4, "Epic", "Metal", "TwoHanded", "Royal Greatsword", "Королевский двуручный меч", {}),
+    ("ShadowDagger", "Weapon", "Dagger", 4, "Epic", "Metal", "", "Shadow Dagger", "Теневой кинжал", {}),
+    ("ElvenBow", "Weapon", "Bow", 4, "Epic", "Wood", "", "Elven Bow", "Эльфийский лук", {}),
+    ("RoyalShield", "Shield", "Heavy", 4, "Epic", "Metal", "", "Royal Shield", "Королевский щит", {}),
+    # The story characters' gear: worn in dialogs, never sold.
+    ("ArielDress", "Armor", "Light", 2, "Epic", "Leather", "NotForSale", "Ariel's Dress", "Платье Ариэль", {}),
+    ("ArielCrown", "Helmet", "Light", 2, "Epic", "Metal", "NotForSale", "Ariel's Crown", "Корона Ариэль", {}),
+    ("GuardianArmor", "Armor", "Heavy", 2, "Rare", "Metal", "NotForSale", "Guardian's Armour", "Доспехи стража", {}),
+    ("GuardianHelm", "Helmet", "Heavy", 2, "Rare", "Metal", "NotForSale", "Guardian's Helm", "Шлем стража", {}),
+    ("GuardianSword", "Weapon", "Sword", 2, "Rare", "Metal", "NotForSale", "Guardian's Sword", "Меч стража", {}),
+    ("GuardianShield", "Shield", "Heavy", 2, "Rare", "Metal", "NotForSale", "Guardian's Shield", "Щит стража", {}),
+    ("BardOutfit", "Armor", "Light", 0, "Rare", "Leather", "NotForSale", "Bard's Outfit", "Наряд барда", {}),
+    ("BardHat", "Helmet", "Light", 0, "Rare", "Leather", "NotForSale", "Bard's Hat", "Шляпа барда", {}),
+    ("DrumShield", "Shield", "Light", 0, "Rare", "Wood", "NotForSale", "Drum Shield", "Щит-барабан", {}),
+    ("PiperOutfit", "Armor", "Light", 0, "Rare", "Leather", "NotForSale", "Piper's Outfit", "Наряд волынщика", {}),
+    ("PiperHat", "Helmet", "Light", 0, "Rare", "Leather", "NotForSale", "Piper's Hat", "Шляпа волынщика", {}),
+    ("Bagpipes", "Weapon", "Blunt", 0, "Rare", "Leather", "NotForSale TwoHanded", "Bagpipes", "Волынка", {}),
+    # Food and potions (Duration in seconds makes the restore act over that time).
+    ("RedApple", "Supply", "Food", 0, "Common", "Fruit", "", "Red Apple", "Красное яблоко",
+     {"HealthRestore": 30, "Price": 2, "Weight": 1}),
+    ("GreenApple", "Supply", "Food", 0, "Common", "Fruit", "", "Green Apple", "Зелёное яблоко",
+     {"StaminaRestore": 50, "Price": 2, "Weight": 1}),
+    ("Carrot", "Supply", "Food", 0, "Common", "Fruit", "", "Carrot", "Морковь",
+     {"StaminaRestore": 100, "Duration": 10, "Price": 3, "Weight": 1}),
+    ("Cabbage", "Supply", "Food", 0, "Common", "Fruit", "", "Cabbage", "Капуста",
+     {"HealthRestore": 60, "Duration": 15, "Price": 4, "Weight": 3}),
+    ("Beet", "Supply", "Food", 0, "Common", "Fruit", "", "Beet", "Свёкла",
+     {"HealthRestore": 40, "StaminaRestore": 40, "Duration": 10, "Price": 4, "Weight": 2}),
+    ("Potato", "Supply", "Food", 0, "Common", "Fruit", "", "Potato", "Картофель",
+     {"HealthRestore": 80, "Duration": 20, "Price": 4, "Weight": 2}),
+    ("SmallHealthPotion", "Supply", "Potion", 0, "Common", "Liquid", "", "Small Health Potion", "Малое зелье здоровья",
+     {"HealthRestore": 100, "Duration": 10, "ShopChance": 50, "Price": 15, "Weight": 2}),
+    ("Cider", "Supply", "Potion", 0, "Rare", "Liquid", "NotForSale", "Cider", "Сидр",
+     {"StaminaRestore": 150, "HealthRestore": 30, "Duration": 15, "Price": 10, "Weight": 3}),
+    # Recipes, loot and currencies.
+    ("CiderReceipt", "Receipt", "Scroll", 0, "Rare", "Unknown", "NotForSale", "Cider Recipe", "Рецепт сидра",
+     {"Craft": "Cider", "Materials": "GreenApple:5", "Price": 50, "Weight": 0}),
+    ("WolfSkin", "Loot", "Unknown", 0, "Common", "Leather", "NotForSale", "Wolf Skin", "Волчья шкура",
+     {"Price": 5, "Weight": 5}),
+    ("BlackBoarSkin", "Loot", "Unknown", 0, "Common", "Leather", "NotForSale", "Black Boar Skin", "Шкура чёрного кабана",
+     {"Price": 10, "Weight": 8}),
+    ("Gold", "Currency", "Unknown", 0, "Common", "Gold", "", "Gold", "Золото", {"Price": 1, "Weight": 0}),
+    ("Gemstone", "Currency", "Unknown", 0, "Rare", "Unknown", "NotForSale", "Gemstone", "Самоцвет",
+     {"Price": 100, "Weight": 0}),
+]
+
+# Where the game names items; each id must exist. Start heroes: gear and whether HeavyLoadUp is learned.
+START_HEROES = {
+    "StoneHead": (["WorkerClothes", "FathersSword", "FathersShield"], True),
+    "OakStump": (["WoodcutterClothes", "RustyWoodcutterPoleaxe"], True),
+    "HawkEye": (["HunterClothes", "FathersBow"], False),
+    "Thief": (["ThiefClothes", "StolenDagger"], False),
+    "Nun": (["NunClothes", "NunScepter", "WoodenBuckler"], False),
+    "BookWorm": (["AlchemistClothes", "WoodenWand"], False),
+    "Gravedigger": (["GraveyardClothes", "BoneClub"], False),
+    "Beggar": (["Rags", "WoodenStick"], False),
+}
+NAMED = {
+    "training": ["FathersSword", "FathersShield", "RustyWoodcutterPoleaxe", "HunterKnife", "RedApple", "GreenApple", "Gold"],
+    "quests": ["Gold", "GreenApple", "CiderReceipt", "Cider", "Carrot", "Cabbage", "Beet", "Potato", "WolfSkin",
+               "SmallHealthPotion", "BlackBoarSkin", "RedApple", "ArielCrown", "StrawHat", "HunterHat"],
+    "story": ["ArielDress", "ArielCrown", "GuardianArmor", "GuardianHelm", "GuardianSword", "GuardianShield",
+              "BardOutfit", "BardHat", "DrumShield", "BoneClub", "PiperOutfit", "PiperHat", "Bagpipes"],
+    "trader and ads": ["Gold", "Gemstone"],
+}
+HEAVY_LOAD_UP = 5  # WeightMax bonus of HeavyLoadUp at level index 0
+WEIGHT_MAX = 120
+
+
+def curve(name, level):
+    lo, hi, levels, power = CURVES[name]
+    return lo + (level / (levels - 1)) ** power * (hi - lo)
+
+
+def equipment(kind, cls, level, two_handed):
+    """The derived properties, weight and price of one piece of equipment."""
+    props = []
+    if kind == "Weapon":
+        d = curve("Damage", level) * DAMAGE_FACTOR[cls] * (DAMAGE_2H if two_handed else 1)
+        delta = DAMAGE_DELTA[cls]
+        element = "/Magic" if cls in MAGIC_CLASSES else ""
+        props.append(("Damage", f"{round(d * (1 - delta))}-{round(d * (1 + delta))}{element}"))
+        props.append(("Speed", round(curve("Speed", level) * SPEED_FACTOR[cls])))
+        props.append(("Fatigue", round(curve("StaminaConsumption", level) * STAMINA_CLASS.get(cls, 1)
+                                       * (STAMINA_2H if two_handed else 1))))
+        blocking = round(curve("WeaponBlocking", level) * BLOCKING_CLASS.get(cls, 1) * (BLOCKING_2H if two_handed else 1))
+        if blocking > 0:
+            props.append(("Blocking", blocking))
+        if CRITICAL_CHANCE_UP.get(cls, 0) > 0:
+            props.append(("CriticalChance", CRITICAL_CHANCE_UP[cls]))
+        if cls == "Bow":
+            props += [("Range", BOW_RANGE), ("ChargeSpeed", 100 + 10 * level)]
+        elif two_handed:
+            props.append(("ChargeTimings", CHARGE_TIMINGS))
+    elif kind == "Shield":
+        props.append(("Blocking", round(curve("ShieldBlocking", level) * RESISTANCE_CLASS[cls])))
+    else:
+        props.append(("Resistance", round(curve("Resistance", level) * RESISTANCE_TYPE[kind] * RESISTANCE_CLASS[cls])))
+    weight = round(curve("Weight", level) * WEIGHT_TYPE[kind] * WEIGHT_CLASS.get(cls, 1) * (WEIGHT_2H if two_handed else 1))
+    price = round(curve("Price", level) * PRICE_TYPE[kind] * PRICE_CLASS.get(cls, 1))
+    return props, weight, price
+
+
+def check_value(text):
+    """The parts of a property text that the game parses must be valid (element names, integers)."""
+    parts = str(text).split("/")
+    if len(parts) in (2, 3):
+        assert parts[1] in ELEMENTS, text
+    if len(parts) == 3:
+        int(parts[2])
+    head = parts[0]
+    if "-" in head and not head.startswith("-"):
+        lo, hi = head.split("-")
+        int(lo), int(hi)
+    elif head.endswith("%"):
+        int(head.replace("%", ""))
+
+
+def build(row):
+    item_id, kind, cls, level, rarity, material, tags, english, russian, hand_set = row
+    tags = tags.split()
+    props, weight, price = [], 0, 0
+    if kind in WEIGHT_TYPE:
+        props, weight, price = equipment(kind, cls, level, "TwoHanded" in tags)
+    for name, value in hand_set.items():
+        if name == "Weight":
+            weight = value
+        elif name == "Price":
+            price = value
+        else:
+            props.append((name, value))
+    for _, value in props:
+        check_value(value)
+    return {
+        "Id": item_id, "Level": level, "Rarity": RARITY[rarity], "Type": ITEM_TYPE[kind], "Class": ITEM_CLASS[cls],
+        "Tags": [ITEM_TAG[t] for t in tags],
+        "Properties": [{"Id": PROPERTY[name], "Value": str(value)} for name, value in props],
+        "Price": price, "Weight": weight, "Material": MATERIAL[material], "Meta": "",
+        "Path": f"{PATHS[kind]}/{item_id}",
+        "Localization": [{"Language": "English", "Value": english}, {"Language": "Russian", "Value": russian}],
+    }
+
+
+def check(items, root):
+    by_id = {item["Id"]: item for item in items}
+    assert len(by_id) == len(items), "duplicate item id"
+    counts = lambda item, name: sum(p["Id"] == PROPERTY[name] for p in item["Properties"])
+    for item in items:
+        kind = item["Type"]
+        if kind in (ITEM_TYPE["Armor"], ITEM_TYPE["Helmet"]):
+            assert counts(item, "Resistance") == 1, item["Id"]
+        if kind == ITEM_TYPE["Weapon"]:
+            assert counts(item, "Damage") == 1 and counts(item, "Speed") == 1, item["Id"]
+        if kind == ITEM_TYPE["Shield"]:
+            assert counts(item, "Blocking") == 1, item["Id"]
+    for source, ids in NAMED.items():
+        for item_id in ids:
+            assert item_id in by_id, f"{item_id} ({source})"
+    for nickname, (gear, heavy_load) in START_HEROES.items():
+        assert [by_id[i]["Type"] for i in gear].count(ITEM_TYPE["Armor"]) == 1, nickname
+        capacity = WEIGHT_MAX + (HEAVY_LOAD_UP if heavy_load else 0)
+        weight = sum(by_id[i]["Weight"] for i in gear)
+        print(f"{nickname}: weight {weight}/{capacity} = {weight / capacity:.2f}")
+    slots = {"Armors": "Armor", "Helmets": "Helmet", "Weapons": "Weapon", "Shields": "Shield"}
+    with open(os.path.join(root, "assets", "Humanoids.json"), encoding="utf-8") as f:
+        for humanoid in json.load(f)["Humanoids"]:
+            for member, kind in slots.items():
+                for item_id in humanoid[member]:
+                    assert item_id == "" or by_id[item_id]["Type"] == ITEM_TYPE[kind], f"{humanoid['Id']}: {item_id}"
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    items = [build(row) for row in ITEMS]
+    check(items, root)
+    with open(os.path.join(root, "assets", "GameParams.json"), "w", encoding="utf-8") as f:
+        json.dump({"Items": items}, f, ensure_ascii=False, indent=2)
+        f.write("\n")
+    print(f"{len(items)} items written")
+
+
+if __name__ == "__main__":
+    main()
