@@ -1,0 +1,142 @@
+// The designers' command line, run as a program: exit statuses, outputs and error lines.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/core/Json.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Zlib.h"
+#include "unit/support/TempDir.h"
+
+namespace {
+
+struct ToolRun {
+    int Status;
+    std::string Out;
+    std::string Err;
+    std::string LastErrLine() const {
+        auto text = Err;
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+    }
+};
+
+class ToolTest : public ::testing::Test {
+protected:
+    ToolRun Tool(const std::string& args) {
+        auto err = folder.Path() / "stderr.txt";
+        std::string command = std::string(THORNVALE_TOOL_PATH) + " " + args + " 2>" + err.string();
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        while (auto n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        int status = pclose(pipe);
+        return {WEXITSTATUS(status), out, engine::ReadFileText(err).value_or("")};
+    }
+
+    std::string Write(const std::string& name, const std::string& content) {
+        auto path = folder.Path() / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+
+    testsupport::TempDir folder;
+};
+
+TEST_F(ToolTest, PropertyPrintsTheParsedFields) {
+    auto run = Tool("property 8-12/Fire");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(engine::ParseJson(run.Out),
+              engine::ParseJson(R"({"Value":"8-12/Fire","ValueInt":0,"Min":8,"Max":12,"Duration":0,"Element":2,"Percentage":false})"));
+    auto bad = Tool("property 3/Frost");
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_NE(bad.LastErrLine().find("\"3/Frost\""), std::string::npos) << bad.Err;
+}
+
+TEST_F(ToolTest, BadUsageExitsWithTwoAndAUsageLine) {
+    for (const char* args : {"", "nonsense", "property", "skill-price Parry x", "--seed"}) {
+        auto run = Tool(args);
+        EXPECT_EQ(run.Status, 2) << args;
+        EXPECT_TRUE(run.LastErrLine().starts_with("usage: thornvale-tool")) << args;
+    }
+}
+
+TEST_F(ToolTest, SkillPricesFollowTheCurve) {
+    struct Case {
+        const char* Skill;
+        int Level, Price;
+    };
+    for (const auto& c : {Case{"Constitution", 0, 500}, Case{"Constitution", 1, 1625}, Case{"Constitution", 2, 3237},
+                          Case{"Constitution", 3, 5278}, Case{"Constitution", 4, 7713}, Case{"ConstitutionUp", 1, 812},
+                          Case{"ConstitutionUp", 4, 3856}}) {
+        auto run = Tool(std::string("skill-price ") + c.Skill + " " + std::to_string(c.Level));
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(std::stoi(run.Out), c.Price) << c.Skill << " " << c.Level;
+    }
+}
+
+TEST_F(ToolTest, HeroStateUsesTheGivenParamsAndReportsMissingItems) {
+    auto params = Write("params.json", R"({"KeyBalanceParams":{"HealthBase":500}})");
+    auto packed = Write("params.bin", engine::Zlib::Compress(*engine::ReadFileText(params)));
+    auto hero = Write("hero.json", R"({"Nickname":"A","Skills":{"ConstitutionUp":0}})");
+    for (const auto& file : {params, packed}) {
+        auto run = Tool("--params " + file + " hero-state " + hero);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        auto state = engine::ParseJson(run.Out);
+        EXPECT_EQ(state["HealthMax"], 520);
+        EXPECT_EQ(state["Team"], 0);
+        EXPECT_EQ(state["Health"], 520.0);
+    }
+
+    auto lost = Write("lost.json", R"({"Equipped":[{"Id":"Sword9","Count":1}]})");
+    auto run = Tool("hero-state " + lost);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.LastErrLine(), "Item params missed: Sword9");
+
+    auto shapeless = Write("shapeless.json", R"({"Skills":{"Flying":1}})");
+    run = Tool("hero-state " + shapeless);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.LastErrLine().find("Skills.Flying"), std::string::npos) << run.Err;
+
+    auto badParams = Write("bad.json", R"({"KeyBalanceParams":{"HealthBase":"lots"}})");
+    run = Tool("--params " + badParams + " hero-state " + hero);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.LastErrLine().find("KeyBalanceParams.HealthBase: expected an integer"), std::string::npos) << run.Err;
+}
+
+TEST_F(ToolTest, StorageCommandsEncodeDecodeAndPersist) {
+    EXPECT_EQ(engine::ParseJson(Tool("storage-encode abc").Out), "WYjJ");
+    EXPECT_EQ(engine::ParseJson(Tool("storage-decode WYjJ").Out), "abc");
+    auto key = engine::ParseJson(Tool("storage-key Profile").Out).get<std::string>();
+    EXPECT_EQ(key.size(), 32u);
+
+    auto dir = " --data-dir " + (folder.Path() / "data").string() + " ";
+    EXPECT_EQ(Tool(dir + "prefs-get Greeting").Out, "null\n");
+    EXPECT_EQ(Tool(dir + "prefs-set Greeting 'Привет'").Status, 0);
+    EXPECT_EQ(engine::ParseJson(Tool(dir + "prefs-get Greeting").Out), "Привет");
+    auto prefs = engine::ParseJson(*engine::ReadFileText(folder.Path() / "data" / "prefs.json"));
+    EXPECT_TRUE(prefs.contains(key) == false && prefs.size() == 1u);
+}
+
+TEST_F(ToolTest, ProfileLoadsAFreshDefaultFromAnEmptyFolder) {
+    auto run = Tool("--data-dir " + (folder.Path() / "data").string() + " profile");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto profile = engine::ParseJson(run.Out);
+    EXPECT_TRUE(profile["Heroes"].empty());
+    EXPECT_EQ(profile["Settings"]["MusicVolume"], 0.25);
+}
+
+TEST_F(ToolTest, DefaultsIsTheNewContainer) {
+    auto run = Tool("defaults");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto json = engine::ParseJson(run.Out);
+    EXPECT_TRUE(json["Items"].is_null());
+    EXPECT_EQ(json["Skills"].size(), 33u);
+    EXPECT_EQ(json["StartHeroes"].size(), 8u);
+}
+
+}  // namespace
