@@ -12,6 +12,13 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : _objects)
+        if (!object->IsDestroyed() && !object->GetTransform().Parent()) roots.push_back(object.get());
+    return roots;
+}
+
 void Scene::Destroy(GameObject& object) {
     if (object._destroyed) return;
     auto subtree = object.Subtree();

@@ -30,6 +30,18 @@ public:
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     // The object and its whole subtree. Destroying a destroyed object does nothing.
     void Destroy(GameObject& object);
+    // Objects without a parent that are not destroyed, in creation order (drawing walks the tree
+    // from these).
+    std::vector<GameObject*> RootObjects() const;
+    // The first T (or subclass) of every live object that has one, in creation order.
+    template <class T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> found;
+        for (const auto& object : _objects)
+            if (!object->IsDestroyed())
+                if (auto* match = object->template GetComponent<T>()) found.push_back(match);
+        return found;
+    }
     // Destroys every object and flushes.
     void DestroyAll();
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Input.h"
 #include "engine/core/LogException.h"
 #include "engine/core/Time.h"
 
@@ -24,19 +25,29 @@ void SceneManager::AddFrameStage(std::string name, Stage stage) {
     _stages.push_back({std::move(name), std::move(stage)});
 }
 
+void SceneManager::AddInputStage(std::string name, Stage stage) {
+    _inputStages.push_back({std::move(name), std::move(stage)});
+}
+
+void SceneManager::RunStages(std::deque<NamedStage>& stages) {
+    // A stage added during the frame first runs in the next one.
+    for (std::size_t i = 0, count = stages.size(); i < count; ++i) {
+        try {
+            stages[i].Run();
+        } catch (...) {
+            LogException(std::current_exception(), "the frame stage '" + stages[i].Name + "'");
+        }
+    }
+}
+
 void SceneManager::Frame(float realDelta) {
     Time::Advance(realDelta);
+    Input::BeginFrame();
     if (_scene) {
+        RunStages(_inputStages);
         _scene->RunUpdates();
         _scene->RunRoutines();
-        // A stage added during the frame first runs in the next one.
-        for (std::size_t i = 0, count = _stages.size(); i < count; ++i) {
-            try {
-                _stages[i].Run();
-            } catch (...) {
-                LogException(std::current_exception(), "the frame stage '" + _stages[i].Name + "'");
-            }
-        }
+        RunStages(_stages);
         _scene->FlushDestroyed();
     }
     if (_queued) PerformLoad(*std::exchange(_queued, std::nullopt));

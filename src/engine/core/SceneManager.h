@@ -4,8 +4,9 @@
 // OnDisable and OnDestroy first), and then the builder makes the new scene's objects.
 //
 // A frame, as Frame runs it (input is read by the platform before calling it):
-//   the clocks advance, Start and Update, routines, the frame stages in the order they were added
-//   (tweens, animators, render), the flush of destroyed objects, the queued scene load.
+//   the clocks advance, this frame's input is taken, the input stages (pointer routing), Start and
+//   Update, routines, the frame stages in the order they were added (tweens, animators, render), the
+//   flush of destroyed objects, the queued scene load.
 // An exception that a hook, routine or stage lets out is logged and the frame goes on.
 
 #include <deque>
@@ -41,7 +42,10 @@ public:
     // Null before the first load has happened.
     Scene* ActiveScene() const { return _scene.get(); }
 
+    // Runs after the routines, each frame, in the order added.
     void AddFrameStage(std::string name, Stage stage);
+    // Runs before Start and Update, each frame, in the order added.
+    void AddInputStage(std::string name, Stage stage);
 
     // One frame that lasted realDelta seconds.
     void Frame(float realDelta);
@@ -53,12 +57,14 @@ private:
     };
 
     void PerformLoad(const std::string& name);
+    static void RunStages(std::deque<NamedStage>& stages);
 
     std::map<std::string, Builder> _builders;
     std::optional<std::string> _queued;
     std::unique_ptr<Scene> _scene;
     // A deque: a stage may add another while it runs without moving the running one.
     std::deque<NamedStage> _stages;
+    std::deque<NamedStage> _inputStages;
 };
 
 }  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/core/Input.h"
+
+namespace engine {
+
+void Input::PushKey(KeyEvent event) { _keyEvents.push_back(std::move(event)); }
+
+void Input::BeginFrame() {
+    _frameEvents = std::move(_pointerEvents);
+    _pointerEvents.clear();
+    for (const auto& e : _frameEvents)
+        if (e.PointerId == 0) _pointerPosition = e.Position;
+    _pressedThisFrame.clear();
+    for (const auto& e : _keyEvents) {
+        if (e.Down) {
+            if (_held.insert(e.Key).second) _pressedThisFrame.insert(e.Key);
+        } else {
+            _held.erase(e.Key);
+        }
+    }
+    _keyEvents.clear();
+}
+
+void Input::Reset() {
+    _pointerEvents.clear();
+    _frameEvents.clear();
+    _keyEvents.clear();
+    _held.clear();
+    _pressedThisFrame.clear();
+    _pointerPosition = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Pointer and key input of the current frame, as plain structs the platform backend (or a scripted
+// input file) fills in before the frame runs. Positions are window pixels, y growing downwards.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+enum class PointerPhase { Down, Move, Up };
+
+// Touch fingers and the mouse share one pointer model: the first finger down, or the left mouse
+// button, is the primary pointer.
+enum class PointerButton { Primary, Secondary };
+
+struct PointerEvent {
+    PointerPhase Phase = PointerPhase::Down;
+    // Distinguishes fingers held at once; the mouse is pointer 0.
+    int PointerId = 0;
+    PointerButton Button = PointerButton::Primary;
+    Vector2 Position;
+};
+
+struct KeyEvent {
+    // Key names as SDL gives them for letters ("B", "E", "F1") and "Escape" for the back key.
+    std::string Key;
+    bool Down = true;
+};
+
+class Input {
+public:
+    // Called by the platform while it reads its events, before the frame.
+    static void PushPointer(PointerEvent event) { _pointerEvents.push_back(event); }
+    static void PushKey(KeyEvent event);
+
+    // The events that arrived for this frame, in arrival order.
+    static const std::vector<PointerEvent>& PointerEvents() { return _frameEvents; }
+    static bool GetKey(const std::string& key) { return _held.contains(key); }
+    // Went down in this frame.
+    static bool GetKeyDown(const std::string& key) { return _pressedThisFrame.contains(key); }
+    // The last known position of the primary pointer.
+    static Vector2 PointerPosition() { return _pointerPosition; }
+
+    // Makes the events pushed so far this frame's events; the frame loop calls it first.
+    static void BeginFrame();
+    static void Reset();
+
+private:
+    static inline std::vector<PointerEvent> _pointerEvents;
+    static inline std::vector<PointerEvent> _frameEvents;
+    static inline std::vector<KeyEvent> _keyEvents;
+    static inline std::set<std::string> _held;
+    static inline std::set<std::string> _pressedThisFrame;
+    static inline Vector2 _pointerPosition;
+};
+
+}  // namespace engine
