@@ -1,0 +1,37 @@
+#pragma once
+// What draws: the SDL renderer on a device, an offscreen software one headless. The platform
+// installs one as Current before the first frame; with none (unit tests) nothing is drawn and
+// textures are only sized.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    static inline RenderDevice* Current = nullptr;
+
+    // Window (or offscreen target) size in pixels.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // Null with an error logged when the file cannot be read as an image.
+    virtual std::shared_ptr<Texture> LoadTexture(const std::string& path) = 0;
+    virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& pixels) = 0;
+    virtual void UpdateTexture(const Texture& texture, const Bitmap& pixels) = 0;
+    // Frees the device's pixels; called by the Texture's owner when it is released.
+    virtual void ReleaseTexture(std::uint32_t id) = 0;
+
+    virtual void Draw(const DrawList& list) = 0;
+    // The pixels of the last frame drawn.
+    virtual Bitmap ReadPixels() = 0;
+    virtual void Present() = 0;
+};
+
+}  // namespace engine
