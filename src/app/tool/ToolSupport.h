@@ -1,0 +1,46 @@
+#pragma once
+// What every thornvale-tool command shares: its parsed options, argument access, the balance
+// container and data folder in use, and JSON output.
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+
+namespace thornvale::tool {
+
+// Bad usage: exit status 2 with the usage line.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::string ParamsFile;
+    std::string DataDir;
+    // The command's own arguments.
+    std::vector<std::string> Args;
+};
+
+struct Command {
+    std::size_t MinArguments;
+    std::size_t MaxArguments;
+    std::function<void(const Options&)> Run;
+};
+using CommandTable = std::map<std::string, Command>;
+
+// Makes the balance container of --params (or the built-in one) current, with the item lookup.
+void UseParams(const Options& options);
+// Opens the preferences store of --data-dir (or the platform's folder).
+void UseDataFolder(const Options& options);
+void Print(const engine::Json& json);
+const std::string& Arg(const Options& options, std::size_t index);
+int IntArg(const Options& options, std::size_t index);
+
+// The commands of each group; main merges them.
+CommandTable CoreCommands();
+
+}  // namespace thornvale::tool
