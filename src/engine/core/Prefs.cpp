@@ -1,7 +1,6 @@
 #include "engine/core/Prefs.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -28,21 +28,6 @@ bool IsText(const std::string& text) {
     } catch (const Json::type_error&) {
         return false;
     }
-}
-
-// The date and time (UTC) that names a moved-aside file, such as "20261223-085126".
-std::string Stamp() {
-    using namespace std::chrono;
-    auto now = floor<seconds>(system_clock::now());
-    auto day = floor<days>(now);
-    year_month_day date{day};
-    hh_mm_ss time{now - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text;
 }
 
 std::string LastError() { return std::generic_category().message(errno); }
@@ -147,10 +132,8 @@ void Prefs::Load() {
 
 void Prefs::MoveAside(const std::string& reason) {
     _values.clear();
-    auto base = _file.string() + ".unreadable-" + Stamp();
-    auto aside = base;
+    const auto aside = DataFolder::UnreadableCopyPath(_file, "").string();
     std::error_code error;
-    for (int n = 1; std::filesystem::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
     std::filesystem::rename(_file, aside, error);
     if (error) {
         // Saving now would overwrite the only copy of what the player had: this session saves nothing.

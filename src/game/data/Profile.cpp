@@ -1,7 +1,5 @@
 #include "game/data/Profile.h"
 
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <stdexcept>
 
@@ -26,12 +24,7 @@ namespace {
 // overwrite it: it may be the only copy of a player's progress.
 void KeepUnreadable(const std::string& stored) {
     auto folder = engine::DataFolder::Path();
-    auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
-    auto path = folder / (std::string("Profile.unreadable-") + stamp + ".txt");
-    for (int n = 1; std::filesystem::exists(path); ++n)
-        path = folder / (std::string("Profile.unreadable-") + stamp + "-" + std::to_string(n) + ".txt");
+    auto path = engine::DataFolder::UnreadableCopyPath(folder / "Profile", ".txt");
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     std::ofstream file(path, std::ios::binary);
