@@ -9,7 +9,15 @@ DrawBatch& DrawList::Batch(std::uint32_t textureId, Shading mode) {
     if (!_clips.empty()) clip = _clips.back();
     if (_batches.empty() || _batches.back().TextureId != textureId || _batches.back().Mode != mode ||
         _batches.back().Clip != clip) {
-        _batches.push_back({textureId, mode, clip, {}, {}});
+        DrawBatch batch;
+        if (!_spare.empty()) {
+            batch = std::move(_spare.back());
+            _spare.pop_back();
+        }
+        batch.TextureId = textureId;
+        batch.Mode = mode;
+        batch.Clip = clip;
+        _batches.push_back(std::move(batch));
     }
     return _batches.back();
 }
@@ -45,6 +53,12 @@ std::size_t DrawList::TriangleCount() const {
 }
 
 void DrawList::Clear() {
+    // Backwards, so the next frame's first batch gets the storage this frame's first one grew.
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        batch->Vertices.clear();
+        batch->Indices.clear();
+        _spare.push_back(std::move(*batch));
+    }
     _batches.clear();
     _clips.clear();
 }

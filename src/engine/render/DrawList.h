@@ -59,6 +59,9 @@ public:
 
 private:
     std::vector<DrawBatch> _batches;
+    // Batches of earlier frames, emptied but keeping their storage: a list recorded every frame
+    // allocates only while it grows.
+    std::vector<DrawBatch> _spare;
     std::vector<ClipRect> _clips;
 };
 

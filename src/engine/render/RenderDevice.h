@@ -29,8 +29,12 @@ public:
     virtual void ReleaseTexture(std::uint32_t id) = 0;
 
     virtual void Draw(const DrawList& list) = 0;
-    // The pixels of the last frame drawn.
+    // The pixels of the last frame drawn (read before Present).
     virtual Bitmap ReadPixels() = 0;
+    // Renders the list into an offscreen target of that size and returns its pixels, leaving the
+    // frame on screen untouched: screenshots at any moment, and pictures made from draw lists. A device
+    // that cannot draw offscreen (a test double) gives a transparent picture.
+    virtual Bitmap DrawToBitmap(const DrawList& /*list*/, int width, int height) { return Bitmap(width, height); }
     virtual void Present() = 0;
 };
 

@@ -5,18 +5,19 @@
 #include <memory>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderer {
 public:
     std::shared_ptr<const Sprite> Image;
     engine::Color Color;
-    int SortingOrder = 0;
     Shading Mode = Shading::Normal;
+
+    void Record(DrawList& list, const Camera& camera) const override;
 };
 
 }  // namespace engine

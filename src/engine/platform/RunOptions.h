@@ -1,0 +1,50 @@
+#pragma once
+// What the command line of a game executable asks of a run (both modes share the flags):
+//   --headless               no window, no audio device, fixed step, as fast as possible
+//   --frames N / --seconds S stop after N frames or S seconds of run time
+//   --input FILE             scripted pointer and key events (see ScriptedInput)
+//   --screenshot FILE        PNG of the last frame
+//   --screenshot-every S DIR a PNG every S seconds of run time into DIR
+//   --seed N                 seeds every random source, so a run is repeatable
+//   --size WxH               window (or offscreen target) size in pixels
+//   --data-dir DIR           the persistent data folder
+//   --scene NAME             the scene to start in
+//   --fullscreen             the window covers the screen
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A flag that is unknown, lacks its value or has a bad one; the message names it.
+class UsageError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+struct RunOptions {
+    bool Headless = false;
+    std::optional<std::int64_t> Frames;
+    std::optional<double> Seconds;
+    std::string InputFile;
+    std::string Screenshot;
+    std::optional<double> ScreenshotEvery;
+    std::string ScreenshotDir;
+    std::optional<std::uint64_t> Seed;
+    int Width = 1280;
+    int Height = 720;
+    std::string DataDir;
+    std::string Scene;
+    bool Fullscreen = false;
+    bool Help = false;
+
+    // The arguments after the program's name. Throws UsageError.
+    static RunOptions Parse(const std::vector<std::string>& arguments);
+    // One line: "usage: PROGRAM [--headless] …".
+    static std::string Usage(const std::string& program);
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/platform/ScriptedInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Resources.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+Vector2 ReadPosition(const Json& value, const std::string& member) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        throw std::runtime_error("\"" + member + "\" needs [x, y] in pixels");
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+ScriptedInput::Entry ReadEntry(const Json& line) {
+    if (!line.is_object()) throw std::runtime_error("expected an object");
+    ScriptedInput::Entry entry;
+    if (!line.contains("t") || !line["t"].is_number() || !std::isfinite(line["t"].get<double>()) ||
+        line["t"].get<double>() < 0)
+        throw std::runtime_error("\"t\" needs a time in seconds from 0");
+    entry.Time = line["t"].get<double>();
+
+    static constexpr const char* Kinds[] = {"down", "up", "move", "tap", "key"};
+    const char* kind = nullptr;
+    for (const char* candidate : Kinds)
+        if (line.contains(candidate)) {
+            if (kind) throw std::runtime_error(std::string("both \"") + kind + "\" and \"" + candidate + "\"");
+            kind = candidate;
+        }
+    if (!kind) throw std::runtime_error("expected one of \"down\", \"up\", \"move\", \"tap\" or \"key\"");
+    const std::string name = kind;
+
+    for (const auto& [member, value] : line.items()) {
+        const bool known = member == "t" || member == name || (name == "key" ? member == "state" : member == "finger");
+        if (!known) throw std::runtime_error("unexpected member \"" + member + "\"");
+    }
+
+    if (name == "key") {
+        if (!line["key"].is_string() || line["key"].get<std::string>().empty())
+            throw std::runtime_error("\"key\" needs a key name");
+        KeyEvent key{line["key"].get<std::string>(), true};
+        if (line.contains("state")) {
+            const Json& state = line["state"];
+            if (state != "down" && state != "up") throw std::runtime_error("\"state\" is \"down\" or \"up\"");
+            key.Down = state == "down";
+        } else {
+            entry.ReleaseNextFrame = true;
+        }
+        entry.Event = key;
+        return entry;
+    }
+
+    PointerEvent pointer;
+    pointer.Position = ReadPosition(line[name], name);
+    if (line.contains("finger")) {
+        const Json& finger = line["finger"];
+        if (!finger.is_number_integer() || finger.get<std::int64_t>() < 0 || finger.get<std::int64_t>() > 1000)
+            throw std::runtime_error("\"finger\" needs a whole number from 0");
+        pointer.PointerId = finger.get<int>();
+    }
+    pointer.Phase = name == "up" ? PointerPhase::Up : name == "move" ? PointerPhase::Move : PointerPhase::Down;
+    entry.ReleaseNextFrame = name == "tap";
+    entry.Event = pointer;
+    return entry;
+}
+
+}  // namespace
+
+ScriptedInput ScriptedInput::Parse(std::string_view text) {
+    ScriptedInput script;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        ++number;
+        start = end + 1;
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        try {
+            script._entries.push_back(ReadEntry(Json::parse(std::string(line))));
+        } catch (const std::exception& error) {
+            throw ScriptError("line " + std::to_string(number) + ": " + error.what());
+        }
+    }
+    std::stable_sort(script._entries.begin(), script._entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.Time < b.Time; });
+    return script;
+}
+
+ScriptedInput ScriptedInput::Load(const std::filesystem::path& path) {
+    auto text = ReadFileText(path);
+    if (!text) throw ScriptError(path.string() + ": cannot be read");
+    try {
+        return Parse(*text);
+    } catch (const ScriptError& error) {
+        throw ScriptError(path.string() + ", " + error.what());
+    }
+}
+
+void ScriptedInput::Pump(double time) {
+    auto push = [](const std::variant<PointerEvent, KeyEvent>& event) {
+        if (auto* pointer = std::get_if<PointerEvent>(&event)) Input::PushPointer(*pointer);
+        else Input::PushKey(std::get<KeyEvent>(event));
+    };
+    for (const auto& release : std::exchange(_releases, {})) push(release);
+    // A little slack, so an event at 1.0 s is not a frame late when sixty steps of 1/60 sum to 0.9999.
+    constexpr double Slack = 1e-6;
+    for (; _next < _entries.size() && _entries[_next].Time <= time + Slack; ++_next) {
+        const Entry& entry = _entries[_next];
+        push(entry.Event);
+        if (!entry.ReleaseNextFrame) continue;
+        if (auto* pointer = std::get_if<PointerEvent>(&entry.Event)) {
+            PointerEvent up = *pointer;
+            up.Phase = PointerPhase::Up;
+            _releases.emplace_back(up);
+        } else {
+            KeyEvent up = std::get<KeyEvent>(entry.Event);
+            up.Down = false;
+            _releases.emplace_back(up);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Records the world of a scene: the sprites and shapes of its active objects through the main
+// camera, on the camera's background colour, lowest SortingOrder first and equal orders in creation
+// order. Without a camera only the background (black) is recorded. Interface canvases are recorded
+// after it, by their own renderer.
+
+#include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class SceneRenderer {
+public:
+    static void Record(const Scene& scene, DrawList& list);
+};
+
+}  // namespace engine
