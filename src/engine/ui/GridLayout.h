@@ -1,8 +1,13 @@
 #pragma once
 // Lays the active children of its element out in cells of CellSize, Spacing apart, inside Padding,
-// row by row from the top-left corner. Sizes are reference pixels.
+// row by row from the top-left corner. Sizes are reference pixels. The canvas walk lays the cells out
+// again whenever one of these, the element's size or the set of active children changed.
+
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -12,6 +17,8 @@ struct Padding {
     float Right = 0;
     float Top = 0;
     float Bottom = 0;
+
+    bool operator==(const Padding&) const = default;
 };
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -23,6 +30,27 @@ public:
     Vector2 Spacing;
     GridConstraint Constraint = GridConstraint::Flexible;
     int ConstraintCount = 2;
+    // Sets the element's own height to the rows it holds (the content of a scrolling list).
+    bool FitHeight = false;
+
+    // Places the children in the area (the element's rectangle) unless nothing changed since the
+    // last time.
+    void LayOut(const Rect& area);
+
+private:
+    struct Inputs {
+        Rect Area;
+        engine::Padding Padding;
+        Vector2 CellSize;
+        Vector2 Spacing;
+        GridConstraint Constraint = GridConstraint::Flexible;
+        int ConstraintCount = 0;
+        bool FitHeight = false;
+        std::vector<ObjectId> Children;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs _laidOut;
+    bool _everLaidOut = false;
 };
 
 }  // namespace engine

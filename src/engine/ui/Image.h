@@ -18,6 +18,8 @@ public:
     // 0..1 of the image shown when Fill is not None.
     float FillAmount = 1;
     bool PreserveAspect = false;
+
+    void Record(DrawList& list, const UiNode& node) override;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 // they move anything else; SizeDelta is its size beyond the anchors' span; Pivot (0..1) is the
 // point that position and scale act around.
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
@@ -24,6 +26,13 @@ public:
     void SetAnchored(Vector2 anchor, Vector2 size);
     // Anchors at the parent's corners: the element fills it, minus insets.
     void Stretch(float left = 0, float right = 0, float top = 0, float bottom = 0);
+
+    // The rectangle's bounds in window pixels (x, y its top-left corner, y downwards), through its
+    // canvas; empty when the element is under no canvas.
+    Rect ScreenRect() const;
+    // A window pixel in the element's own space (as GetRect), or empty when it is under no canvas or
+    // flattened to nothing.
+    std::optional<Vector2> ScreenToLocal(Vector2 screen) const;
 };
 
 }  // namespace engine

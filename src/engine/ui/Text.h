@@ -1,15 +1,20 @@
 #pragma once
 // A label of rich text: "<color=name>", "<color=#RRGGBB>" (nested), "<sprite=N>", wrapping inside
 // the element's rectangle, alignment, outline and shadow. Rendered once and cached until the text,
-// size, width or style changes.
+// size, width or style changes. FontSize and the effects are in reference pixels; the label is drawn
+// at the screen's pixel scale, so it is crisp at any window size.
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/RichText.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextAlignment.h"
+#include "engine/render/TextCache.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 class Text : public Graphic {
 public:
@@ -25,9 +30,21 @@ public:
     engine::Color OutlineColor{0, 0, 0, 1};
     Vector2 ShadowOffset;
     engine::Color ShadowColor{0, 0, 0, 0.5f};
+    // The pictures "<sprite=N>" stands for, a line's height square; a missing one leaves its gap.
+    std::vector<std::shared_ptr<const engine::Sprite>> InlineSprites;
+
+    // The label as last drawn (layout in pixels of the screen, and its texture); null before.
+    std::shared_ptr<const RenderedText> Rendered() const { return _rendered; }
+
+    void Record(DrawList& list, const UiNode& node) override;
 
 private:
     std::string _text;
+    std::vector<TextRun> _runs;
+    bool _coloredRuns = false;
+    bool _textChanged = true;
+    TextLook _look;
+    std::shared_ptr<const RenderedText> _rendered;
 };
 
 }  // namespace engine
