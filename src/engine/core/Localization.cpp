@@ -1,0 +1,81 @@
+#include "engine/core/Localization.h"
+
+#include <algorithm>
+
+#include "engine/core/Csv.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+bool Localization::Read(std::string_view name) {
+    const std::string file = std::string(name) + ".csv";
+    auto text = Resources::LoadText(file);
+    if (!text) {
+        Log::Error("Localization table not found: " + file);
+        return false;
+    }
+    Parse(*text);
+    return true;
+}
+
+void Localization::Parse(std::string_view text) {
+    _languages.clear();
+    _texts.clear();
+    _warned.clear();
+    auto rows = Csv::Parse(text);
+    if (rows.empty()) return;
+    _languages.assign(rows.front().begin() + 1, rows.front().end());
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        auto& row = rows[i];
+        const std::string& key = row.front();
+        if (key.empty()) continue;
+        row.resize(_languages.size() + 1);
+        if (!_texts.try_emplace(key, std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end())).second)
+            Log::Warning("Localization key defined twice, the first kept: " + key);
+    }
+}
+
+std::string Localization::Localize(const std::string& key) {
+    auto found = _texts.find(key);
+    if (found == _texts.end()) {
+        if (std::ranges::find(_warned, key) == _warned.end()) {
+            _warned.push_back(key);
+            Log::Warning("Localization key not found: " + key);
+        }
+        return key;
+    }
+    auto column = [](std::string_view language) {
+        return std::ranges::find(_languages, language) - _languages.begin();
+    };
+    const auto& texts = found->second;
+    if (auto index = static_cast<std::size_t>(column(_language)); index < texts.size() && !texts[index].empty())
+        return texts[index];
+    if (auto index = static_cast<std::size_t>(column(FallbackLanguage)); index < texts.size()) return texts[index];
+    return key;
+}
+
+std::string Localization::FormatList(std::string_view text, const std::vector<std::string>& args) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{') {
+            auto close = text.find('}', i + 1);
+            if (close != std::string_view::npos && close > i + 1) {
+                auto digits = text.substr(i + 1, close - i - 1);
+                if (std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) && digits.size() < 6) {
+                    auto index = static_cast<std::size_t>(std::stoi(std::string(digits)));
+                    if (index < args.size()) {
+                        result += args[index];
+                        i = close;
+                        continue;
+                    }
+                }
+            }
+        }
+        result += text[i];
+    }
+    return result;
+}
+
+}  // namespace engine

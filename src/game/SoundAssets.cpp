@@ -1,0 +1,36 @@
+#include "game/SoundAssets.h"
+
+#include "engine/audio/AudioClipCache.h"
+#include "game/MusicManager.h"
+#include "game/SfxManager.h"
+
+namespace thornvale {
+namespace {
+
+void Default(std::string& folder, const char* standard) {
+    if (folder.empty()) folder = standard;
+}
+
+}  // namespace
+
+void SoundAssets::Fill(MusicManager& music, const std::string& folder) {
+    music.Music = engine::AudioClipCache::LoadFolder(folder);
+}
+
+void SoundAssets::Fill(SfxManager& sfx) {
+    using engine::AudioClipCache;
+    Default(sfx.ItemDropSoundsFolder, "Sounds/ItemDrop");
+    Default(sfx.ItemTakeSoundsFolder, "Sounds/ItemTake");
+    Default(sfx.ItemConsumeSoundsFolder, "Sounds/ItemConsume");
+    Default(sfx.MonsterDeathSoundsFolder, "Sounds/MonsterDeath");
+    sfx.ItemDrop = AudioClipCache::LoadFolder(sfx.ItemDropSoundsFolder);
+    sfx.ItemTake = AudioClipCache::LoadFolder(sfx.ItemTakeSoundsFolder);
+    sfx.ItemConsume = AudioClipCache::LoadFolder(sfx.ItemConsumeSoundsFolder);
+    sfx.Death = AudioClipCache::LoadFolder(sfx.MonsterDeathSoundsFolder);
+    sfx.LevelComplete = {AudioClipCache::Get("Sounds/LevelLost.wav"), AudioClipCache::Get("Sounds/LevelWon.wav")};
+    sfx.LearnSkill = AudioClipCache::Get("Sounds/LearnSkill.wav");
+    sfx.BossMusic = AudioClipCache::Get("Sounds/BossMusic.wav");
+    sfx.CompleteQuest = AudioClipCache::Get("Sounds/CompleteQuest.wav");
+}
+
+}  // namespace thornvale

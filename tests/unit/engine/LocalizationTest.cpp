@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/Csv.h"
+#include "engine/core/Localization.h"
+#include "unit/support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using Rows = std::vector<Csv::Row>;
+
+TEST(CsvTest, ParsesQuotedFieldsEscapesAndLineBreaks) {
+    struct Case {
+        const char* Text;
+        Rows Expected;
+    };
+    const Case cases[] = {
+        {"a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+        {"a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"\xEF\xBB\xBFKey,English", {{"Key", "English"}}},
+        {"k,\"Hello, world\"", {{"k", "Hello, world"}}},
+        {"k,\"Say \"\"hi\"\"\"", {{"k", "Say \"hi\""}}},
+        {"k,\"two\nlines\",x\nnext,row", {{"k", "two\nlines", "x"}, {"next", "row"}}},
+        {"k,\"a\r\nb\"", {{"k", "a\r\nb"}}},
+        {"a,,c\n\n\nd,", {{"a", "", "c"}, {"d", ""}}},
+        {"k,\"\"", {{"k", ""}}},
+        {"\"\"", {{""}}},
+        {"k,5\" tall", {{"k", "5\" tall"}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Csv::Parse(c.Text), c.Expected) << c.Text;
+}
+
+TEST(CsvTest, AnUnclosedQuoteRunsToTheEndAndIsReported) {
+    testsupport::LogCapture log;
+    EXPECT_EQ(Csv::Parse("k,\"open\nstill"), (Rows{{"k", "open\nstill"}}));
+    EXPECT_THAT(log.Lines, ElementsAre("Warning: CSV text ends inside a quoted field."));
+}
+
+class LocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Localization::Parse(
+            "Key,English,Russian\n"
+            "Common.Play,Play,Играть\n"
+            "Pause.ExitConfirm,\"Leave the battle?\nNo reward, no \"\"loot\"\".\",Покинуть бой?\n"
+            "Reward.Gold,{0} gold of {1},{0} золота из {1}\n"
+            "Only.English,Only,\n");
+        Localization::SetLanguage("English");
+    }
+    void TearDown() override {
+        Localization::Parse("");
+        Localization::SetLanguage(Localization::FallbackLanguage);
+    }
+};
+
+TEST_F(LocalizationTest, LooksUpTheCurrentLanguageWithEnglishForTheRest) {
+    EXPECT_THAT(Localization::Languages(), ElementsAre("English", "Russian"));
+    EXPECT_EQ(Localization::Localize("Pause.ExitConfirm"), "Leave the battle?\nNo reward, no \"loot\".");
+    Localization::SetLanguage("Russian");
+    EXPECT_EQ(Localization::Localize("Common.Play"), "Играть");
+    EXPECT_EQ(Localization::Localize("Only.English"), "Only");
+    Localization::SetLanguage("German");
+    EXPECT_EQ(Localization::GetLanguage(), "German");
+    EXPECT_EQ(Localization::Localize("Common.Play"), "Play");
+}
+
+TEST_F(LocalizationTest, AMissingKeyShowsTheKeyAndIsWarnedAboutOnce) {
+    testsupport::LogCapture log;
+    EXPECT_EQ(Localization::Localize("Menu.Missing"), "Menu.Missing");
+    EXPECT_EQ(Localization::Localize("Menu.Missing"), "Menu.Missing");
+    EXPECT_THAT(log.Lines, ElementsAre("Warning: Localization key not found: Menu.Missing"));
+}
+
+TEST_F(LocalizationTest, FormatFillsNumberedPlaceholders) {
+    Localization::SetLanguage("Russian");
+    EXPECT_EQ(Localization::Format(Localization::Localize("Reward.Gold"), 25, "100"), "25 золота из 100");
+    EXPECT_EQ(Localization::Format("{1}/{0} {0}", 1.5f, std::string("x")), "x/1.5 1.5");
+    EXPECT_EQ(Localization::Format("{2} {x} {} {0", 1), "{2} {x} {} {0");
+}
+
+TEST_F(LocalizationTest, TheGameTableHasEveryKeyInBothLanguages) {
+    ASSERT_TRUE(Localization::Read("Localization"));
+    EXPECT_THAT(Localization::Languages(), ElementsAre("English", "Russian"));
+    testsupport::LogCapture log;
+    for (const char* key : {"Common.Play", "Common.Settings", "Common.Quit", "Common.Back", "Common.Apply",
+                            "Common.Ok", "Common.Cancel", "Common.Yes", "Common.No", "Settings.Music",
+                            "Settings.Sound", "Settings.Quality", "Settings.Language", "Pause.Title",
+                            "Pause.Resume", "Pause.Exit", "Pause.ExitConfirm", "Dialog.Abort", "Settings.Graphics",
+                            "Settings.Graphics.Performance", "Settings.Graphics.Balanced",
+                            "Settings.Graphics.Quality"}) {
+        Localization::SetLanguage("English");
+        const auto english = Localization::Localize(key);
+        Localization::SetLanguage("Russian");
+        const auto russian = Localization::Localize(key);
+        EXPECT_NE(english, key);
+        EXPECT_NE(russian, english) << key;
+    }
+    EXPECT_THAT(log.Lines, ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
