@@ -49,6 +49,15 @@ public:
         return nullptr;
     }
 
+    // Every component of type T (or derived from it), in the order they were added.
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : _components)
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        return found;
+    }
+
     // The first T on this object or the nearest ancestor that has one, or null.
     template <class T>
     T* GetComponentInParent() const {
