@@ -42,5 +42,7 @@ int IntArg(const Options& options, std::size_t index);
 
 // The commands of each group; main merges them.
 CommandTable CoreCommands();
+CommandTable BalanceCommands();
+CommandTable SyncCommands();
 
 }  // namespace thornvale::tool

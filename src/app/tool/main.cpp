@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/services/CryptoRandom.h"
+#include "game/common/CRandom.h"
 #include "game/common/Text.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* Usage = "usage: thornvale-tool [--params FILE] [--data-dir
 
 CommandTable AllCommands() {
     CommandTable commands;
-    for (auto group : {CoreCommands})
+    for (auto group : {CoreCommands, SyncCommands, BalanceCommands})
         for (auto& [name, command] : group()) commands.emplace(name, std::move(command));
     return commands;
 }
@@ -47,6 +48,7 @@ Options ParseOptions(int argc, char** argv, std::string& command) {
             if (!seed) throw UsageError("--seed needs an integer");
             engine::Random::InitState(static_cast<std::uint32_t>(*seed));
             engine::CryptoRandom::Seed(static_cast<std::uint64_t>(*seed));
+            CRandom::Seed(static_cast<std::uint64_t>(*seed));
         } else {
             throw UsageError("unknown option " + flag);
         }

@@ -12,6 +12,7 @@ namespace engine {
 
 SceneManager::~SceneManager() {
     if (_scene) _scene->DestroyAll();
+    if (_current == _scene.get()) _current = nullptr;
 }
 
 void SceneManager::Register(const std::string& name, Builder builder) { _builders[name] = std::move(builder); }
@@ -55,7 +56,9 @@ void SceneManager::Frame(float realDelta) {
 
 void SceneManager::PerformLoad(const std::string& name) {
     if (_scene) _scene->DestroyAll();
+    if (_current == _scene.get()) _current = nullptr;
     _scene = std::make_unique<Scene>(*this, name);
+    _current = _scene.get();
     try {
         _builders.at(name)(*_scene);
     } catch (...) {

@@ -41,6 +41,9 @@ public:
 
     // Null before the first load has happened.
     Scene* ActiveScene() const { return _scene.get(); }
+    // The scene loaded last by any manager, while it is loaded: where a singleton that makes its own
+    // object (such as the downloader) puts it. Null when none is loaded.
+    static Scene* Current() { return _current; }
 
     // Runs after the routines, each frame, in the order added.
     void AddFrameStage(std::string name, Stage stage);
@@ -62,6 +65,7 @@ private:
     std::map<std::string, Builder> _builders;
     std::optional<std::string> _queued;
     std::unique_ptr<Scene> _scene;
+    static inline Scene* _current = nullptr;
     // A deque: a stage may add another while it runs without moving the running one.
     std::deque<NamedStage> _stages;
     std::deque<NamedStage> _inputStages;
