@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/GameParams.json, the starter item database ({"Items": [...]}).
+"""Writes assets/GameParams.json, the starter content: the item database, the creature kinds and the
+forest locations ({"Items": [...], "Creatures": [...], "Locations": [...]}).
 
 Equipment numbers follow the equipment balance curves, evaluated at the item level L (0..4):
   curve(L) = min + (L / (levels - 1)) ** pow * (max - min)
@@ -17,6 +18,9 @@ Equipment numbers follow the equipment balance curves, evaluated at the item lev
 A factor missing for a class counts as 1; (* X2H) applies to items tagged TwoHanded; every result is
 rounded half to even. A row's hand-set values are appended to the derived properties ("Weight" and
 "Price" replace the derived ones). The *WeightFactor balance fields are not used by these formulas.
+Creature rows are base records at reference strength; the enemy level curves scale them in battle
+(at level 0 health is doubled and damage cut to 40 %). They are tuned so that thornvale-tool balance-test
+reports fights of about 8 to 20 hero blows against the hero the balance test builds for each location.
 Rebalance by editing the curves, factors or rows below and running: python3 tools/make_items.py
 """
 import json
@@ -171,6 +175,81 @@ ITEMS = [
      {"Price": 100, "Weight": 0}),
 ]
 
+# Creature kinds: id, humanoid, health, damage, extra damage (property text: amount/element/duration)
+# or "", range, blocking, boss, resistance, exp, drops ("Id min-max chance" ...), attack trigger and
+# effect, moveset (delay, then a list of "Attack" / "Block" steps with their pauses).
+A, B = "Attack", "Block"
+CREATURES = [
+    ("Scarecrow", False, 100, 20, "", 0, 0, False, 0, 5, [], "Attack", "Slash", (2.0, [(A, 0)])),
+    ("Wolf", False, 110, 85, "", 0, 0, False, 50, 20, [("WolfSkin", 1, 1, 30)], "Attack", "Bite", (1.5, [(A, 0), (A, 0.5)])),
+    ("WolfLeader", False, 140, 80, "", 0, 0, True, 45, 60, [("WolfSkin", 1, 2, 100)], "Attack", "Bite",
+     (1.2, [(A, 0), (A, 0), (A, 1)])),
+    ("Wasp", False, 100, 80, "3/Poison/50", 0, 0, False, 50, 15, [("Gold", 1, 3, 50)], "Attack", "Sting", (1.0, [(A, 0)])),
+    ("Beetle", False, 150, 110, "", 0, 20, False, 80, 25, [("Gold", 1, 3, 50)], "Attack", "Bite", (2.0, [(A, 0), (B, 1)])),
+    ("Boar", False, 120, 90, "", 0, 0, False, 65, 30, [("Gold", 1, 5, 50)], "Attack", "Tusk", (2.0, [(A, 0)])),
+    ("BlackBoar", False, 130, 90, "", 0, 0, False, 80, 45, [("BlackBoarSkin", 1, 1, 30)], "Attack", "Tusk",
+     (1.8, [(A, 0), (A, 0.5)])),
+    ("PirateBoar", False, 170, 78, "", 0, 20, True, 50, 100, [("Gold", 10, 20, 100)], "Attack", "Tusk",
+     (1.5, [(A, 0), (A, 0), (B, 1)])),
+    ("Rat", False, 90, 85, "", 0, 0, False, 70, 30, [("Gold", 1, 3, 50)], "Attack", "Bite", (1.0, [(A, 0)])),
+    ("GiantRat", False, 190, 90, "", 0, 0, True, 65, 120, [("SmallHealthPotion", 1, 1, 50)], "Attack", "Bite",
+     (1.2, [(A, 0), (A, 0.5)])),
+    ("ShadowWolf", False, 120, 95, "10/Darkness", 0, 0, False, 80, 60, [("Gold", 5, 10, 50)], "Attack", "Bite",
+     (1.2, [(A, 0), (A, 0.5)])),
+    ("ShadowBeast", False, 230, 98, "15/Darkness", 0, 30, True, 75, 300, [("Gemstone", 1, 1, 20)], "Attack", "Claw",
+     (1.5, [(A, 0), (A, 0), (B, 1)])),
+    ("Chest", False, 10, 0, "", 0, 0, False, 0, 0, [("Gold", 5, 15, 100), ("RedApple", 1, 2, 50)], "", "", (0, [])),
+    ("GoblinScout", True, 90, 75, "", 0, 0, False, 60, 35, [("Gold", 2, 5, 50)], "Attack", "Slash", (1.5, [(A, 0), (A, 0.5)])),
+    ("GoblinBandit", True, 110, 88, "", 0, 10, False, 70, 45, [("Gold", 3, 8, 60)], "Attack", "Slash",
+     (1.8, [(A, 0), (B, 1)])),
+    ("GoblinShooter", True, 90, 80, "", 30, 0, False, 65, 50, [("Gold", 3, 8, 60)], "Shot", "Arrow", (2.0, [(A, 0)])),
+    ("GoblinWarrior", True, 140, 95, "", 0, 30, False, 85, 70, [("Gold", 5, 10, 60)], "Attack", "Slash",
+     (1.5, [(A, 0), (A, 0), (B, 1.5)])),
+    ("GoblinShaman", True, 120, 90, "10/Fire", 0, 0, False, 85, 70, [("GreenApple", 1, 2, 50)], "Cast", "Fireball",
+     (2.5, [(A, 0)])),
+]
+
+# Locations: id, unlocked by, regular stages, enemies ((kind, level min, level max, chance) ...), boss
+# (kind, level, modifier) or None, loot-box level, groups ((stage, [(kind, level, position) ...]) ...),
+# regular reward and one-time reward ((item, min, max, chance) ...). The zone and background are "Forest".
+LOCATIONS = [
+    ("Forest.Main.1", "", 3, [("Wolf", 0, 1, 50), ("Wasp", 0, 1, 50)], ("WolfLeader", 2, ""), 0, [],
+     [("Gold", 10, 20, 100), ("RedApple", 1, 1, 30)], [("Gold", 50, 50, 100)]),
+    ("Forest.Main.2", "Forest.Main.1", 4, [("Wolf", 1, 2, 50), ("Wasp", 1, 2, 50)], ("WolfLeader", 3, "Health+50"), 1, [],
+     [("Gold", 15, 25, 100), ("GreenApple", 1, 1, 30)], [("Gold", 80, 80, 100), ("HunterHat", 1, 1, 100)]),
+    ("Forest.Main.3", "Forest.Main.2", 4, [("Boar", 2, 3, 50), ("GoblinScout", 2, 3, 50)], ("PirateBoar", 4, ""), 2,
+     [(2, [("GoblinScout", 2, 3), ("GoblinScout", 2, 4)])],
+     [("Gold", 20, 30, 100), ("RedApple", 1, 2, 30)], [("Gold", 100, 100, 100)]),
+    ("Forest.Main.4", "Forest.Main.3", 5, [("Boar", 3, 3, 40), ("GoblinScout", 3, 4, 40), ("Beetle", 2, 2, 20)],
+     ("PirateBoar", 5, ""), 3, [], [("Gold", 25, 35, 100), ("Carrot", 1, 2, 30)], [("Gold", 120, 120, 100)]),
+    ("Forest.Main.5", "Forest.Main.4", 5, [("GoblinBandit", 4, 5, 50), ("Rat", 4, 5, 50)], ("GiantRat", 6, ""), 4, [],
+     [("Gold", 30, 45, 100), ("Cabbage", 1, 1, 30)], [("Gold", 150, 150, 100), ("SmallHealthPotion", 2, 2, 100)]),
+    ("Forest.Main.6", "Forest.Main.5", 5, [("GoblinBandit", 5, 5, 50), ("GoblinShooter", 5, 6, 50)],
+     ("GiantRat", 6, "Health+50"), 5, [(5, [("GoblinBandit", 6, 3), ("GoblinShooter", 6, 4)])],
+     [("Gold", 35, 50, 100), ("Beet", 1, 1, 30)], [("Gold", 180, 180, 100)]),
+    ("Forest.Main.7", "Forest.Main.6", 5, [("BlackBoar", 6, 7, 60), ("GoblinShooter", 6, 7, 40)],
+     ("BlackBoar", 8, "Health+50"), 6, [], [("Gold", 40, 60, 100), ("Potato", 1, 1, 30)], [("Gold", 220, 220, 100)]),
+    ("Forest.Main.8", "Forest.Main.7", 6, [("GoblinWarrior", 7, 8, 50), ("GoblinShaman", 7, 8, 50)],
+     ("ShadowBeast", 9, ""), 7, [], [("Gold", 50, 70, 100), ("SmallHealthPotion", 1, 1, 30)],
+     [("Gold", 300, 300, 100), ("Gemstone", 1, 1, 100)]),
+    ("Forest.Insects.10", "Forest.Main.1", 3, [("Wasp", 0, 1, 100)], None, 0, [],
+     [("Gold", 10, 15, 100)], [("Gold", 30, 30, 100)]),
+    ("Forest.Insects.1", "Forest.Main.2", 3, [("Wasp", 3, 3, 50), ("Beetle", 1, 2, 50)], None, 1, [],
+     [("Gold", 15, 25, 100), ("GreenApple", 1, 2, 50)], [("Gold", 60, 60, 100)]),
+    ("Forest.Insects.2", "Forest.Insects.1", 4, [("Beetle", 2, 2, 50), ("Wasp", 3, 4, 50)], ("Beetle", 3, "Health+50"), 2,
+     [], [("Gold", 20, 30, 100)], [("Gold", 80, 80, 100)]),
+    ("Forest.Rats.1", "Forest.Main.5", 4, [("Rat", 4, 5, 100)], None, 4, [],
+     [("Gold", 30, 40, 100)], [("Gold", 120, 120, 100)]),
+    ("Forest.Rats.2", "Forest.Rats.1", 4, [("Rat", 5, 5, 100)], ("GiantRat", 6, ""), 5, [],
+     [("Gold", 35, 45, 100), ("SmallHealthPotion", 1, 1, 30)], [("Gold", 150, 150, 100)]),
+    ("Forest.Shadow.1", "Forest.Main.8", 4, [("ShadowWolf", 8, 9, 100)], None, 8, [],
+     [("Gold", 60, 80, 100)], [("Gold", 300, 300, 100)]),
+    ("Forest.Shadow.2", "Forest.Shadow.1", 5, [("ShadowWolf", 9, 9, 100)], ("ShadowBeast", 9, "Health+50"), 9, [],
+     [("Gold", 70, 90, 100), ("Gemstone", 1, 1, 10)], [("Gold", 400, 400, 100), ("Gemstone", 2, 2, 100)]),
+]
+MOVESET_ACTION = {"Attack": 0, "Block": 1}
+
+
 # Where the game names items; each id must exist. Start heroes: gear and whether HeavyLoadUp is learned.
 START_HEROES = {
     "StoneHead": (["WorkerClothes", "FathersSword", "FathersShield"], True),
@@ -268,6 +347,76 @@ def build(row):
     }
 
 
+def parse_extra(text):
+    """The (amount, element, duration) of an extra damage text, as the game's property text reads it."""
+    parts = text.split("/")
+    return int(parts[0]), ELEMENTS.index(parts[1]), int(parts[2]) if len(parts) == 3 else 0
+
+
+def reward(entry):
+    item_id, low, high, chance = entry
+    return {"Id": item_id, "Min": low, "Max": high, "Chance": chance}
+
+
+def build_creature(row):
+    (cid, humanoid, health, damage, extra, reach, blocking, boss, resistance, exp, drops, trigger, fx,
+     (delay, steps)) = row
+    damages = [{"Min": damage, "Max": damage, "Element": 0, "Duration": 0}]
+    if extra:
+        amount, element, duration = parse_extra(extra)
+        damages.append({"Min": amount, "Max": amount, "Element": element, "Duration": duration})
+    return {
+        "Id": cid, "Humanoid": humanoid, "HealthMax": health, "Damage": damages,
+        "Moveset": {"Actions": [{"Type": MOVESET_ACTION[kind], "Delay": pause, "Modifier": 1} for kind, pause in steps],
+                    "Delay": delay},
+        "Range": reach, "Boss": boss, "Resistance": [{"Value": resistance, "Element": 0}], "Blocking": blocking,
+        "Accuracy": 100, "Speed": 100, "Exp": exp, "DropItems": [reward(d) for d in drops],
+        "AttackTrigger": trigger, "AttackFxName": fx,
+    }
+
+
+def build_location(row):
+    lid, unlocked_by, count, enemies, boss, lootbox, groups, regular, one_time = row
+    enemy = lambda kind, low, high, chance, meta="": {"Id": kind, "LevelMin": low, "LevelMax": high, "Chance": chance,
+                                                       "Meta": meta}
+    return {
+        "Id": lid, "ZoneId": "Forest", "UnlockedBy": unlocked_by, "Background": "Forest", "EnemyCount": count,
+        "Enemies": [enemy(*e) for e in enemies],
+        "Boss": enemy(boss[0], boss[1], boss[1], 1, boss[2]) if boss else None,
+        "Lootbox": enemy("Chest", lootbox, lootbox, 1),
+        "Reward": {"RegularItems": [reward(r) for r in regular], "OneTimeItems": [reward(r) for r in one_time]},
+        "EnemyGroups": [{"Index": stage, "Enemies": [m[0] for m in members], "Levels": [m[1] for m in members],
+                         "Positions": [m[2] for m in members]} for stage, members in groups],
+    }
+
+
+def check_world(items, creatures, locations, root):
+    item_ids = {item["Id"] for item in items}
+    kinds = {c["Id"]: c for c in creatures}
+    assert len(kinds) == len(creatures), "duplicate creature id"
+    for c in creatures:
+        for drop in c["DropItems"]:
+            assert drop["Id"] in item_ids, f"{c['Id']}: {drop['Id']}"
+    with open(os.path.join(root, "assets", "Humanoids.json"), encoding="utf-8") as f:
+        humanoids = {h["Id"] for h in json.load(f)["Humanoids"]}
+    assert humanoids == {c["Id"] for c in creatures if c["Humanoid"]}, "humanoid kinds and appearances differ"
+    by_id = {loc["Id"]: loc for loc in locations}
+    assert len(by_id) == len(locations), "duplicate location id"
+    for loc in locations:
+        named = [e["Id"] for e in loc["Enemies"]] + [loc["Lootbox"]["Id"]] + (
+            [loc["Boss"]["Id"]] if loc["Boss"] else []) + [k for g in loc["EnemyGroups"] for k in g["Enemies"]]
+        for kind in named:
+            assert kind in kinds, f"{loc['Id']}: {kind}"
+        for r in loc["Reward"]["RegularItems"] + loc["Reward"]["OneTimeItems"]:
+            assert r["Id"] in item_ids, f"{loc['Id']}: {r['Id']}"
+        # Every side location walks back to the main line.
+        seen, at = set(), loc["Id"]
+        while "Forest.Main" not in at:
+            assert at not in seen and by_id[at]["UnlockedBy"], f"{loc['Id']}: no way back to the main line"
+            seen.add(at)
+            at = by_id[at]["UnlockedBy"]
+
+
 def check(items, root):
     by_id = {item["Id"]: item for item in items}
     assert len(by_id) == len(items), "duplicate item id"
@@ -300,10 +449,13 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     items = [build(row) for row in ITEMS]
     check(items, root)
+    creatures = [build_creature(row) for row in CREATURES]
+    locations = [build_location(row) for row in LOCATIONS]
+    check_world(items, creatures, locations, root)
     with open(os.path.join(root, "assets", "GameParams.json"), "w", encoding="utf-8") as f:
-        json.dump({"Items": items}, f, ensure_ascii=False, indent=2)
+        json.dump({"Items": items, "Creatures": creatures, "Locations": locations}, f, ensure_ascii=False, indent=2)
         f.write("\n")
-    print(f"{len(items)} items written")
+    print(f"{len(items)} items, {len(creatures)} creatures, {len(locations)} locations written")
 
 
 if __name__ == "__main__":
