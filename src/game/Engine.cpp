@@ -1,12 +1,29 @@
 #include "game/Engine.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Localization.h"
 #include "game/GameParams.h"
+#include "game/GameParamsSync.h"
 #include "game/common/Single.h"
+#include "game/data/Profile.h"
 
 namespace thornvale {
 
 std::unordered_map<std::string, std::vector<Engine::CacheEntry>, Engine::IdHash, std::equal_to<>> Engine::Cache;
+
+void Engine::Awake() {
+    // A failure here leaves the rest undone: nothing else can run on parameters that are not there.
+    GameParamsSync->Initialize();
+    OverrideItemParams();
+    if (!Profile::Instance) Profile::Load();
+    if (Profile::Hero) Profile::Hero->Boosters.clear();
+    // Once per run: afterwards the settings screen owns the language, and a scene change must not
+    // undo its choice.
+    if (engine::Localization::Empty()) {
+        engine::Localization::Read("Localization");
+        engine::Localization::SetLanguage(Profile::Instance->Settings.Language);
+    }
+}
 
 void Engine::OverrideItemParams() {
     Cache.clear();

@@ -1,7 +1,13 @@
 #pragma once
-// The game's start-up. Its item-parameter lookup is installed as the item records' GetParams hook:
-// every item's parameters are a private copy of its database entry, shared by all items of the same
-// id, modifier and level until the cache is cleared at the next scene start.
+// The start-up component every scene begins with. When it is created it makes the balance
+// parameters current, installs the item-parameter lookup, loads the profile if none is loaded yet,
+// ends the current hero's boosters (they last one battle, and every scene change ends it) and reads
+// the localisation table once per run in the profile's language. Each scene builder adds it first,
+// so every other component of the scene finds all of that ready when it is created.
+//
+// The item-parameter lookup is installed as the item records' GetParams hook: every item's
+// parameters are a private copy of its database entry, shared by all items of the same id, modifier
+// and level until the cache is cleared at the next scene start.
 
 #include <functional>
 #include <stdexcept>
@@ -10,10 +16,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/data/Item.h"
 #include "game/data/ItemParams.h"
 
 namespace thornvale {
+
+class GameParamsSync;
 
 // The item database has no entry for an item's id.
 class ItemParamsMissed : public std::runtime_error {
@@ -21,8 +31,11 @@ public:
     explicit ItemParamsMissed(const std::string& id) : std::runtime_error("Item params missed: " + id) {}
 };
 
-class Engine {
+class Engine : public engine::Component {
 public:
+    // The scene's remote-parameter component; given at creation, because the start-up runs then.
+    engine::Handle<thornvale::GameParamsSync> GameParamsSync;
+
     // Keyed by the item's id, then its modifier and level: two different items never share an
     // entry, and a lookup builds no key text.
     struct CacheEntry {
@@ -39,6 +52,11 @@ public:
     // Empties the cache and installs GetItemParams as the item records' hook.
     static void OverrideItemParams();
     static ItemParamsPtr GetItemParams(const Item& item);
+
+    explicit Engine(engine::Handle<thornvale::GameParamsSync> gameParamsSync) : GameParamsSync(gameParamsSync) {}
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace thornvale

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/Engine.h"
+#include "game/GameParams.h"
+#include "game/GameParamsSync.h"
+#include "game/Scenes.h"
+#include "game/data/Profile.h"
+#include "unit/support/LogCapture.h"
+#include "unit/support/TempDir.h"
+
+namespace thornvale {
+namespace {
+
+// What a component made after the start-up finds when it is created.
+struct Seen {
+    bool Params = false;
+    bool Profile = false;
+    bool ItemLookup = false;
+    bool Table = false;
+};
+
+class ReadsAtCreation : public engine::Component {
+public:
+    explicit ReadsAtCreation(Seen& seen) : _seen(&seen) {}
+
+protected:
+    void Awake() override {
+        _seen->Params = GameParams::Instance != nullptr;
+        _seen->Profile = Profile::Instance != nullptr;
+        _seen->ItemLookup = Item("WorkerClothes", 1).Params() != nullptr;
+        _seen->Table = !engine::Localization::Empty();
+    }
+
+private:
+    Seen* _seen;
+};
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::DataFolder::Set(folder.Path());
+        engine::Prefs::OpenInMemory();
+        Reset();
+        RegisterScenes(manager);
+    }
+    void TearDown() override { Reset(); }
+
+    static void Reset() {
+        GameParams::Instance.reset();
+        Profile::Instance.reset();
+        Profile::UnloadHero();
+        engine::Localization::Parse("");
+        engine::Localization::SetLanguage(engine::Localization::FallbackLanguage);
+    }
+
+    void Load(const std::string& name) {
+        manager.LoadScene(name);
+        manager.Frame(engine::Time::DefaultFixedStep);
+    }
+
+    testsupport::TempDir folder;
+    testsupport::LogCapture log;
+    engine::SceneManager manager;
+};
+
+TEST_F(StartUpTest, EveryGameSceneBeginsWithTheStartUpObject) {
+    for (const char* name : {"Main", "Battle", "StoryComics", "StoryDialog"}) {
+        SCOPED_TRACE(name);
+        Load(name);
+        auto roots = manager.ActiveScene()->RootObjects();
+        ASSERT_FALSE(roots.empty());
+        EXPECT_EQ(roots.front()->Name, "Engine");
+        EXPECT_NE(roots.front()->GetComponent<Engine>(), nullptr);
+        EXPECT_NE(roots.front()->GetComponent<GameParamsSync>(), nullptr);
+    }
+    EXPECT_NE(GameParams::Instance, nullptr);
+    for (const auto& line : log.Lines) EXPECT_FALSE(line.starts_with("Error")) << line;
+    try {
+        manager.LoadScene("Dungeon");
+        FAIL();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Scene not found: Dungeon");
+    }
+}
+
+TEST_F(StartUpTest, ComponentsMadeAfterTheStartUpFindEverythingReadyWhenCreated) {
+    Seen seen;
+    manager.Register("Probe", [&](engine::Scene& scene) {
+        BuildCommon(scene);
+        scene.CreateObject("Reader").AddComponent<ReadsAtCreation>(seen);
+    });
+    Load("Probe");
+    EXPECT_TRUE(seen.Params);
+    EXPECT_TRUE(seen.Profile);
+    EXPECT_TRUE(seen.ItemLookup);
+    EXPECT_TRUE(seen.Table);
+    EXPECT_EQ(engine::Localization::GetLanguage(), Profile::Instance->Settings.Language);
+}
+
+TEST_F(StartUpTest, ALaterSceneKeepsTheProfileAndTableButEndsBoostersAndEmptiesTheItemCache) {
+    Load("Main");
+    auto profile = Profile::Instance;
+    auto params = GameParams::Instance;
+    auto hero = std::make_shared<Hero>();
+    profile->CreateHero(hero);
+    hero->Boosters.push_back(std::make_shared<Item>("WorkerClothes", 1));
+    Item("WorkerClothes", 1).Params()->Price = 12345;
+    // The settings screen switched the language; the profile is saved with it only on apply.
+    engine::Localization::SetLanguage("Russian");
+    engine::Localization::Parse("Key,English\nOnly.Key,Kept\n");
+
+    Load("Battle");
+    EXPECT_EQ(Profile::Instance, profile);
+    EXPECT_EQ(Profile::Hero, hero);
+    EXPECT_EQ(GameParams::Instance, params);
+    EXPECT_TRUE(hero->Boosters.empty());
+    EXPECT_NE(Item("WorkerClothes", 1).Params()->Price, 12345);
+    EXPECT_EQ(engine::Localization::GetLanguage(), "Russian");
+    EXPECT_EQ(engine::Localization::Localize("Only.Key"), "Kept");
+
+    hero->Boosters.push_back(std::make_shared<Item>("WorkerClothes", 1));
+    Load("Main");
+    EXPECT_TRUE(hero->Boosters.empty());
+}
+
+}  // namespace
+}  // namespace thornvale
