@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 
 #include "engine/core/Json.h"
@@ -12,45 +9,13 @@
 #include "engine/core/Zlib.h"
 #include "game/GameParams.h"
 #include "unit/support/ScriptedServer.h"
-#include "unit/support/TempDir.h"
+#include "unit/tool/ToolFixture.h"
 
 namespace {
 
 using engine::Json;
 
-struct ToolRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-    std::string LastErrLine() const {
-        auto text = Err;
-        while (!text.empty() && text.back() == '\n') text.pop_back();
-        return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
-    }
-};
-
-class SyncCommandsTest : public ::testing::Test {
-protected:
-    // The tool with args, under the environment assignments in env ("NAME=value ...").
-    ToolRun Tool(const std::string& args, const std::string& env = "") {
-        auto err = folder.Path() / "stderr.txt";
-        std::string command = env + " " + THORNVALE_TOOL_PATH + " " + args + " 2>" + err.string();
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        while (auto n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-        int status = pclose(pipe);
-        return {WEXITSTATUS(status), out, engine::ReadFileText(err).value_or("")};
-    }
-
-    std::string Write(const std::string& name, const std::string& content) {
-        auto path = folder.Path() / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
-    }
-
-    testsupport::TempDir folder;
-};
+using SyncCommandsTest = testsupport::ToolFixture;
 
 TEST_F(SyncCommandsTest, PackWritesTheWholeContainerAtLevelNineAndUnpackReadsItBack) {
     auto in = Write("in.json", R"({"KeyBalanceParams":{"HealthBase":777}})");
