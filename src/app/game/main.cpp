@@ -2,13 +2,28 @@
 
 #include "app/game/GalleryScene.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/BuildSettings.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Runner.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Scenes.h"
 #include "game/common/tweens/Tween.h"
 
 int main(int argc, char** argv) {
     auto setup = [](engine::SceneManager& scenes) {
+        // The runner has set the data folder from --data-dir by now.
+        engine::Prefs::Open(engine::DataFolder::Path());
+        std::string collector;
+        try {
+            collector = engine::BuildSettings::Current().AnalyticsUrl;
+        } catch (const std::exception& error) {
+            engine::Log::Error(error.what());
+        }
+        engine::Analytics::Start(engine::DataFolder::Path(), collector);
         thornvale::RegisterScenes(scenes);
         scenes.Register("Gallery", thornvale::BuildGallery);
         // Pointer routing before the updates; tweens and animators after the routines and before
@@ -16,6 +31,8 @@ int main(int argc, char** argv) {
         engine::EventSystem::Install(scenes);
         thornvale::Tween::RegisterStage(scenes);
         engine::Animator::RegisterStage(scenes);
+        scenes.AddFrameStage("http", [] { engine::HttpClient::Instance().Poll(); });
+        engine::Analytics::RegisterStage(scenes);
     };
-    return engine::Runner::Main(argc, argv, setup, "Gallery");
+    return engine::Runner::Main(argc, argv, setup, "Main");
 }

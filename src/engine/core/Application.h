@@ -1,7 +1,8 @@
 #pragma once
 // What the game knows of the application around it: its version, the window going to the
-// background and back, and a request to quit.
+// background and back, a request to quit, and opening web or store addresses.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -16,6 +17,12 @@ public:
     static void Quit() { _quitRequested = true; }
     static bool QuitRequested() { return _quitRequested; }
     static void Reset() { _quitRequested = false; }
+
+    // Installed by the platform (the system browser or store); without one an address opens nowhere.
+    static inline std::function<void(const std::string&)> UrlOpener;
+    static void OpenURL(const std::string& url) {
+        if (UrlOpener) UrlOpener(url);
+    }
 
 private:
     static inline bool _quitRequested = false;

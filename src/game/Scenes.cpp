@@ -1,0 +1,38 @@
+#include "game/Scenes.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcess.h"
+#include "game/Engine.h"
+#include "game/GameParamsSync.h"
+#include "game/QualityManager.h"
+#include "game/interface/Screens.h"
+
+namespace thornvale {
+
+void BuildCommon(engine::Scene& scene) {
+    auto& startUp = scene.CreateObject("Engine");
+    auto& sync = startUp.AddComponent<GameParamsSync>();
+    startUp.AddComponent<Engine>(sync);
+
+    auto& camera = scene.CreateObject("Main Camera");
+    camera.AddComponent<engine::Camera>();
+    auto& postProcess = camera.AddComponent<engine::PostProcess>();
+    postProcess.SetEnabled(false);
+
+    auto& quality = scene.CreateObject("QualityManager").AddComponent<QualityManager>();
+    quality.PostProcessLayer = postProcess;
+}
+
+void RegisterScenes(engine::SceneManager& manager) {
+    manager.Register("Main", [](engine::Scene& scene) {
+        BuildCommon(scene);
+        BuildMainScreens(scene);
+    });
+    manager.Register("Battle", [](engine::Scene& scene) {
+        BuildCommon(scene);
+        BuildBattleScreens(scene);
+    });
+    for (const char* name : {"StoryComics", "StoryDialog"}) manager.Register(name, BuildCommon);
+}
+
+}  // namespace thornvale

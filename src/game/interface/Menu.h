@@ -1,0 +1,23 @@
+#pragma once
+// The title menu, the first screen of "Main": play (the hero selection when the profile has a hero,
+// else the opening comic), settings and quit.
+
+#include "game/interface/BaseInterface.h"
+
+namespace thornvale {
+
+class Menu : public BaseInterface {
+public:
+    static inline Menu* Instance = nullptr;
+
+    std::string ClassName() const override { return "Menu"; }
+
+    void Play();
+    void Quit();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace thornvale

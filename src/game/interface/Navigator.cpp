@@ -1,0 +1,56 @@
+#include "game/interface/Navigator.h"
+
+#include <utility>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/MusicManager.h"
+#include "game/interface/BaseInterface.h"
+#include "game/interface/Fade.h"
+#include "game/interface/Menu.h"
+
+namespace thornvale {
+
+void Navigator::Awake() { Instance = this; }
+
+void Navigator::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Navigator::Start() {
+    if (GetGameObject().GetScene().Name() != "Main") return;
+    if (OnStart) {
+        std::exchange(OnStart, nullptr)();
+        return;
+    }
+    Menu::Instance->Open();
+}
+
+void Navigator::Update() {
+    if (engine::Input::GetKeyDown("Escape")) Back();
+}
+
+void Navigator::LoadScene(const std::string& sceneName) {
+    auto& manager = GetGameObject().GetScene().Manager();
+    if (!manager.HasScene(sceneName)) {
+        engine::Log::Error("Scene not found: " + sceneName);
+        return;
+    }
+    if (auto* fade = Fade.Get()) fade->Show();
+    if (MusicManager::Instance) MusicManager::Instance->Muffle();
+    engine::ExecuteIn(*this, [&manager, sceneName] { manager.LoadScene(sceneName); }, SwitchDelay);
+}
+
+void Navigator::Back() {
+    for (const auto& entry : BaseInterface::Current) {
+        auto* screen = entry.Get();
+        if (!screen || !screen->Opened()) continue;
+        if (auto* returnTo = screen->ReturnTo.Get()) returnTo->Open();
+        return;
+    }
+}
+
+}  // namespace thornvale

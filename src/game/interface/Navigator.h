@@ -1,0 +1,38 @@
+#pragma once
+// Switches scenes behind a fade and a music fade-out, opens the first screen of "Main" (the title
+// menu, or whatever OnStart asks for, once), and goes back from the first open screen, also on the
+// Escape or back key.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace thornvale {
+
+class Fade;
+
+class Navigator : public engine::Component {
+public:
+    static constexpr float SwitchDelay = 1;
+
+    engine::Handle<thornvale::Fade> Fade;
+    static inline Navigator* Instance = nullptr;
+    // Set by whoever leaves a scene for "Main"; the next "Main" runs it instead of opening the title
+    // menu, and clears it.
+    static inline std::function<void()> OnStart;
+
+    // An unknown scene name is an error, and nothing switches.
+    void LoadScene(const std::string& sceneName);
+    // Opens the return screen of the first (oldest) open screen, if it has one.
+    void Back();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+};
+
+}  // namespace thornvale

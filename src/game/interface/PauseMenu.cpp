@@ -1,0 +1,37 @@
+#include "game/interface/PauseMenu.h"
+
+#include "engine/core/Handle.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Time.h"
+#include "game/interface/Dialog.h"
+#include "game/interface/Navigator.h"
+
+namespace thornvale {
+
+void PauseMenu::Awake() { Instance = this; }
+
+void PauseMenu::OnDestroy() {
+    BaseInterface::OnDestroy();
+    if (Instance == this) Instance = nullptr;
+}
+
+void PauseMenu::OnOpen() { engine::Time::TimeScale = 0; }
+
+void PauseMenu::OnClose() { engine::Time::TimeScale = 1; }
+
+void PauseMenu::Continue() { Close(); }
+
+void PauseMenu::TryExit() {
+    Dialog::Instance->ShowMessage(engine::Localization::Localize("Dialog.Abort"), [] {},
+                                  [self = engine::Handle<PauseMenu>(this)] {
+                                      if (auto* pause = self.Get()) pause->Exit();
+                                  });
+}
+
+void PauseMenu::Exit() {
+    engine::Time::TimeScale = 1;
+    // The map is not part of the game yet; "Main" opens its title menu when OnStart is unset.
+    Navigator::Instance->LoadScene("Main");
+}
+
+}  // namespace thornvale

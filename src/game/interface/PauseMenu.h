@@ -1,0 +1,28 @@
+#pragma once
+// The pause screen of "Battle": while it is open the game clock stands still (time scale 0), while
+// overlays, panel tweens and the message box, all on the real-time clock, keep moving. Leaving the
+// battle from here is always confirmed first, and abandons it: no reward, nothing saved.
+
+#include "game/interface/BaseInterface.h"
+
+namespace thornvale {
+
+class PauseMenu : public BaseInterface {
+public:
+    static inline PauseMenu* Instance = nullptr;
+
+    std::string ClassName() const override { return "PauseMenu"; }
+
+    void Continue();
+    // Asks whether to abandon the battle; cancelling leaves the pause screen open.
+    void TryExit();
+    void Exit();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnOpen() override;
+    void OnClose() override;
+};
+
+}  // namespace thornvale
