@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -77,8 +78,16 @@ inline Wait Seconds(float seconds) { return {WaitKind::Seconds, seconds, {}}; }
 // Seconds of the real clock: runs while the game is paused.
 inline Wait RealSeconds(float seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
 inline Wait NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-// Checked once per frame in the routine pass.
-inline Wait Until(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
+// Checked once per frame in the routine pass. A lambda written in the co_await expression must
+// capture only pointers, references and plain values: g++ 12 destroys the temporaries of a
+// co_await expression twice, which would release a captured owner (a shared_ptr) one time too many.
+template <class Predicate>
+Wait Until(Predicate&& predicate) {
+    static_assert(std::is_lvalue_reference_v<Predicate> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
+                  "An Until predicate made in the co_await expression must capture pointers or references only.");
+    return {WaitKind::Until, 0, std::function<bool()>(std::forward<Predicate>(predicate))};
+}
 
 // Names a started routine so that it can be stopped. Stopping a finished routine does nothing.
 struct RoutineHandle {

@@ -24,7 +24,7 @@ engine::Routine SheetImport::Download(std::string tableId, std::string sheetId,
     // Shared with the callback: a stopped routine's frame is gone when the request finishes.
     auto response = std::make_shared<std::optional<engine::HttpResponse>>();
     engine::HttpClient::Instance().Get(url, [response](const engine::HttpResponse& r) { *response = r; });
-    co_await engine::Until([response] { return response->has_value(); });
+    co_await engine::Until([pending = response.get()] { return pending->has_value(); });
     if (!(*response)->Ok()) throw std::runtime_error((*response)->Error);
     engine::Log::Info("Downloaded: " + url);
     parse((*response)->Body);
