@@ -59,11 +59,15 @@ SdlPlatform::SdlPlatform(int width, int height, bool fullscreen) {
     } catch (const std::exception& error) {
         Log::Warning(std::string("No sound: ") + error.what());
     }
+    Application::UrlOpener = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+    };
     UpdateScreen();
     _frameStart = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
+    Application::UrlOpener = nullptr;
     if (_audio) AudioDevice::SetCurrent(nullptr);
     _audio.reset();
     _device.reset();
