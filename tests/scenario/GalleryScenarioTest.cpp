@@ -1,5 +1,6 @@
 // The thornvale executable run headless on the Gallery: screenshots exist, show something, repeat
-// exactly with the same seed and input, and follow the scripted input.
+// exactly with the same seed and input, and follow the scripted input: taps on a button and a
+// toggle and a drag of the slider each change what their part of the screen shows.
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ protected:
         const auto errors = _dir.Path() / "stderr.txt";
         // Headless runs open no display or sound card; the drivers say so for anything that looks.
         const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
-                                    " --data-dir " + (_dir.Path() / "data").string() +
-                                    " " + arguments + " 2>" + errors.string();
+                                    " --data-dir " + (_dir.Path() / "data").string() + " " + arguments + " 2>" +
+                                    errors.string();
         const int status = std::system(command.c_str());
         std::ifstream file(errors);
         std::stringstream text;
@@ -59,15 +60,31 @@ bool IsBlank(const engine::Bitmap& bitmap) {
     return true;
 }
 
-constexpr const char* Script = R"({"t":0.2,"move":[300,500]}
-{"t":0.5,"tap":[300,500]}
-{"t":0.7,"key":"B"}
+// Bitmaps differ inside the rectangle (pixels).
+bool Differs(const engine::Bitmap& a, const engine::Bitmap& b, int left, int top, int width, int height) {
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            if (!std::equal(a.At(x, y), a.At(x, y) + 3, b.At(x, y))) return true;
+    return false;
+}
+
+// Window pixels of a 640x360 run (the layout scales with the window's height): "Tap me" twice, the
+// "Bow" toggle, the volume slider's handle dragged to the right, the F key and the skill button.
+constexpr const char* Script = R"({"t":0.2,"tap":[42,70]}
+{"t":0.4,"tap":[42,70]}
+{"t":0.6,"tap":[80,105]}
+{"t":0.8,"down":[89,136]}
+{"t":0.9,"move":[100,136]}
+{"t":1.0,"move":[115,136]}
+{"t":1.1,"up":[115,136]}
+{"t":0.3,"key":"F"}
+{"t":1.3,"tap":[509,291]}
 )";
 
 TEST_F(GalleryScenario, AHeadlessRunLeavesAScreenshotThatIsNotBlank) {
     const auto input = Write("input.jsonl", Script);
-    const GameRun run = Game("--headless --frames 60 --seed 7 --size 640x360 --input " + input + " --screenshot " +
-                         Path("shot.png"));
+    const GameRun run = Game("--headless --scene Gallery --frames 90 --seed 7 --size 640x360 --input " + input +
+                             " --screenshot " + Path("shot.png"));
     ASSERT_EQ(run.Status, 0) << run.Errors;
     const auto shot = engine::PngFile::Read(Path("shot.png"));
     ASSERT_TRUE(shot);
@@ -78,20 +95,45 @@ TEST_F(GalleryScenario, AHeadlessRunLeavesAScreenshotThatIsNotBlank) {
 
 TEST_F(GalleryScenario, TheSameSeedAndInputGiveIdenticalScreenshots) {
     const auto input = Write("input.jsonl", Script);
-    const std::string arguments = "--headless --frames 45 --seed 11 --size 480x270 --input " + input;
+    const std::string arguments = "--headless --scene Gallery --frames 90 --seed 11 --size 640x360 --input " + input;
     ASSERT_EQ(Game(arguments + " --screenshot " + Path("a.png")).Status, 0);
     ASSERT_EQ(Game(arguments + " --screenshot " + Path("b.png")).Status, 0);
     const std::string a = Bytes(Path("a.png"));
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, Bytes(Path("b.png")));
 
-    // The tap moved the marker, so the picture without the input differs.
-    ASSERT_EQ(Game("--headless --frames 45 --seed 11 --size 480x270 --screenshot " + Path("c.png")).Status, 0);
+    ASSERT_EQ(
+        Game("--headless --scene Gallery --frames 90 --seed 11 --size 640x360 --screenshot " + Path("c.png")).Status,
+        0);
     EXPECT_NE(a, Bytes(Path("c.png")));
 }
 
+TEST_F(GalleryScenario, EachScriptedGestureChangesItsPartOfTheScreen) {
+    const auto input = Write("input.jsonl", Script);
+    const std::string arguments = "--headless --scene Gallery --frames 90 --seed 3 --size 640x360 --screenshot ";
+    ASSERT_EQ(Game(arguments + Path("touched.png") + " --input " + input).Status, 0);
+    ASSERT_EQ(Game(arguments + Path("untouched.png")).Status, 0);
+    const auto touched = engine::PngFile::Read(Path("touched.png"));
+    const auto untouched = engine::PngFile::Read(Path("untouched.png"));
+    ASSERT_TRUE(touched && untouched);
+
+    const struct {
+        const char* Part;
+        int Left, Top, Width, Height;
+    } parts[] = {
+        {"the Sword toggle's box", 8, 97, 18, 16}, {"the Bow toggle's box", 56, 97, 18, 16},
+        {"the slider's handle", 80, 122, 14, 28},  {"the line the controls report on", 8, 154, 140, 16},
+        {"the frame rate", 580, 8, 56, 18},        {"the skill button", 490, 272, 40, 40},
+    };
+    for (const auto& part : parts)
+        EXPECT_TRUE(Differs(*touched, *untouched, part.Left, part.Top, part.Width, part.Height)) << part.Part;
+    // The shapes' section has nothing that takes a tap: it shows the same either way.
+    EXPECT_FALSE(Differs(*touched, *untouched, 330, 72, 120, 52));
+}
+
 TEST_F(GalleryScenario, ScreenshotEveryKeepsOnePicturePerInterval) {
-    const GameRun run = Game("--headless --seconds 1 --size 320x180 --screenshot-every 0.25 " + Path("shots"));
+    const GameRun run =
+        Game("--headless --scene Gallery --seconds 1 --size 320x180 --screenshot-every 0.25 " + Path("shots"));
     ASSERT_EQ(run.Status, 0) << run.Errors;
     for (const char* name : {"frame-000015.png", "frame-000030.png", "frame-000045.png", "frame-000060.png"})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Path("shots")) / name)) << name;
@@ -99,8 +141,8 @@ TEST_F(GalleryScenario, ScreenshotEveryKeepsOnePicturePerInterval) {
 }
 
 TEST_F(GalleryScenario, BadCommandLinesPrintTheUsageAndExitWith2) {
-    for (const char* arguments : {"--frames", "--frames 0", "--seconds -1", "--size 12", "--bogus",
-                                  "--screenshot-every 1", "--seed x"}) {
+    for (const char* arguments :
+         {"--frames", "--frames 0", "--seconds -1", "--size 12", "--bogus", "--screenshot-every 1", "--seed x"}) {
         const GameRun run = Game(std::string("--headless ") + arguments);
         EXPECT_EQ(run.Status, 2) << arguments;
         EXPECT_NE(run.Errors.find("usage: thornvale"), std::string::npos) << arguments;

@@ -1,7 +1,9 @@
 #pragma once
-// A placeholder developer scene "Gallery": a few vector shapes and a sprite, so the executable runs
-// end to end before the full gallery of controls exists, with a title on an interface canvas. A
-// press moves the marker to the pointer.
+// The developer scene "Gallery": every interface control, text style, vector shape, sprite look,
+// tween, battle HUD element, particles and the post-processing pass on one screen, in titled
+// sections laid out for any window from 4:3 to 21:9. The interface sections hang on the canvas by
+// anchors; the world's shapes, sprites and the sections' backdrops follow them. F shows the frame
+// rate.
 
 #include "engine/core/Scene.h"
 

@@ -7,7 +7,9 @@ namespace engine {
 DrawBatch& DrawList::Batch(std::uint32_t textureId, Shading mode) {
     std::optional<ClipRect> clip;
     if (!_clips.empty()) clip = _clips.back();
-    if (_batches.empty() || _batches.back().TextureId != textureId || _batches.back().Mode != mode ||
+    // The batches the grading covers take nothing recorded after it.
+    const bool graded = Grade && Grade->Batches == _batches.size();
+    if (_batches.empty() || graded || _batches.back().TextureId != textureId || _batches.back().Mode != mode ||
         _batches.back().Clip != clip) {
         DrawBatch batch;
         if (!_spare.empty()) {

@@ -3,6 +3,7 @@
 // texture (or none, for flat colour) and an optional clip rectangle. The scene records it; the
 // render device executes it. Recording needs no device, so interface and shape code run in tests.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -30,6 +31,15 @@ struct ClipRect {
 
 enum class Shading : std::uint8_t { Normal, Grayscale };
 
+// Colour grading the device applies to the frame once the first Batches batches are drawn (the
+// world; the interface drawn after them keeps its colours): saturation (1 keeps the colours, 0 is
+// grey, above 1 more vivid), then a multiplying tint.
+struct ColorGrade {
+    float Saturation = 1;
+    Color Tint{1, 1, 1, 1};
+    std::size_t Batches = 0;
+};
+
 struct DrawBatch {
     // 0: flat colour.
     std::uint32_t TextureId = 0;
@@ -42,6 +52,7 @@ struct DrawBatch {
 class DrawList {
 public:
     Color Background{0, 0, 0, 1};
+    std::optional<ColorGrade> Grade;
 
     // The batch to append to: the last one when texture, shading and clip match, else a new one.
     DrawBatch& Batch(std::uint32_t textureId, Shading mode = Shading::Normal);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Shapes.h"
 
 namespace engine {
 
@@ -42,6 +44,23 @@ void ParticleSystem::Emit() {
     float angle = std::atan2(Direction.y, Direction.x) +
                   spread(_generator) * SpreadDegrees * std::numbers::pi_v<float> / 180.0f;
     _particles.push_back({{0, 0}, Vector2{std::cos(angle), std::sin(angle)} * Speed, 0});
+}
+
+void ParticleSystem::Record(DrawList& list, const Camera& camera) const {
+    if (_particles.empty()) return;
+    const Affine2 toScreen = LocalToScreen(camera);
+    const float scale = toScreen.LengthScale();
+    thread_local std::vector<Vector2> points;
+    for (const auto& particle : _particles) {
+        const float t = LifeFraction(particle);
+        const float radius = (StartSize + (EndSize - StartSize) * t) * 0.5f * scale;
+        const engine::Color color = engine::Color::Lerp(StartColor, EndColor, t);
+        // Smaller than a quarter pixel, a disc would only be its feathered edge.
+        if (radius < 0.25f || color.a <= 0) continue;
+        points.clear();
+        Shapes::AppendEllipse(points, toScreen.Apply(particle.Position), {radius, radius}, Shapes::SegmentsFor(radius));
+        Shapes::Fill(list, points, color);
+    }
 }
 
 }  // namespace engine

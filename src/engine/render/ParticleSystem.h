@@ -1,7 +1,8 @@
 #pragma once
 // A decorative particle emitter: particles are born at the object's position (they live in its
 // local space) at Rate per second, fly off in a cone around Direction, fall with Gravity, and fade
-// and shrink from their start to their end values over Lifetime. The simulation runs on the scaled
+// and shrink from their start to their end values over Lifetime; each is drawn as a disc of its
+// size (a diameter, in world units) in its colour. The simulation runs on the scaled
 // clock, so it pauses with the game; deactivating the object clears it, so it starts afresh when
 // shown again. Each emitter has its own generator, so whether particles run never changes the draws
 // of the game's random source.
@@ -11,12 +12,12 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderer {
 public:
     struct Particle {
         Vector2 Position;
@@ -35,7 +36,6 @@ public:
     engine::Color StartColor{1, 1, 1, 1};
     engine::Color EndColor{1, 1, 1, 0};
     std::size_t MaxParticles = 100;
-    int SortingOrder = 0;
 
     const std::vector<Particle>& Particles() const { return _particles; }
     // 0 at birth, 1 at the end of its life.
@@ -43,6 +43,8 @@ public:
 
     // Advances every particle by dt seconds, then emits what dt is owed.
     void Simulate(float dt);
+
+    void Record(DrawList& list, const Camera& camera) const override;
 
 protected:
     void Awake() override;

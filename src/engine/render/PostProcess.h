@@ -1,10 +1,13 @@
 #pragma once
 // The full-screen pass drawn over a camera's finished image, when this component on the camera's
 // object is enabled: colour grading (saturation, then a multiplying tint) and a vignette that darkens
-// towards the corners. The renderer reads it each frame; switching it is immediate.
+// towards the corners. The scene renderer records it each frame over the world, under the interface;
+// switching it is immediate. The vignette is geometry over the whole screen; the grading is asked of
+// the render device, which applies it to the pixels of the world once they are drawn.
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -17,6 +20,12 @@ public:
     float Saturation = 1.1f;
     // Multiplies every pixel after the saturation.
     engine::Color Tint{1.0f, 0.97f, 0.92f, 1};
+
+    // Appends the pass for a screen of that size in pixels.
+    void Record(DrawList& list, float width, float height) const;
+
+private:
+    void RecordVignette(DrawList& list, float width, float height) const;
 };
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcess.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -14,6 +17,7 @@ void SceneRenderer::Record(const Scene& scene, DrawList& list) {
             camera = candidate;
             break;
         }
+    list.Grade.reset();
     if (!camera) {
         list.Background = {0, 0, 0, 1};
         return;
@@ -28,6 +32,9 @@ void SceneRenderer::Record(const Scene& scene, DrawList& list) {
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const Renderer* a, const Renderer* b) { return a->SortingOrder < b->SortingOrder; });
     for (const auto* renderer : renderers) renderer->Record(list, *camera);
+
+    if (const auto* post = camera->GetGameObject().GetComponent<PostProcess>(); post && post->IsActiveAndEnabled())
+        post->Record(list, float(Screen::Width), float(Screen::Height));
 }
 
 }  // namespace engine

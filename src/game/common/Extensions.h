@@ -16,6 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
 
 namespace thornvale {
 
@@ -58,6 +60,10 @@ public:
     }
 
     static void SetActive(engine::Component& component, bool active) { component.GetGameObject().SetActive(active); }
+
+    // The colour's alpha, keeping its red, green and blue.
+    static void SetAlpha(engine::SpriteRenderer& renderer, float alpha) { renderer.Color.a = alpha; }
+    static void SetAlpha(engine::Graphic& graphic, float alpha) { graphic.Color.a = alpha; }
 
     // The action never runs if the component's object is deactivated or destroyed first.
     static engine::RoutineHandle ExecuteInNextUpdate(engine::Component& owner, std::function<void()> action) {

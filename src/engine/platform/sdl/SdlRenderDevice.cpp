@@ -23,6 +23,16 @@ Bitmap Grayscale(Bitmap pixels) {
     return pixels;
 }
 
+// Each pixel moved from its grey (luma) by the saturation, then multiplied by the tint.
+void ApplyGrade(Bitmap& pixels, const ColorGrade& grade) {
+    const float tint[3] = {grade.Tint.r / 255.0f, grade.Tint.g / 255.0f, grade.Tint.b / 255.0f};
+    for (std::size_t i = 0; i + 3 < pixels.Pixels.size(); i += 4) {
+        auto* p = &pixels.Pixels[i];
+        const float luma = (p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000.0f;
+        for (int c = 0; c < 3; ++c) p[c] = Byte((luma + (p[c] - luma) * grade.Saturation) * tint[c]);
+    }
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
@@ -31,6 +41,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+    if (_graded) SDL_DestroyTexture(_graded);
     for (auto& [id, entry] : _textures) {
         if (entry.Normal) SDL_DestroyTexture(entry.Normal);
         if (entry.Gray) SDL_DestroyTexture(entry.Gray);
@@ -133,6 +144,9 @@ SDL_Texture* SdlRenderDevice::TextureFor(std::uint32_t id, bool gray) {
 }
 
 void SdlRenderDevice::RestoreTextures() {
+    // Remade at the next graded frame.
+    if (_graded) SDL_DestroyTexture(_graded);
+    _graded = nullptr;
     for (auto& [id, entry] : _textures) {
         if (entry.Normal) SDL_DestroyTexture(entry.Normal);
         if (entry.Gray) SDL_DestroyTexture(entry.Gray);
@@ -147,7 +161,10 @@ void SdlRenderDevice::Draw(const DrawList& list) {
     SDL_SetRenderDrawColor(_renderer, Byte(list.Background.r), Byte(list.Background.g), Byte(list.Background.b),
                            Byte(list.Background.a));
     SDL_RenderClear(_renderer);
-    for (const auto& batch : list.Batches()) {
+    const auto& batches = list.Batches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        if (list.Grade && index == list.Grade->Batches) Grade(*list.Grade);
+        const auto& batch = batches[index];
         if (batch.Vertices.empty() || batch.Indices.empty()) continue;
         SDL_Texture* texture = nullptr;
         if (batch.TextureId != 0) {
@@ -175,6 +192,33 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                               static_cast<int>(batch.Indices.size()), sizeof(int));
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    if (list.Grade && list.Grade->Batches >= batches.size()) Grade(*list.Grade);
+}
+
+void SdlRenderDevice::Grade(const ColorGrade& grade) {
+    // The renderer has no shaders: the frame goes through memory and back, which costs a copy of it
+    // each way only on frames that ask for it.
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    Bitmap pixels = ReadPixels();
+    if (pixels.Width <= 0 || pixels.Height <= 0) return;
+    ApplyGrade(pixels, grade);
+    if (_graded && (_gradedWidth != pixels.Width || _gradedHeight != pixels.Height)) {
+        SDL_DestroyTexture(_graded);
+        _graded = nullptr;
+    }
+    if (!_graded) {
+        _graded = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pixels.Width,
+                                    pixels.Height);
+        if (!_graded) {
+            Log::Error(std::string("Cannot grade the frame: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(_graded, SDL_BLENDMODE_NONE);
+        _gradedWidth = pixels.Width;
+        _gradedHeight = pixels.Height;
+    }
+    SDL_UpdateTexture(_graded, nullptr, pixels.Pixels.data(), pixels.Width * 4);
+    SDL_RenderCopy(_renderer, _graded, nullptr, nullptr);
 }
 
 Bitmap SdlRenderDevice::ReadPixels() {

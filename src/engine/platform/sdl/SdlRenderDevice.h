@@ -1,8 +1,9 @@
 #pragma once
 // The render device over an SDL renderer: a window's renderer on a device, a software renderer over
 // a surface headless. Draw lists become SDL_RenderGeometry calls; the grayscale shading draws a
-// grey copy of the texture, made when first asked for. Every texture keeps what it was made from (its
-// file, or a copy of its pixels), so a lost render device is survived by uploading them again.
+// grey copy of the texture, made when first asked for; a list's colour grading goes through the
+// frame's pixels in memory. Every texture keeps what it was made from (its file, or a copy of its
+// pixels), so a lost render device is survived by uploading them again.
 
 #include <array>
 #include <memory>
@@ -56,6 +57,8 @@ private:
     std::optional<Bitmap> SourcePixels(const Entry& entry) const;
     SDL_Texture* Upload(const Bitmap& pixels) const;
     SDL_Texture* TextureFor(std::uint32_t id, bool gray);
+    // Grades the pixels drawn so far.
+    void Grade(const ColorGrade& grade);
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint32_t, Entry> _textures;
@@ -64,6 +67,10 @@ private:
     std::shared_ptr<SdlRenderDevice*> _self;
     // Vertex colours as bytes (r, g, b, a), the form SDL takes them in.
     std::vector<std::array<std::uint8_t, 4>> _colors;
+    // The graded frame on its way back to the target, kept while the target's size stays.
+    SDL_Texture* _graded = nullptr;
+    int _gradedWidth = 0;
+    int _gradedHeight = 0;
 };
 
 }  // namespace engine

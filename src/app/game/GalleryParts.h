@@ -1,0 +1,118 @@
+#pragma once
+// The pieces the Gallery scene is built from: layout helpers for its interface, the pictures it
+// draws from vector shapes, and the small components that keep its demonstrations moving.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextAlignment.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/common/tweens/TweenComponent.h"
+#include "game/interface/elements/Status.h"
+
+namespace thornvale::gallery {
+
+namespace palette {
+constexpr engine::Color Background = engine::Color::FromBytes(20, 24, 34);
+constexpr engine::Color Panel = engine::Color::FromBytes(33, 40, 55);
+constexpr engine::Color PanelEdge = engine::Color::FromBytes(62, 74, 98);
+constexpr engine::Color Inset = engine::Color::FromBytes(24, 29, 41);
+constexpr engine::Color Heading = engine::Color::FromBytes(240, 196, 90);
+constexpr engine::Color Ink = engine::Color::FromBytes(226, 231, 240);
+constexpr engine::Color Muted = engine::Color::FromBytes(140, 152, 176);
+constexpr engine::Color Accent = engine::Color::FromBytes(66, 134, 214);
+constexpr engine::Color Warm = engine::Color::FromBytes(236, 120, 72);
+constexpr engine::Color Health = engine::Color::FromBytes(206, 64, 64);
+constexpr engine::Color Stamina = engine::Color::FromBytes(80, 186, 112);
+}  // namespace palette
+
+// Inner padding of a section, in reference pixels.
+constexpr float Pad = 16;
+
+// An interface element under the parent.
+engine::GameObject& Element(engine::Scene& scene, std::string name, engine::Transform& parent);
+// Anchored to the top of its parent, stretched across it minus the insets, `top` below its top edge.
+engine::RectTransform& TopRow(engine::GameObject& object, float top, float height, float left = Pad, float right = Pad);
+// The part from..to (0..1) of the parent's width, its full height, with `gap` between neighbours.
+engine::RectTransform& Column(engine::GameObject& object, float from, float to, float gap = 12);
+// Fixed size, its centre at `position` from the parent's centre.
+engine::RectTransform& Centred(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size);
+
+engine::Image& Fill(engine::GameObject& object, engine::Color color);
+// A label filling its parent (it takes no pointer, so taps reach the control under it).
+engine::Text& Label(engine::Scene& scene, engine::Transform& parent, std::string text, int size,
+                    engine::TextAlignment alignment = engine::TextAlignment::Left, engine::Color color = palette::Ink);
+
+// A picture drawn by `draw` (pixels of a width x height box, y downwards) through the render
+// device; null without one (benchmarks, unit tests), where images fall back to flat colour.
+std::shared_ptr<const engine::Sprite> Picture(const std::string& name, int width, int height,
+                                              const std::function<void(engine::DrawList&)>& draw,
+                                              float pixelsPerUnit = 100);
+
+// Starts the tween `start` makes for the direction, and again the other way each time it ends; a
+// null tween (its target gone) ends the loop.
+void PingPong(std::function<TweenComponent*(bool forward)> start, bool forward = true);
+
+// Keeps a world object on an interface element whatever the window's shape: at Anchor (0..1 from
+// the rectangle's lower-left corner) plus Offset world units and, with Fit, the first shape of its
+// ShapeRenderer sized to the rectangle. Put it on a root object: it sets the local position.
+class FollowElement : public engine::Component {
+public:
+    engine::Handle<engine::RectTransform> Element;
+    engine::Vector2 Anchor{0.5f, 0.5f};
+    engine::Vector2 Offset;
+    bool Fit = false;
+
+protected:
+    void Update() override;
+};
+
+class Spinner : public engine::Component {
+public:
+    float DegreesPerSecond = 45;
+
+protected:
+    void Update() override;
+};
+
+// Hurts and heals the status block in turn every Interval seconds, so its bar animates.
+class HealthCycle : public engine::Component {
+public:
+    engine::Handle<thornvale::Status> Status;
+    int Max = 100;
+    float Interval = 1.5f;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    float _next = 0;
+    int _step = 0;
+};
+
+// The line under the controls that says what they did.
+class ControlsSummary : public engine::Component {
+public:
+    engine::Handle<engine::Text> Text;
+    int Taps = 0;
+    std::string Weapon = "Sword";
+    int Volume = 5;
+
+    void Refresh();
+
+protected:
+    void Start() override { Refresh(); }
+};
+
+}  // namespace thornvale::gallery
