@@ -11,18 +11,10 @@ namespace {
 // Whether any of the element's rectangle can show inside its clip.
 bool Visible(const UiNode& node) {
     if (!node.Clip) return true;
-    const Rect& r = node.Local;
-    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x, r.y + r.height},
-                           Vector2{r.x + r.width, r.y + r.height}}) {
-        const Vector2 p = node.ToScreen.Apply(corner);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const ClipRect bounds = node.ScreenBounds();
     const ClipRect& clip = *node.Clip;
-    return right > clip.X && left < clip.X + clip.Width && bottom > clip.Y && top < clip.Y + clip.Height;
+    return bounds.X + bounds.Width > clip.X && bounds.X < clip.X + clip.Width && bounds.Y + bounds.Height > clip.Y &&
+           bounds.Y < clip.Y + clip.Height;
 }
 
 }  // namespace

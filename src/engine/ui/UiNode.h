@@ -31,6 +31,9 @@ struct UiNode {
     std::optional<ClipRect> Clip;
     // The index after the element's last descendant in the walk's list.
     std::size_t End = 0;
+
+    // The whole pixels the element's rectangle covers on the screen.
+    ClipRect ScreenBounds() const;
 };
 
 }  // namespace engine

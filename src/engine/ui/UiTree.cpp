@@ -94,22 +94,6 @@ UiNode ChildNode(const UiNode& parent, GameObject& object) {
     return node;
 }
 
-ClipRect ScreenBounds(const UiNode& node) {
-    const Rect& r = node.Local;
-    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x, r.y + r.height},
-                           Vector2{r.x + r.width, r.y + r.height}}) {
-        const Vector2 p = node.ToScreen.Apply(corner);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    const int x = static_cast<int>(std::floor(left));
-    const int y = static_cast<int>(std::floor(top));
-    return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
-}
-
 ClipRect Intersect(ClipRect a, ClipRect b) {
     const int left = std::max(a.X, b.X);
     const int top = std::max(a.Y, b.Y);
@@ -124,7 +108,7 @@ void WalkChildren(std::size_t index, std::vector<UiNode>& nodes) {
         grid->LayOut(nodes[index].Local);
     std::optional<ClipRect> clip = nodes[index].Clip;
     if (auto* list = object.GetComponent<ScrollList>(); list && list->IsActiveAndEnabled()) {
-        const ClipRect bounds = ScreenBounds(nodes[index]);
+        const ClipRect bounds = nodes[index].ScreenBounds();
         clip = clip ? Intersect(*clip, bounds) : bounds;
     }
     const auto& transform = object.GetTransform();
