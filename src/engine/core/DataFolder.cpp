@@ -1,9 +1,10 @@
 #include "engine/core/DataFolder.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+#include "engine/core/UtcTime.h"
 
 namespace engine {
 namespace {
@@ -29,16 +30,10 @@ std::filesystem::path DataFolder::Path() { return Override() ? *Override() : Def
 void DataFolder::Set(std::filesystem::path path) { Override() = std::move(path); }
 
 std::filesystem::path DataFolder::UnreadableCopyPath(const std::filesystem::path& prefix, const std::string& extension) {
-    using namespace std::chrono;
-    auto now = floor<seconds>(system_clock::now());
-    auto day = floor<days>(now);
-    year_month_day date{day};
-    hh_mm_ss time{now - day};
+    const auto now = UtcTime::Now();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
+    std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", now.Year, now.Month, now.Day, now.Hour, now.Minute,
+                  now.Second);
     const auto base = prefix.string() + ".unreadable-" + stamp;
     std::filesystem::path path = base + extension;
     std::error_code error;

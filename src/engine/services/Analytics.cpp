@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/UtcTime.h"
 
 namespace engine {
 namespace {
@@ -68,16 +69,10 @@ AnalyticsFileSink* Analytics::FileSink() { return Current().File.get(); }
 AnalyticsCollector* Analytics::Collector() { return Current().Collector.get(); }
 
 std::string Analytics::UtcNow() {
-    using namespace std::chrono;
-    auto now = floor<milliseconds>(system_clock::now());
-    auto day = floor<days>(now);
-    year_month_day date{day};
-    hh_mm_ss time{now - day};
+    const auto now = UtcTime::Now();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
+    std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", now.Year, now.Month, now.Day, now.Hour,
+                  now.Minute, now.Second, now.Millisecond);
     return stamp;
 }
 

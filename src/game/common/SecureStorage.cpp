@@ -11,6 +11,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/UtcTime.h"
 #include "engine/core/Random.h"
 #include "game/common/Text.h"
 
@@ -40,16 +41,12 @@ void SwapPairs(std::string& text) {
 }
 
 std::string FormatDateTime(SecureStorage::DateTime value) {
-    using namespace std::chrono;
-    auto day = floor<days>(value);
-    year_month_day date{day};
-    hh_mm_ss time{value - day};
-    int year = static_cast<int>(date.year());
-    if (year < 1 || year > 9999) throw std::out_of_range("Date-time out of range: year " + std::to_string(year));
+    const auto time = engine::UtcTime::Of(value);
+    if (time.Year < 1 || time.Year > 9999)
+        throw std::out_of_range("Date-time out of range: year " + std::to_string(time.Year));
     char text[32];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), year, static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", time.Month, time.Day, time.Year, time.Hour,
+                  time.Minute, time.Second);
     return text;
 }
 
