@@ -17,7 +17,9 @@ void Component::SetEnabled(bool enabled) {
     RefreshEnabled();
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _gameObject->ActiveInHierarchy(); }
+
+bool Component::IsDestroyed() const { return _destroyed || _gameObject->IsDestroyed(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     return _gameObject->GetScene().Routines().Start(*this, std::move(routine));

@@ -6,7 +6,8 @@
 //              so the Start of everything a scene builder made runs after the whole scene exists;
 //   Update     every frame while enabled and active;
 //   OnDisable  when it stops being enabled and active (also before OnDestroy);
-//   OnDestroy  at the end of the frame in which its object was destroyed, or when its scene unloads.
+//   OnDestroy  at the end of the frame in which it or its object was destroyed, or when its scene
+//              unloads.
 // An exception a hook lets out is logged and the frame goes on.
 
 #include "engine/core/Object.h"
@@ -27,8 +28,10 @@ public:
     bool IsEnabled() const { return _enabled; }
     // Disabling stops Update but not the component's routines.
     void SetEnabled(bool enabled);
-    // Enabled, on an object that is active in the hierarchy and not destroyed.
+    // Enabled, not destroyed, on an object that is active in the hierarchy and not destroyed.
     bool IsActiveAndEnabled() const;
+    // Destroyed this frame or earlier, on its own or with its object; its handles resolve to null.
+    bool IsDestroyed() const;
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
@@ -57,6 +60,9 @@ private:
     bool _enabled = true;
     bool _enableSent = false;
     bool _started = false;
+    // Destroyed on its own (Scene::Destroy of the component).
+    bool _destroyed = false;
+    bool _destroyHooksSent = false;
 };
 
 }  // namespace engine

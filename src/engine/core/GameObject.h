@@ -41,11 +41,12 @@ public:
         return added;
     }
 
-    // The first component of type T (or derived from it), or null.
+    // The first component of type T (or derived from it), or null; components destroyed on their own
+    // are gone at once (those of a destroyed object stay readable until the end of the frame).
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components)
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_destroyed) return match;
         return nullptr;
     }
 
@@ -54,7 +55,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : _components)
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_destroyed)
+                found.push_back(match);
         return found;
     }
 

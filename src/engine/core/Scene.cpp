@@ -34,6 +34,14 @@ void Scene::Destroy(GameObject& object) {
     }
 }
 
+void Scene::Destroy(Component& component) {
+    if (component._destroyed) return;
+    component._destroyed = true;
+    component.Unregister();
+    _routines.StopAll(component);
+    _losingComponents.push_back(&component.GetGameObject());
+}
+
 void Scene::DestroyAll() {
     std::vector<GameObject*> roots;
     for (const auto& object : _objects)
@@ -60,20 +68,34 @@ void Scene::RunUpdates() {
     }
 }
 
+void Scene::SendDestroyHooks(GameObject& object) {
+    // By index: a hook may add components to the object.
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        auto& component = *object._components[i];
+        if (!component.IsDestroyed() || component._destroyHooksSent) continue;
+        component._destroyHooksSent = true;
+        component.RefreshEnabled();
+        component.CallHook(&Component::OnDestroy, "OnDestroy");
+    }
+}
+
 void Scene::FlushDestroyed() {
+    // Hooks may destroy more objects and components: go on until none is left.
     while (true) {
         std::vector<GameObject*> dying;
         for (const auto& object : _objects)
             if (object->_destroyed && !object->_destroyHooksSent) dying.push_back(object.get());
-        if (dying.empty()) break;
+        auto losing = std::exchange(_losingComponents, {});
+        if (dying.empty() && losing.empty()) break;
         for (auto* object : dying) {
             object->_destroyHooksSent = true;
-            for (std::size_t i = 0; i < object->_components.size(); ++i) {
-                auto& component = *object->_components[i];
-                component.RefreshEnabled();
-                component.CallHook(&Component::OnDestroy, "OnDestroy");
-            }
+            SendDestroyHooks(*object);
         }
+        for (auto* object : losing) SendDestroyHooks(*object);
+        for (auto* object : losing)
+            if (!object->_destroyed)
+                std::erase_if(object->_components,
+                              [](const auto& component) { return component->_destroyHooksSent; });
     }
     std::erase_if(_objects, [](const auto& object) { return object->_destroyed; });
 }

@@ -30,6 +30,9 @@ public:
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     // The object and its whole subtree. Destroying a destroyed object does nothing.
     void Destroy(GameObject& object);
+    // One component: dead at once (no more hooks, routines stopped, handles null); OnDisable and
+    // OnDestroy, and its removal from the object, in the end-of-frame flush.
+    void Destroy(Component& component);
     // Objects without a parent that are not destroyed, in creation order (drawing walks the tree
     // from these).
     std::vector<GameObject*> RootObjects() const;
@@ -55,9 +58,14 @@ public:
     void FlushDestroyed();
 
 private:
+    // OnDisable and OnDestroy, once, for the object's destroyed components.
+    static void SendDestroyHooks(GameObject& object);
+
     SceneManager* _manager;
     std::string _name;
     std::vector<std::unique_ptr<GameObject>> _objects;
+    // Objects with components destroyed on their own since the last flush.
+    std::vector<GameObject*> _losingComponents;
     // Declared after the objects, so routine frames are destroyed before their owners are freed.
     RoutineScheduler _routines;
 };

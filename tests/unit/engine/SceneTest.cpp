@@ -118,6 +118,34 @@ TEST_F(SceneTest, DestroyedObjectIsDeadAtOnceAndFreedAtTheEndOfTheFrame) {
     EXPECT_EQ(Handle<GameObject>(reborn).Get(), &reborn);
 }
 
+TEST_F(SceneTest, AComponentDestroyedOnItsOwnLeavesItsObjectAtTheEndOfTheFrame) {
+    Probe* doomed = nullptr;
+    Probe* kept = nullptr;
+    Load([&](Scene& scene) {
+        auto& object = scene.CreateObject("A");
+        doomed = &object.AddComponent<Probe>("Doomed", Recorded);
+        kept = &object.AddComponent<Probe>("Kept", Recorded);
+    });
+    Frame();
+    TakeEvents();
+    Handle<Probe> handle = doomed;
+    int ran = 0;
+    ExecuteInNextUpdate(*doomed, [&] { ++ran; });
+
+    // Dead at once: no handle, no lookup, no update, no routine; its hooks wait for the flush.
+    kept->UpdateAction = [&] { Manager.ActiveScene()->Destroy(*doomed); };
+    Frame();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(kept->GetGameObject().GetComponent<Probe>(), kept);
+    EXPECT_EQ(ran, 0);
+    EXPECT_THAT(TakeEvents(), ElementsAre("Doomed.Update", "Kept.Update", "Doomed.OnDisable", "Doomed.OnDestroy"));
+
+    kept->UpdateAction = nullptr;
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Kept.Update"));
+    EXPECT_EQ(kept->GetGameObject().GetComponents<Probe>().size(), 1u);
+}
+
 TEST_F(SceneTest, DestroyedChildLeavesItsParentAtOnce) {
     GameObject* parent = nullptr;
     Load([&](Scene& scene) {

@@ -21,14 +21,16 @@ TEST_F(TweenTest, MovesAlongTheCurveAndCompletesOnceAtTheEnd) {
     int completed = 0;
     auto& tween = Tween::Position(transform, {0, 0, 0}, {10, 0, 0}, 1, true);
     tween.OnComplete = [&] { ++completed; };
+    engine::Handle<Tween> running = tween;
     Frames(5);
     EXPECT_NEAR(transform.LocalPosition.x, 5, 1e-4);
+    EXPECT_TRUE(running && running->IsRunning());
     Frames(6);
     EXPECT_EQ(transform.LocalPosition, Vector3(10, 0, 0));
     EXPECT_EQ(completed, 1);
     Frames(3);
     EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(tween.IsRunning());
+    EXPECT_FALSE(running);
 }
 
 TEST_F(TweenTest, ACurveEasesTheProgress) {
@@ -145,13 +147,15 @@ TEST_F(TweenTest, ASpriteColourTweenTakesOverOnlyASpriteColourTween) {
     EXPECT_EQ(sprite.Color, engine::Color(1, 0, 0, 1));
 }
 
-TEST_F(TweenTest, AFinishedTweenIsReusedAsANewOne) {
+TEST_F(TweenTest, AFinishedTweenIsRemovedAndTheNextAnimationGetsANewOne) {
     auto& transform = Make().GetTransform();
     auto& first = Tween::Position(transform, {0, 0, 0}, {1, 0, 0}, 0.2f, true);
     first.AnimationCurve = engine::AnimationCurve({{0, 1, 0, 0}});
+    engine::Handle<Tween> finished = first;
     Frames(3);
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(transform.GetGameObject().GetComponents<Tween>().empty());
     auto& second = Tween::Scale(transform, 2.0f, 1);
-    EXPECT_EQ(&first, &second);
     EXPECT_EQ(second.AnimationCurve.Keys.size(), 2u);
     EXPECT_EQ(transform.GetGameObject().GetComponents<Tween>().size(), 1u);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/LogException.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -78,12 +79,12 @@ void TweenComponent::Advance() {
         if (generation == _generation) _update = std::move(update);
         return;
     }
-    // Finished before the end steps run, so that they may start a new animation here.
+    // Removed before the end steps run, so that a new animation they start gets a tween of its own.
     auto complete = std::exchange(_complete, nullptr);
     auto onComplete = std::exchange(OnComplete, nullptr);
     _update = nullptr;
     _type = EndedTag;
-    SetEnabled(false);
+    GetGameObject().GetScene().Destroy(*this);
     complete();
     if (onComplete) onComplete();
 }

@@ -5,10 +5,8 @@
 // A new animation finds the tween component of its kind (its tag) on the object and takes it over:
 // the old animation never writes its end value and its OnComplete is dropped (Color on a graphic
 // and Common in Tween keep it). The "tweens" frame stage advances every running tween once per
-// frame on its own clock. When an animation ends its component is finished (tag -1, disabled) and
-// stays on the object for the next animation to reuse, as if it were new (linear curve, no
-// callback): the engine has no removal of single components, and reuse spares an allocation per
-// animation.
+// frame on its own clock. When an animation ends its component is removed (tag -1, destroyed), so a
+// later animation on the object gets a new one.
 
 #include <functional>
 #include <utility>
@@ -76,23 +74,15 @@ protected:
     static Animation Loudness(engine::AudioSource& target, int tag, float from, float to, float duration);
     static Animation Value(std::function<void(float)> callback, int tag, float from, float to, float duration);
 
-    // Starts the animation on the object's tween of class T with the same tag, else on a finished
-    // one, else on a new one.
+    // Starts the animation on the object's tween of class T with the same tag, else on a new one.
     template <class T>
     static T& Run(engine::GameObject& object, Animation animation, bool keepOnComplete = false) {
         T* tween = nullptr;
-        T* finished = nullptr;
         for (T* candidate : object.GetComponents<T>()) {
             if (candidate->_type == animation.Tag) {
                 tween = candidate;
                 break;
             }
-            if (!finished && candidate->_type == EndedTag) finished = candidate;
-        }
-        if (!tween && finished) {
-            finished->AnimationCurve = {};
-            finished->OnComplete = nullptr;
-            tween = finished;
         }
         if (!tween) tween = &object.AddComponent<T>();
         tween->Begin(std::move(animation), keepOnComplete);
