@@ -23,10 +23,13 @@ struct GameRun {
 
 class GalleryScenario : public ::testing::Test {
 protected:
-    GameRun Game(const std::string& arguments) const {
+    // Headless runs open no display or sound card; the drivers say so for anything that looks.
+    GameRun Game(const std::string& arguments, const std::string& videoDriver = "dummy") const {
         const auto errors = _dir.Path() / "stderr.txt";
-        // Headless runs open no display or sound card; the drivers say so for anything that looks.
-        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
+        // The offscreen driver loads the system's GL libraries, whose own leaks are not ours to find.
+        const std::string leaks = videoDriver == "dummy" ? "" : "ASAN_OPTIONS=detect_leaks=0 ";
+        const std::string command = leaks + "SDL_VIDEODRIVER=" + videoDriver + " SDL_AUDIODRIVER=dummy " +
+                                    std::string(THORNVALE_GAME_PATH) +
                                     " --data-dir " + (_dir.Path() / "data").string() + " " + arguments + " 2>" +
                                     errors.string();
         const int status = std::system(command.c_str());
@@ -129,6 +132,17 @@ TEST_F(GalleryScenario, EachScriptedGestureChangesItsPartOfTheScreen) {
         EXPECT_TRUE(Differs(*touched, *untouched, part.Left, part.Top, part.Width, part.Height)) << part.Part;
     // The shapes' section has nothing that takes a tap: it shows the same either way.
     EXPECT_FALSE(Differs(*touched, *untouched, 330, 72, 120, 52));
+}
+
+// The window's own path (SDL video, a hardware-or-software renderer, fonts, the frame pacing), on
+// SDL's offscreen video driver, which needs no display.
+TEST_F(GalleryScenario, TheWindowedGameRunsOnAnOffscreenDisplay) {
+    const GameRun run = Game("--frames 30 --size 640x360 --screenshot " + Path("window.png"), "offscreen");
+    ASSERT_EQ(run.Status, 0) << run.Errors;
+    const auto shot = engine::PngFile::Read(Path("window.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width, 640);
+    EXPECT_FALSE(IsBlank(*shot));
 }
 
 TEST_F(GalleryScenario, ScreenshotEveryKeepsOnePicturePerInterval) {
