@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/game/GalleryScene.h"
+#include "app/game/gallery/GalleryScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

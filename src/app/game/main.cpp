@@ -1,6 +1,6 @@
 // thornvale: the game, on a window or headless (the flags are in engine/platform/RunOptions.h).
 
-#include "app/game/GalleryScene.h"
+#include "app/game/gallery/GalleryScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/DataFolder.h"

@@ -1,4 +1,4 @@
-#include "app/game/GalleryScene.h"
+#include "app/game/gallery/GalleryScene.h"
 
 #include <cmath>
 #include <memory>
@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game/GalleryParts.h"
+#include "app/game/gallery/ControlsSummary.h"
+#include "app/game/gallery/FollowElement.h"
+#include "app/game/gallery/GalleryLayout.h"
+#include "app/game/gallery/HealthCycle.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -25,6 +28,7 @@
 #include "game/common/FpsMonitor.h"
 #include "game/common/FpsMonitorSwitch.h"
 #include "game/common/TweenPanel.h"
+#include "game/common/tweens/Rotation.h"
 #include "game/common/tweens/ScaleSpring.h"
 #include "game/common/tweens/Tween.h"
 #include "game/interface/elements/ActionButton.h"
@@ -476,7 +480,7 @@ void BuildShapes(Scene& scene, Transform& canvas) {
     star.AddComponent<engine::ShapeRenderer>().Shapes.push_back(
         Shape::Polygon(Star(5, 0.46f, 0.2f), Color::FromBytes(250, 226, 110))
             .WithOutline(Color::FromBytes(160, 100, 20), 0.035f));
-    star.AddComponent<Spinner>();
+    star.AddComponent<thornvale::Rotation>().Speed = 45;
 
     auto& lines = Child(scene, stage, "Lines", {}).AddComponent<engine::ShapeRenderer>();
     std::vector<Vector2> wave{{-0.45f, -0.95f}};

@@ -1,12 +1,7 @@
-#include "app/game/GalleryParts.h"
-
-#include <array>
+#include "app/game/gallery/GalleryLayout.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace thornvale::gallery {
@@ -82,40 +77,6 @@ void PingPong(std::function<TweenComponent*(bool forward)> start, bool forward) 
     auto* tween = start(forward);
     if (!tween) return;
     tween->OnComplete = [start = std::move(start), forward] { PingPong(start, !forward); };
-}
-
-void FollowElement::Update() {
-    auto* element = Element.Get();
-    auto* camera = engine::Camera::Main();
-    if (!element || !camera || camera->PixelsPerUnit() <= 0) return;
-    const engine::Rect area = element->ScreenRect();
-    const auto world = camera->ScreenToWorld({area.x + area.width * Anchor.x, area.y + area.height * (1 - Anchor.y)});
-    auto& transform = GetTransform();
-    transform.LocalPosition = {world.x + Offset.x, world.y + Offset.y, transform.LocalPosition.z};
-    if (!Fit) return;
-    if (auto* shapes = GetGameObject().GetComponent<engine::ShapeRenderer>(); shapes && !shapes->Shapes.empty()) {
-        const float unitsPerPixel = 1 / camera->PixelsPerUnit();
-        shapes->Shapes.front().Size = {area.width * unitsPerPixel, area.height * unitsPerPixel};
-    }
-}
-
-void Spinner::Update() { GetTransform().LocalRotation += DegreesPerSecond * engine::Time::DeltaTime(); }
-
-void HealthCycle::Start() { _next = engine::Time::GameTime() + Interval; }
-
-void HealthCycle::Update() {
-    if (engine::Time::GameTime() < _next) return;
-    _next += Interval;
-    // A few hits, then a heal back to full.
-    static constexpr std::array<float, 5> Fractions{0.72f, 0.45f, 0.2f, 0.6f, 1.0f};
-    if (auto* status = Status.Get()) status->UpdateHealth(Fractions[std::size_t(_step)] * float(Max), Max);
-    _step = (_step + 1) % int(Fractions.size());
-}
-
-void ControlsSummary::Refresh() {
-    if (auto* text = Text.Get())
-        text->SetText("Taps <color=#F0C45A>" + std::to_string(Taps) + "</color> · Weapon <color=#F0C45A>" + Weapon +
-                      "</color> · Volume <color=#F0C45A>" + std::to_string(Volume) + "</color>");
 }
 
 }  // namespace thornvale::gallery

@@ -1,14 +1,12 @@
 #pragma once
-// The pieces the Gallery scene is built from: layout helpers for its interface, the pictures it
-// draws from vector shapes, and the small components that keep its demonstrations moving.
+// What the Gallery scene is built from: its palette, layout helpers for its interface, and the
+// pictures it draws from vector shapes.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/DrawList.h"
@@ -18,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/tweens/TweenComponent.h"
-#include "game/interface/elements/Status.h"
 
 namespace thornvale::gallery {
 
@@ -62,57 +59,5 @@ std::shared_ptr<const engine::Sprite> Picture(const std::string& name, int width
 // Starts the tween `start` makes for the direction, and again the other way each time it ends; a
 // null tween (its target gone) ends the loop.
 void PingPong(std::function<TweenComponent*(bool forward)> start, bool forward = true);
-
-// Keeps a world object on an interface element whatever the window's shape: at Anchor (0..1 from
-// the rectangle's lower-left corner) plus Offset world units and, with Fit, the first shape of its
-// ShapeRenderer sized to the rectangle. Put it on a root object: it sets the local position.
-class FollowElement : public engine::Component {
-public:
-    engine::Handle<engine::RectTransform> Element;
-    engine::Vector2 Anchor{0.5f, 0.5f};
-    engine::Vector2 Offset;
-    bool Fit = false;
-
-protected:
-    void Update() override;
-};
-
-class Spinner : public engine::Component {
-public:
-    float DegreesPerSecond = 45;
-
-protected:
-    void Update() override;
-};
-
-// Hurts and heals the status block in turn every Interval seconds, so its bar animates.
-class HealthCycle : public engine::Component {
-public:
-    engine::Handle<thornvale::Status> Status;
-    int Max = 100;
-    float Interval = 1.5f;
-
-protected:
-    void Start() override;
-    void Update() override;
-
-private:
-    float _next = 0;
-    int _step = 0;
-};
-
-// The line under the controls that says what they did.
-class ControlsSummary : public engine::Component {
-public:
-    engine::Handle<engine::Text> Text;
-    int Taps = 0;
-    std::string Weapon = "Sword";
-    int Volume = 5;
-
-    void Refresh();
-
-protected:
-    void Start() override { Refresh(); }
-};
 
 }  // namespace thornvale::gallery
