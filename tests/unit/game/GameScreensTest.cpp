@@ -22,6 +22,7 @@
 #include "game/interface/Navigator.h"
 #include "game/interface/PauseMenu.h"
 #include "game/interface/SettingsScreen.h"
+#include "unit/game/GameStateReset.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
 
@@ -42,17 +43,7 @@ protected:
     }
     void TearDown() override { Reset(); }
 
-    static void Reset() {
-        GameParams::Instance.reset();
-        Profile::Instance.reset();
-        Profile::UnloadHero();
-        engine::Localization::Parse("");
-        engine::Localization::SetLanguage(engine::Localization::FallbackLanguage);
-        engine::Time::TimeScale = 1;
-        BaseInterface::History.clear();
-        BaseInterface::Current.clear();
-        Navigator::OnStart = nullptr;
-    }
+    static void Reset() { testsupport::ResetGameState(); }
 
     // Until the first screen has switched in under the blackout.
     void Load(const std::string& name) {

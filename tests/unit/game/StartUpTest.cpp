@@ -13,6 +13,7 @@
 #include "game/GameParamsSync.h"
 #include "game/Scenes.h"
 #include "game/data/Profile.h"
+#include "unit/game/GameStateReset.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
 
@@ -54,13 +55,7 @@ protected:
     }
     void TearDown() override { Reset(); }
 
-    static void Reset() {
-        GameParams::Instance.reset();
-        Profile::Instance.reset();
-        Profile::UnloadHero();
-        engine::Localization::Parse("");
-        engine::Localization::SetLanguage(engine::Localization::FallbackLanguage);
-    }
+    static void Reset() { testsupport::ResetGameState(); }
 
     void Load(const std::string& name) {
         manager.LoadScene(name);
