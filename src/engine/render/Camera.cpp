@@ -9,8 +9,11 @@ namespace engine {
 
 Camera* Camera::Main() {
     Scene* scene = SceneManager::Current();
-    if (!scene) return nullptr;
-    for (auto* camera : scene->FindAll<Camera>())
+    return scene ? FirstOf(*scene) : nullptr;
+}
+
+Camera* Camera::FirstOf(const Scene& scene) {
+    for (auto* camera : scene.FindAll<Camera>())
         if (camera->IsActiveAndEnabled()) return camera;
     return nullptr;
 }

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Scene;
+
 class Camera : public Component {
 public:
     float OrthographicSize = 5;
@@ -18,6 +20,8 @@ public:
 
     // Null when the active scene has no enabled camera.
     static Camera* Main();
+    // The first enabled camera of that scene, or null.
+    static Camera* FirstOf(const Scene& scene);
 
     // Width / height of the screen.
     float Aspect() const;

@@ -11,12 +11,7 @@
 namespace engine {
 
 void SceneRenderer::Record(const Scene& scene, DrawList& list) {
-    const Camera* camera = nullptr;
-    for (auto* candidate : scene.FindAll<Camera>())
-        if (candidate->IsActiveAndEnabled()) {
-            camera = candidate;
-            break;
-        }
+    const Camera* camera = Camera::FirstOf(scene);
     list.Grade.reset();
     if (!camera) {
         list.Background = {0, 0, 0, 1};
