@@ -11,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/PngFile.h"
@@ -51,6 +52,8 @@ Runner::Runner(RunOptions options, Setup setup, std::string firstScene)
 
 int Runner::Run() {
     StderrLogListener log;
+    // Which tree the game reads, as an install and the source tree both hold one.
+    Log::Info("Assets: " + Resources::Root().string());
     Time::Reset();
     Input::Reset();
     Application::Reset();
