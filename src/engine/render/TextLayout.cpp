@@ -65,7 +65,8 @@ std::size_t SequenceLength(unsigned char lead) {
 
 // A word wider than the whole width, such as a path, in pieces that each fit, broken between
 // characters; other tokens as they are.
-std::vector<Token> BreakLongWords(std::vector<Token> tokens, float maxWidth, FontEngine& fonts, const TextStyle& style) {
+std::vector<Token> BreakLongWords(std::vector<Token> tokens, float maxWidth, FontEngine& fonts,
+                                  const TextStyle& style) {
     std::vector<Token> broken;
     for (auto& token : tokens) {
         if (token.Kind != TokenKind::Word || token.Width <= maxWidth) {

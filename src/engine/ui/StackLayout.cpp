@@ -34,11 +34,13 @@ void StackLayout::LayOut(const Rect& area) {
     // Lengths along the stack and across it; the room the padding leaves on each.
     auto along = [vertical](Vector2 size) { return vertical ? size.y : size.x; };
     auto across = [vertical](Vector2 size) { return vertical ? size.x : size.y; };
-    const float roomAlong = vertical ? area.height - Padding.Top - Padding.Bottom : area.width - Padding.Left - Padding.Right;
-    const float roomAcross = vertical ? area.width - Padding.Left - Padding.Right : area.height - Padding.Top - Padding.Bottom;
+    const float padsX = Padding.Left + Padding.Right;
+    const float padsY = Padding.Top + Padding.Bottom;
+    const float roomAlong = vertical ? area.height - padsY : area.width - padsX;
+    const float roomAcross = vertical ? area.width - padsX : area.height - padsY;
     const float startPad = vertical ? Padding.Top : Padding.Left;
     const float acrossPad = vertical ? Padding.Left : Padding.Top;
-    const float acrossPads = vertical ? Padding.Left + Padding.Right : Padding.Top + Padding.Bottom;
+    const float acrossPads = vertical ? padsX : padsY;
 
     float total = 0;
     for (auto* child : children) total += ChildSize > 0 ? ChildSize : along(child->SizeDelta);
@@ -76,7 +78,7 @@ void StackLayout::LayOut(const Rect& area) {
 
     if (FitContent) {
         if (auto* own = GetGameObject().GetComponent<RectTransform>()) {
-            const float wanted = total + (vertical ? Padding.Top + Padding.Bottom : Padding.Left + Padding.Right);
+            const float wanted = total + (vertical ? padsY : padsX);
             (vertical ? own->SizeDelta.y : own->SizeDelta.x) += wanted - (vertical ? area.height : area.width);
         }
     }
