@@ -27,9 +27,11 @@ Dialog& DialogBuilder::Build(engine::Scene& scene) {
     Bind(dismiss.AddComponent<engine::Button>(), self, &Dialog::TryClose);
 
     auto& box = Style::Panel(panel.GetTransform(), "Box", {0.5f, 0.5f}, Style::DialogBoxSize);
-    auto& content = Style::Content(box.GetTransform(), engine::Padding::All(Style::PanelPad), Style::Gap).GetTransform();
-    dialog.Message = Style::Label(content, "Message", "", Style::BodySize, {0.5f, 0.5f}, {ContentWidth, 230});
-    auto& detail = Style::Label(content, "Detail", "", Style::SmallSize, {0.5f, 0.5f}, {ContentWidth, 150}, Style::Muted);
+    auto& content =
+        Style::Content(box.GetTransform(), engine::Padding::All(Style::PanelPad), Style::Gap).GetTransform();
+    dialog.Message = Style::Label(content, "Message", "", Style::BodySize, {0.5f, 0.5f}, {ContentWidth, 200});
+    auto& detail =
+        Style::Label(content, "Detail", "", Style::SmallSize, {0.5f, 0.5f}, {ContentWidth, 160}, Style::Muted);
     detail.MaxLines = DetailLines;
     detail.GetGameObject().SetActive(false);
     dialog.Detail = detail;

@@ -144,7 +144,8 @@ TEST_F(DialogTest, ErrorsLoggedBeforeTheBoxStartsAreShownOnceWhenItDoes) {
     EXPECT_FALSE(dialog.Opened());
     Frames(1);
     EXPECT_TRUE(dialog.Opened());
-    EXPECT_EQ(dialog.Detail->GetText(), "Profile unreadable: kept a copy\nGameParams.bin: Items[0]: expected an object");
+    EXPECT_EQ(dialog.Detail->GetText(),
+              "Profile unreadable: kept a copy\nGameParams.bin: Items[0]: expected an object");
     EXPECT_THAT(Dialog::Unshown(), IsEmpty());
 
     dialog.Confirm();
