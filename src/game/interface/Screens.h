@@ -1,7 +1,10 @@
 #pragma once
 // The screens each scene builder adds after the common start-up objects, on the frame every scene
 // with screens has (ScreenFrame: the screens' canvas, the blackout, the navigator, the message box).
-// Each screen is made by the builder beside its class (MenuBuilder beside Menu, and so on).
+// Each screen is made by the builder beside its class: `XBuilder::Build(const ScreenFrame&)` in
+// XBuilder.h/.cpp next to X.h/.cpp makes screen X under the frame's screens and returns it (Menu and
+// MenuBuilder, SettingsScreen and SettingsScreenBuilder, ...). A modal screen starts from
+// ModalScreen; rows and columns are StackLayouts (Style::Column, Style::Row, Style::Content).
 //   "Main":   the painted backdrop, the music, the title menu and the settings screen.
 //   "Battle": a pause button and the pause screen.
 //   A scene not built yet: a message that takes the player back to the title menu.

@@ -1,8 +1,9 @@
 #pragma once
 // The look every screen shares: the palette (a forest at dusk: deep violet night, warm gold, cream
 // text), the type scale, the sizes of touch controls, and the builders of the common pieces
-// (labels, buttons, panels, sliders, choice buttons, overlays, panel tweens). Sizes are reference
-// pixels of a 1000-pixel-tall canvas; every control is at least a thumb (88) tall.
+// (labels, buttons, panels, sliders, choice buttons, close buttons, columns and rows, overlays,
+// panel tweens). Sizes are reference pixels of a 1000-pixel-tall canvas; every control is at least a
+// thumb (88) tall.
 
 #include <string>
 

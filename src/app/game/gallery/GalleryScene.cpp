@@ -1,6 +1,7 @@
 #include "app/game/gallery/GalleryScene.h"
 
 #include "app/game/gallery/ControlsSectionBuilder.h"
+#include "app/game/gallery/EscapeToTitle.h"
 #include "app/game/gallery/GalleryLayout.h"
 #include "app/game/gallery/HudSectionBuilder.h"
 #include "app/game/gallery/ListsSectionBuilder.h"
@@ -22,6 +23,7 @@ void BuildGallery(engine::Scene& scene) {
     auto& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.AddComponent<engine::Camera>().BackgroundColor = gallery::palette::Background;
     auto& postProcess = cameraObject.AddComponent<engine::PostProcess>();
+    cameraObject.AddComponent<gallery::EscapeToTitle>();
 
     auto& canvasObject = scene.CreateObject("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
