@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
@@ -59,8 +60,6 @@ void Dialog::OnEnable() {
 }
 
 void Dialog::OnDisable() { engine::Log::RemoveListener(std::exchange(_listener, 0)); }
-
-const std::vector<std::string>& Dialog::Unshown() { return UnshownErrors(); }
 
 void Dialog::ForgetUnshown() { UnshownErrors().clear(); }
 

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -45,8 +44,7 @@ public:
     // Back and Escape: a question is answered with cancel; any other message closes as a tap outside.
     void Dismiss() override;
 
-    // Errors kept while no message box listened, oldest first.
-    static const std::vector<std::string>& Unshown();
+    // Drops the errors kept while no message box listened (a fresh run's state).
     static void ForgetUnshown();
 
 protected:

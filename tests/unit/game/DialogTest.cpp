@@ -146,11 +146,13 @@ TEST_F(DialogTest, ErrorsLoggedBeforeTheBoxStartsAreShownOnceWhenItDoes) {
     EXPECT_TRUE(dialog.Opened());
     EXPECT_EQ(dialog.Detail->GetText(),
               "Profile unreadable: kept a copy\nGameParams.bin: Items[0]: expected an object");
-    EXPECT_THAT(Dialog::Unshown(), IsEmpty());
 
+    // Shown once: a box made after it starts with nothing to show.
     dialog.Confirm();
+    auto& next = MakeDialog();
     Frames(5);
     EXPECT_FALSE(dialog.Opened());
+    EXPECT_FALSE(next.Opened());
 }
 
 TEST_F(DialogTest, BackAnswersAQuestionWithCancelAndClosesAMessageAsATapOutsideWould) {
