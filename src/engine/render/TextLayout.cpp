@@ -105,6 +105,23 @@ std::vector<Token> BreakLongWords(std::vector<Token> tokens, float maxWidth, Fon
     return broken;
 }
 
+// Takes the last character off the word; false when nothing is left.
+bool CutLastCharacter(Token& word, FontEngine& fonts, const TextStyle& style) {
+    while (!word.Fragments.empty() && word.Fragments.back().Text.empty()) word.Fragments.pop_back();
+    if (word.Fragments.empty()) return false;
+    auto& text = word.Fragments.back().Text;
+    std::size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    text.erase(at);
+    word.Width = 0;
+    for (auto& fragment : word.Fragments) {
+        fragment.Width = fonts.Measure(fragment.Text, style.PixelSize, style.Bold);
+        word.Width += fragment.Width;
+    }
+    while (!word.Fragments.empty() && word.Fragments.back().Text.empty()) word.Fragments.pop_back();
+    return !word.Fragments.empty();
+}
+
 struct Line {
     // Tokens of the line with their x; trailing spaces are not kept.
     std::vector<std::pair<const Token*, float>> Items;
@@ -164,14 +181,28 @@ TextLayout TextLayout::Lay(const std::vector<TextRun>& runs, const TextStyle& st
         }
     }
 
-    // Lives as long as the lines that point at it.
+    // Live as long as the lines that point at them: the ellipsis, and the last word kept, cut short
+    // to leave it room.
     Token ellipsis{TokenKind::Word, {{"…", std::nullopt, 0}}, -1, 0};
+    Token cut;
     if (style.MaxLines > 0 && lines.size() > static_cast<std::size_t>(style.MaxLines)) {
         lines.resize(static_cast<std::size_t>(style.MaxLines));
         ellipsis.Width = ellipsis.Fragments[0].Width = fonts->Measure("…", style.PixelSize, style.Bold);
         auto& last = lines.back();
         auto fits = [&] { return style.MaxWidth <= 0 || last.Width + ellipsis.Width <= style.MaxWidth; };
-        while (!last.Items.empty() && (!fits() || last.Items.back().first->Kind == TokenKind::Space)) {
+        while (!last.Items.empty()) {
+            auto& [token, x] = last.Items.back();
+            if (token->Kind != TokenKind::Space && fits()) break;
+            if (token->Kind == TokenKind::Word) {
+                if (token != &cut) {
+                    cut = *token;
+                    token = &cut;
+                }
+                if (CutLastCharacter(cut, *fonts, style)) {
+                    last.Width = x + cut.Width;
+                    continue;
+                }
+            }
             last.Items.pop_back();
             last.Width = last.Items.empty() ? 0 : last.Items.back().second + last.Items.back().first->Width;
         }

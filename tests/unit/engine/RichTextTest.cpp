@@ -108,7 +108,10 @@ TEST_F(TextLayoutTest, LinesBeyondTheLimitAreDroppedAndTheLastKeptEndsInAnEllips
     };
     const Case cases[] = {
         {"one two three four", 75, 2, {"one two", "three…"}},
-        {"one two three four", 70, 1, {"one…"}},
+        // The last word kept is cut short to leave the ellipsis room, between characters.
+        {"one two three four", 70, 1, {"one tw…"}},
+        {"/aaaaaaaaaa/bbbbbbbbbb", 60, 2, {"/aaaaa", "aaaaa…"}},
+        {"ab cd", 15, 1, {"…"}},
         {"one two three four", 75, 9, {"one two", "three", "four"}},
         {"one\ntwo\nthree", 0, 2, {"one", "two…"}},
         {"<color=red>red words</color> and more", 100, 1, {"red words", "…"}},
