@@ -1,14 +1,18 @@
 #pragma once
 // The settings screen ("Settings"; the class name differs from the profile's settings record):
 // music and effects volume, graphics quality and language. Every change applies at once; Apply
-// saves the profile and closes the screen.
+// saves the profile and closes the screen. Closing it any other way (its close button, Back or
+// Escape) puts back the settings it opened with, the music's volume and the language too.
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/Settings.h"
 #include "game/interface/BaseInterface.h"
 
 namespace thornvale {
@@ -23,6 +27,12 @@ public:
     // Whole numbers 0 to 2.
     engine::Handle<engine::Slider> GraphicsQuality;
     engine::Handle<engine::Text> GraphicsQualityText;
+    // The language choices, each with the language it switches to.
+    struct LanguageButton {
+        std::string Language;
+        engine::Handle<engine::Toggle> Toggle;
+    };
+    std::vector<LanguageButton> LanguageButtons;
     static inline SettingsScreen* Instance = nullptr;
 
     std::string ClassName() const override { return "Settings"; }
@@ -40,6 +50,15 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    // The controls show the settings; their handlers apply them.
+    void Show(const thornvale::Settings& settings);
+
+    // What the screen opened with, and what closing puts back; Apply moves it on.
+    thornvale::Settings _kept;
 };
 
 }  // namespace thornvale

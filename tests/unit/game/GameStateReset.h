@@ -7,6 +7,7 @@
 #include "game/GameParams.h"
 #include "game/data/Profile.h"
 #include "game/interface/BaseInterface.h"
+#include "game/interface/Dialog.h"
 #include "game/interface/Navigator.h"
 
 namespace testsupport {
@@ -21,6 +22,7 @@ inline void ResetGameState() {
     thornvale::BaseInterface::History.clear();
     thornvale::BaseInterface::Current.clear();
     thornvale::Navigator::OnStart = nullptr;
+    thornvale::Dialog::ForgetUnshown();
 }
 
 }  // namespace testsupport

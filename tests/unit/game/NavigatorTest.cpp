@@ -67,9 +67,7 @@ TEST_F(NavigatorTest, BackOpensTheReturnScreenOfTheFirstOpenScreenOnly) {
     tip.Open();
     ASSERT_THAT(CurrentNames(), ElementsAre("Quests", "Tip"));
 
-    engine::Input::PushKey({"Escape", true});
-    Frames(1);
-    engine::Input::PushKey({"Escape", false});
+    Navigator::Instance->Back();
     Settle();
     EXPECT_THAT(CurrentNames(), ElementsAre("Tip", "Map"));
     EXPECT_FALSE(other.Opened());
@@ -82,6 +80,39 @@ TEST_F(NavigatorTest, BackOpensTheReturnScreenOfTheFirstOpenScreenOnly) {
     Navigator::Instance->Back();
     Settle();
     EXPECT_THAT(CurrentNames(), ElementsAre("Other"));
+}
+
+TEST_F(NavigatorTest, EscapeDismissesTheTopmostModalScreenAndWithNoneOpenGoesBack) {
+    LoadMain();
+    auto& map = Screen("Map");
+    auto& settings = Screen("Settings", true);
+    auto& tip = Screen("Tip", true);
+    Menu::Instance->ReturnTo = map;
+    settings.Open();
+    tip.Open();
+    Settle();
+    ASSERT_THAT(CurrentNames(), ElementsAre("Menu", "Settings", "Tip"));
+    auto escape = [this] {
+        engine::Input::PushKey({"Escape", true});
+        Frames(1);
+        engine::Input::PushKey({"Escape", false});
+        Settle();
+    };
+
+    escape();
+    EXPECT_THAT(CurrentNames(), ElementsAre("Menu", "Settings"));
+    escape();
+    EXPECT_THAT(CurrentNames(), ElementsAre("Menu"));
+    // No modal screen left: back from the first open screen, the menu, to its return screen.
+    escape();
+    EXPECT_THAT(CurrentNames(), ElementsAre("Map"));
+
+    // Once a scene switch has begun, Escape leaves everything as it is.
+    settings.Open();
+    Settle();
+    Navigator::Instance->LoadScene("Main");
+    escape();
+    EXPECT_THAT(CurrentNames(), ElementsAre("Map", "Settings"));
 }
 
 TEST_F(NavigatorTest, ASceneSwitchWaitsForTheFadeAndAnUnknownSceneIsAnError) {

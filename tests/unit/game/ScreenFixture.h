@@ -13,6 +13,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
 #include "game/interface/BaseInterface.h"
+#include "game/interface/Dialog.h"
 #include "game/interface/Fade.h"
 #include "unit/game/TweenFixture.h"
 #include "unit/support/TempDir.h"
@@ -41,6 +42,7 @@ private:
 class ScreenFixture : public TweenFixture {
 protected:
     ScreenFixture() {
+        Dialog::ForgetUnshown();
         BaseInterface::History.clear();
         BaseInterface::Current.clear();
         engine::Time::TimeScale = 1;
@@ -48,6 +50,7 @@ protected:
     }
     ~ScreenFixture() override {
         engine::Analytics::Stop();
+        Dialog::ForgetUnshown();
         engine::Time::TimeScale = 1;
         BaseInterface::History.clear();
         BaseInterface::Current.clear();
