@@ -25,7 +25,8 @@ bool SameValues(const thornvale::Property& a, const thornvale::Property& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const auto id = static_cast<thornvale::PropertyId>(data[0] % (static_cast<int>(thornvale::PropertyId::Fatigue) + 1));
+    const auto id =
+        static_cast<thornvale::PropertyId>(data[0] % (static_cast<int>(thornvale::PropertyId::Fatigue) + 1));
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     thornvale::Property property;
     try {

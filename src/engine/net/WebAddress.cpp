@@ -47,8 +47,7 @@ bool WebAddress::IsLoopbackHost(std::string_view host) {
 
 std::string WebAddress::Refusal(const std::string& url) {
     std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-        return "not a web address";
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "not a web address";
     auto scheme = Part(parsed.get(), CURLUPART_SCHEME);
     auto host = Part(parsed.get(), CURLUPART_HOST);
     if (!scheme || !host) return "not a web address";

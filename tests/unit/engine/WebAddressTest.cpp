@@ -45,7 +45,8 @@ TEST(WebAddressTest, HttpsAnywhereAndPlainHttpOnlyOnLoopback) {
 }
 
 TEST(WebAddressTest, TheRefusalSaysWhatIsWrong) {
-    EXPECT_EQ(WebAddress::Refusal("http://cdn.example.com/"), "plain http is fetched only from this machine; use https");
+    EXPECT_EQ(WebAddress::Refusal("http://cdn.example.com/"),
+              "plain http is fetched only from this machine; use https");
     EXPECT_EQ(WebAddress::Refusal("ftp://cdn.example.com/"), "only https addresses are fetched");
     EXPECT_EQ(WebAddress::Refusal("no address"), "not a web address");
 }
