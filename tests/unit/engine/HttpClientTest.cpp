@@ -116,6 +116,19 @@ TEST_F(HttpClientTest, ARefusedAddressFailsAtTheNextPollWithoutARequest) {
     }
 }
 
+TEST_F(HttpClientTest, ARedirectIsNotFollowedToPlainHttp) {
+    // Were it followed, an https server (or whoever took its name) could send the client to plain
+    // http anywhere; here the allowed loopback address stands in for the https one.
+    server->SetRoutes({{"/moved", {{{"status", 302}, {"headers", {{"Location", server->Url("/ok")}}}}}},
+                       {"/ok", {{{"body", "fine"}}}}});
+    server->TakeRequests();
+    HttpResponse moved;
+    client.Get(server->Url("/moved"), [&](const HttpResponse& r) { moved = r; });
+    Drain();
+    EXPECT_FALSE(moved.Ok());
+    EXPECT_EQ(server->TakeRequests(), std::vector<std::string>{"GET /moved"});
+}
+
 TEST_F(HttpClientTest, ARequestGoesUnderOneKilobyteASecondForTooLongIsAborted) {
     // 20 bytes a second passes a check of one byte a second, as the client once had.
     server->SetRoutes({{"/drip", {{{"body", std::string(60, 'x')}, {"drip", 0.05}}}}});
