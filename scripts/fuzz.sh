@@ -39,8 +39,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+cd "$root"
+# One build at a time, so that several targets can be fuzzed side by side.
+mkdir -p "$root/build"
+exec 9>"$root/build/fuzz.lock"
+flock 9
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "$target" -j"${FUZZ_JOBS:-6}"
+flock -u 9
+exec 9>&-
 
 work="$root/build/fuzz/corpus/$target"
 findings="${FUZZ_FINDINGS:-/tmp/fuzz-findings}"
