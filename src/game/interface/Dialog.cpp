@@ -20,13 +20,6 @@ void ArrangeButtons(engine::Button* cancel, engine::Button* confirm, bool both) 
 
 }  // namespace
 
-void Dialog::Awake() { Instance = this; }
-
-void Dialog::OnDestroy() {
-    BaseInterface::OnDestroy();
-    if (Instance == this) Instance = nullptr;
-}
-
 void Dialog::OnEnable() {
     _listener = engine::Log::AddListener([self = engine::Handle<Dialog>(this)](engine::LogLevel level,
                                                                                const std::string& message) {

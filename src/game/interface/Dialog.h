@@ -10,18 +10,20 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneSingleton.h"
 #include "game/interface/BaseInterface.h"
 
 namespace thornvale {
 
-class Dialog : public BaseInterface {
+class Dialog : public BaseInterface, public SceneSingleton<Dialog> {
 public:
+    Dialog() : SceneSingleton(this) {}
+
     using Callback = std::function<void()>;
 
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::Button> CancelButton;
     engine::Handle<engine::Button> ConfirmButton;
-    static inline Dialog* Instance = nullptr;
 
     std::string ClassName() const override { return "Dialog"; }
 
@@ -35,10 +37,8 @@ public:
     void HandleLog(engine::LogLevel level, const std::string& message);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     Callback _onCancel;

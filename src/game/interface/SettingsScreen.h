@@ -9,12 +9,15 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneSingleton.h"
 #include "game/interface/BaseInterface.h"
 
 namespace thornvale {
 
-class SettingsScreen : public BaseInterface {
+class SettingsScreen : public BaseInterface, public SceneSingleton<SettingsScreen> {
 public:
+    SettingsScreen() : SceneSingleton(this) {}
+
     // The names of the quality levels 0 to 2, as their localisation keys end.
     static constexpr std::array<const char*, 3> QualityNames{"Performance", "Balanced", "Quality"};
 
@@ -23,7 +26,6 @@ public:
     // Whole numbers 0 to 2.
     engine::Handle<engine::Slider> GraphicsQuality;
     engine::Handle<engine::Text> GraphicsQualityText;
-    static inline SettingsScreen* Instance = nullptr;
 
     std::string ClassName() const override { return "Settings"; }
 
@@ -37,9 +39,7 @@ public:
     void UpdateGraphicsQualityText();
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace thornvale
