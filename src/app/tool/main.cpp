@@ -15,7 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/services/CryptoRandom.h"
 #include "game/common/CRandom.h"
-#include "game/common/Text.h"
+#include "game/common/TextParsing.h"
 
 namespace {
 

@@ -36,13 +36,6 @@ const engine::Log::ListenerId UnshownListener = engine::Log::AddListener([](engi
 
 }  // namespace
 
-void Dialog::Awake() { Instance = this; }
-
-void Dialog::OnDestroy() {
-    BaseInterface::OnDestroy();
-    if (Instance == this) Instance = nullptr;
-}
-
 void Dialog::Start() {
     _started = true;
     auto errors = std::exchange(UnshownErrors(), {});

@@ -14,12 +14,15 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneSingleton.h"
 #include "game/interface/BaseInterface.h"
 
 namespace thornvale {
 
-class Dialog : public BaseInterface {
+class Dialog : public BaseInterface, public SceneSingleton<Dialog> {
 public:
+    Dialog() : SceneSingleton(this) {}
+
     using Callback = std::function<void()>;
 
     engine::Handle<engine::Text> Message;
@@ -27,7 +30,6 @@ public:
     engine::Handle<engine::Text> Detail;
     engine::Handle<engine::Button> CancelButton;
     engine::Handle<engine::Button> ConfirmButton;
-    static inline Dialog* Instance = nullptr;
 
     std::string ClassName() const override { return "Dialog"; }
 
@@ -48,11 +50,9 @@ public:
     static void ForgetUnshown();
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     Callback _onCancel;

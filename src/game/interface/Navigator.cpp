@@ -14,12 +14,6 @@
 
 namespace thornvale {
 
-void Navigator::Awake() { Instance = this; }
-
-void Navigator::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void Navigator::Start() {
     if (GetGameObject().GetScene().Name() != "Main") return;
     if (OnStart) {

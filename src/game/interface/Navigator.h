@@ -9,17 +9,19 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/common/SceneSingleton.h"
 
 namespace thornvale {
 
 class Fade;
 
-class Navigator : public engine::Component {
+class Navigator : public engine::Component, public SceneSingleton<Navigator> {
 public:
+    Navigator() : SceneSingleton(this) {}
+
     static constexpr float SwitchDelay = 1;
 
     engine::Handle<thornvale::Fade> Fade;
-    static inline Navigator* Instance = nullptr;
     // Set by whoever leaves a scene for "Main"; the next "Main" runs it instead of opening the title
     // menu, and clears it.
     static inline std::function<void()> OnStart;
@@ -32,10 +34,8 @@ public:
     void OnBackKey();
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     bool _leaving = false;

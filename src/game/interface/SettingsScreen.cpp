@@ -16,13 +16,6 @@ thornvale::Settings& Saved() { return Profile::Instance->Settings; }
 
 }  // namespace
 
-void SettingsScreen::Awake() { Instance = this; }
-
-void SettingsScreen::OnDestroy() {
-    BaseInterface::OnDestroy();
-    if (Instance == this) Instance = nullptr;
-}
-
 void SettingsScreen::Start() { Show(Saved()); }
 
 void SettingsScreen::OnOpen() { _kept = Saved(); }

@@ -13,12 +13,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/Settings.h"
+#include "game/common/SceneSingleton.h"
 #include "game/interface/BaseInterface.h"
 
 namespace thornvale {
 
-class SettingsScreen : public BaseInterface {
+class SettingsScreen : public BaseInterface, public SceneSingleton<SettingsScreen> {
 public:
+    SettingsScreen() : SceneSingleton(this) {}
+
     // The names of the quality levels 0 to 2, as their localisation keys end.
     static constexpr std::array<const char*, 3> QualityNames{"Performance", "Balanced", "Quality"};
 
@@ -33,7 +36,6 @@ public:
         engine::Handle<engine::Toggle> Toggle;
     };
     std::vector<LanguageButton> LanguageButtons;
-    static inline SettingsScreen* Instance = nullptr;
 
     std::string ClassName() const override { return "Settings"; }
 
@@ -47,9 +49,7 @@ public:
     void UpdateGraphicsQualityText();
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnOpen() override;
     void OnClose() override;
 

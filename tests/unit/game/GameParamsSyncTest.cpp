@@ -6,11 +6,10 @@
 #include <filesystem>
 
 #include "engine/core/Resources.h"
-#include "game/Scenes.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
 #include "game/common/SecureStorage.h"
-#include "game/common/tweens/Tween.h"
 #include "game/interface/Menu.h"
-#include "unit/game/GameStateReset.h"
 #include "unit/game/SyncFixture.h"
 #include "unit/support/LogCapture.h"
 
@@ -172,15 +171,13 @@ TEST_F(GameParamsSyncTest, AFileOverPlainHttpOffThisMachineIsNotFetched) {
 }
 
 TEST_F(GameParamsSyncTest, TheTitleShowsWhileASlowServerIsStillAnswering) {
-    testsupport::ResetGameState();
+    ResetRunState();
     auto& config = engine::RemoteConfig::Instance();
     auto limits = config.Limits;
     config.Limits.TimeoutMs = 2000;
     server->SetRoutes({{"/config", {{{"body", R"({"GameParams.Timestamp": "9"})"}, {"drip", 0.5}}}}});
     engine::SceneManager manager;
-    manager.AddFrameStage("Http", [] { http().Poll(); });
-    RegisterScenes(manager);
-    Tween::RegisterStage(manager);
+    InstallGame(manager);
     manager.LoadScene("Main");
     for (int frame = 0; frame < 60; ++frame) manager.Frame(Step);
     ASSERT_NE(Menu::Instance, nullptr);
@@ -192,7 +189,7 @@ TEST_F(GameParamsSyncTest, TheTitleShowsWhileASlowServerIsStillAnswering) {
         manager.Frame(Step);
     }
     config.Limits = limits;
-    testsupport::ResetGameState();
+    ResetRunState();
 }
 
 TEST_F(GameParamsSyncTest, AnUnreadableCacheIsIgnoredAndFetchedAgain) {

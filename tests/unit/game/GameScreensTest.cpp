@@ -16,7 +16,8 @@
 #include "game/GameParams.h"
 #include "game/MusicManager.h"
 #include "game/QualityManager.h"
-#include "game/Scenes.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
 #include "game/common/TweenPanel.h"
 #include "game/common/tweens/Tween.h"
 #include "game/data/Profile.h"
@@ -25,7 +26,6 @@
 #include "game/interface/Navigator.h"
 #include "game/interface/PauseMenu.h"
 #include "game/interface/SettingsScreen.h"
-#include "unit/game/GameStateReset.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
 
@@ -40,13 +40,9 @@ protected:
         engine::Time::Reset();
         engine::DataFolder::Set(folder.Path());
         engine::Prefs::OpenInMemory();
-        Reset();
-        RegisterScenes(manager);
-        Tween::RegisterStage(manager);
+        InstallGame(manager);
     }
-    void TearDown() override { Reset(); }
-
-    static void Reset() { testsupport::ResetGameState(); }
+    void TearDown() override { ResetRunState(); }
 
     // Until the first screen has switched in under the blackout.
     void Load(const std::string& name) {

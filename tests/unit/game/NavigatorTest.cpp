@@ -16,7 +16,6 @@ using ::testing::ElementsAre;
 class NavigatorTest : public ScreenFixture {
 protected:
     NavigatorTest() {
-        Navigator::OnStart = nullptr;
         Manager.Register("Main", [this](engine::Scene& scene) {
             auto& navigator = scene.CreateObject("Navigator").AddComponent<Navigator>();
             navigator.Fade = MakeFade(scene.CreateObject("Blackout"));
@@ -26,10 +25,7 @@ protected:
             ++MainLoads;
         });
     }
-    ~NavigatorTest() override {
-        Navigator::OnStart = nullptr;
-        engine::Input::Reset();
-    }
+    ~NavigatorTest() override { engine::Input::Reset(); }
 
     void LoadMain() {
         Manager.LoadScene("Main");
