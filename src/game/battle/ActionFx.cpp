@@ -169,8 +169,8 @@ void ActionFx::Launch() {
             to = sourceBody;
         }
 
-        engine::GameObject* projectile = copies && Projectile.Copy.Build ? &CopyPart(Projectile.Copy, ProjectileScale)
-                                                                         : Projectile.Object.Get();
+        engine::GameObject* projectile =
+            copies && Projectile.Copy.Build ? &CopyPart(Projectile.Copy, ProjectileScale) : Projectile.Object.Get();
         float duration = Speed > 0 ? engine::Vector2::Distance(from, to) / Speed : 0;
         float start = engine::Time::GameTime();
         int spread = AnimationCurveRandomY;
@@ -188,21 +188,21 @@ void ActionFx::Launch() {
             SetupLayers(*projectile, FirstSpriteOrder(target) >= FirstSpriteOrder(*source) ? target : *source);
             SetVolume(*projectile);
             std::size_t slot = _projectileUpdates.size();
-            _projectileUpdates.push_back([this, slot, part = engine::Handle<engine::GameObject>(projectile), from,
-                                          to, start, duration, arc] {
-                auto* object = part.Get();
-                float t = duration > 0 ? (engine::Time::GameTime() - start) / duration : 1;
-                if (object) {
-                    auto position = from + (to - from) * AnimationCurveX.Evaluate(t) +
-                                    engine::Vector2(0, AnimationCurveY.Evaluate(t) * arc);
-                    auto& transform = object->GetTransform();
-                    transform.SetPosition({position.x, position.y, transform.Position().z});
-                    FaceAlong(transform, from, to);
-                }
-                if (t < 1) return;
-                if (object) StopFx(*object);
-                _projectileUpdates[slot] = nullptr;
-            });
+            _projectileUpdates.push_back(
+                [this, slot, part = engine::Handle<engine::GameObject>(projectile), from, to, start, duration, arc] {
+                    auto* object = part.Get();
+                    float t = duration > 0 ? (engine::Time::GameTime() - start) / duration : 1;
+                    if (object) {
+                        auto position = from + (to - from) * AnimationCurveX.Evaluate(t) +
+                                        engine::Vector2(0, AnimationCurveY.Evaluate(t) * arc);
+                        auto& transform = object->GetTransform();
+                        transform.SetPosition({position.x, position.y, transform.Position().z});
+                        FaceAlong(transform, from, to);
+                    }
+                    if (t < 1) return;
+                    if (object) StopFx(*object);
+                    _projectileUpdates[slot] = nullptr;
+                });
         }
         if (!ReverseProjectile) {
             ImpactHit hit{order[n], duration, ImpactIsTemplate || ActionCount() >= 2, n + 1 == order.size(), offset};

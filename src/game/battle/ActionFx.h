@@ -46,11 +46,11 @@ public:
     float SwingScale = 1;
     float ProjectileScale = 1;
     float ImpactScale = 1;
-    float Speed = 0;  // world units per second; 0 lands at once
-    engine::AnimationCurve AnimationCurveX;  // progress along the flight line
+    float Speed = 0;                                                       // world units per second; 0 lands at once
+    engine::AnimationCurve AnimationCurveX;                                // progress along the flight line
     engine::AnimationCurve AnimationCurveY{{{0, 0, 0, 0}, {1, 0, 0, 0}}};  // sideways arc
-    int AnimationCurveRandomY = 0;  // arc variation in percent
-    bool ReverseProjectile = false;  // flies from the target back to the attacker
+    int AnimationCurveRandomY = 0;                                         // arc variation in percent
+    bool ReverseProjectile = false;                                        // flies from the target back to the attacker
     bool Parent = true;  // resolves the blow; element sub-effects are not Parents
     bool CreationInWeapon = false;
 
@@ -89,9 +89,8 @@ private:
     void ShowSwing();
     void Launch();
     // Runs on the FxManager; needs nothing of the effect but what it copied.
-    static engine::Routine ImpactSequence(engine::Handle<ActionFx> fx, std::shared_ptr<UnitStep> step,
-                                          ImpactHit hit, bool parent, float destroyDelay,
-                                          std::function<void()> callback);
+    static engine::Routine ImpactSequence(engine::Handle<ActionFx> fx, std::shared_ptr<UnitStep> step, ImpactHit hit,
+                                          bool parent, float destroyDelay, std::function<void()> callback);
     void ShowImpact(Creature& target, const UnitAction& action, const ImpactHit& hit,
                     engine::Handle<engine::GameObject>& shown);
     void SpawnElementEffects(const UnitAction& action);

@@ -39,8 +39,10 @@ bool Bag::Consume(const ItemPtr& item) {
         auto seconds = static_cast<float>(duration->ValueInt);
         for (const auto& property : params->Properties) {
             if (property.Id != PropertyId::HealthRestore && property.Id != PropertyId::StaminaRestore) continue;
-            Effect effect{thornvale::Property(property.Id, GetEffect(static_cast<float>(property.ValueInt))), seconds,
-                          engine::Time::GameTime() + seconds, {}};
+            Effect effect{thornvale::Property(property.Id, GetEffect(static_cast<float>(property.ValueInt))),
+                          seconds,
+                          engine::Time::GameTime() + seconds,
+                          {}};
             if (auto* status = hero->Status.Get()) {
                 auto icon = FindIcon ? FindIcon(*params) : nullptr;
                 if (!icon) throw std::runtime_error("Item icon missed: " + params->Path);

@@ -118,8 +118,8 @@ void Creature::ApplyAction(UnitAction& action) {
 
     // After the floor, so a resistance can take a blow below it; never more than its element's share.
     for (const auto& e : action.Damage)
-        if (const auto* resistance = SingleOrNone(
-                state.Resistance, [&e](const ElementValue& r) { return r.Element == e.Element; }))
+        if (const auto* resistance =
+                SingleOrNone(state.Resistance, [&e](const ElementValue& r) { return r.Element == e.Element; }))
             total -= std::min(resistance->Value, e.Value);
 
     int damage = std::max(total, 0);
@@ -165,7 +165,8 @@ void Creature::ApplyPoison(const UnitAction& action, const ElementValue& poison)
         return;
     }
     Effect effect{property, seconds, now + seconds, {}};
-    if (auto* status = Status.Get()) effect.Instance = status->AddEffect(Effects::Instance->Icon("Poison")).GetGameObject();
+    if (auto* status = Status.Get())
+        effect.Instance = status->AddEffect(Effects::Instance->Icon("Poison")).GetGameObject();
     effects.push_back(std::move(effect));
 }
 
@@ -233,7 +234,7 @@ UnitPopup& Creature::CreatePopup(const std::string& message, engine::Color color
     return popup;
 }
 
-UnitPopup& Creature::CreatePopup(const std::string& message, engine::Color UnitPopup::* color) {
+UnitPopup& Creature::CreatePopup(const std::string& message, engine::Color UnitPopup::*color) {
     auto& popup = MakePopup();
     popup.Initialize(message, popup.*color, PositionOf(BodyTransform, *this));
     return popup;

@@ -26,7 +26,7 @@ class Creature : public engine::Component {
 public:
     engine::Handle<engine::GameObject> InstanceTransform;  // where the visual instance is created
     engine::Handle<engine::GameObject> Instance;           // the visual instance
-    CreatureStatePtr State;  // owned by the unit's parameters record
+    CreatureStatePtr State;                                // owned by the unit's parameters record
     engine::Handle<thornvale::Status> Status;
     engine::AnimationCurve AnimationCurve;  // easing of the fade-in
     // Anchors: popups, drops, impacts and the death effect at the body; charge flashes and swings at
@@ -92,7 +92,7 @@ private:
     // A copy of the popup template on this unit, not yet initialised.
     UnitPopup& MakePopup();
     // A popup in one of the template's own colours.
-    UnitPopup& CreatePopup(const std::string& message, engine::Color UnitPopup::* color);
+    UnitPopup& CreatePopup(const std::string& message, engine::Color UnitPopup::*color);
     void ApplyPoison(const UnitAction& action, const ElementValue& poison);
     // The total left after the block took its share.
     int BlockedTotal(int total);

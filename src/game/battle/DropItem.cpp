@@ -86,9 +86,12 @@ void DropItem::Take() {
     if (auto* collider = GetGameObject().GetComponent<engine::CapsuleCollider2D>()) collider->SetEnabled(false);
     if (auto* animator = GetGameObject().GetComponent<engine::Animator>()) animator->Play("Pick");
     if (auto* sfx = SfxManager::Instance; sfx && Item) sfx->OnItemTake(*Item);
-    engine::ExecuteIn(*this, [drop = engine::Handle<engine::GameObject>(GetGameObject())] {
-        if (auto* object = drop.Get()) object->GetScene().Destroy(*object);
-    }, RemoveDelay);
+    engine::ExecuteIn(
+        *this,
+        [drop = engine::Handle<engine::GameObject>(GetGameObject())] {
+            if (auto* object = drop.Get()) object->GetScene().Destroy(*object);
+        },
+        RemoveDelay);
 }
 
 }  // namespace thornvale

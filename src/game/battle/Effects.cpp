@@ -66,7 +66,8 @@ void Effects::TickEffect(const Effect& effect, float dt, CreatureState& state, S
         state.Stamina += Room(h, state.Stamina, state.StaminaMax);
         if (status) status->SetStamina(state.Stamina, state.StaminaMax);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -14,7 +14,7 @@ public:
     Template Humanoid;
     std::vector<Template> CreatureTemplates;  // visuals of every creature kind, by name
     Template DeathTemplate;
-    Template PopupTemplate;  // its root holds a UnitPopup
+    Template PopupTemplate;     // its root holds a UnitPopup
     Template DropItemTemplate;  // its root holds a DropItem
     static inline TemplateRegistry* Instance = nullptr;
 

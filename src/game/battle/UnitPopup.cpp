@@ -35,13 +35,16 @@ engine::Color UnitPopup::Darker(engine::Color color) {
 void UnitPopup::Start() {
     if (auto* spring = GetGameObject().GetComponent<ScaleSpring>()) spring->SetEnabled(true);
     auto& transform = GetTransform();
-    Tween::Position(transform, transform.LocalPosition, transform.LocalPosition + engine::Vector3(0, Offset, 0), Duration,
-                    true)
+    Tween::Position(transform, transform.LocalPosition, transform.LocalPosition + engine::Vector3(0, Offset, 0),
+                    Duration, true)
         .AnimationCurve = AnimationCurvePosition;
     StartRoutine(Fade());
-    engine::ExecuteIn(*this, [popup = engine::Handle<engine::GameObject>(GetGameObject())] {
-        if (auto* object = popup.Get()) object->GetScene().Destroy(*object);
-    }, Duration);
+    engine::ExecuteIn(
+        *this,
+        [popup = engine::Handle<engine::GameObject>(GetGameObject())] {
+            if (auto* object = popup.Get()) object->GetScene().Destroy(*object);
+        },
+        Duration);
 }
 
 engine::Routine UnitPopup::Fade() {

@@ -220,12 +220,14 @@ TEST_F(ActionFxTest, AnImpactWhoseEffectWasDestroyedStillResolvesItsBlow) {
 TEST_F(ActionFxTest, ElementsShowTheirSubEffectsWhichMustNotResolveBlows) {
     auto& list = Scene().CreateObject("Elements").AddComponent<ElementDamageList>();
     int shown = 0;
-    list.ElementalDamage = {{"Fire", ElementId::Fire, {"FireFx", [&shown](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
-                                                           auto& object = s.CreateObject("FireFx", parent);
-                                                           object.AddComponent<ActionFx>().Parent = false;
-                                                           ++shown;
-                                                           return object;
-                                                       }}}};
+    list.ElementalDamage = {{"Fire",
+                             ElementId::Fire,
+                             {"FireFx", [&shown](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
+                                  auto& object = s.CreateObject("FireFx", parent);
+                                  object.AddComponent<ActionFx>().Parent = false;
+                                  ++shown;
+                                  return object;
+                              }}}};
     Author("Fireball", [](ActionFx&, engine::GameObject&) {});
     auto step = Step(10);
     step.Damage.push_back({5, ElementId::Fire});
@@ -235,7 +237,8 @@ TEST_F(ActionFxTest, ElementsShowTheirSubEffectsWhichMustNotResolveBlows) {
     EXPECT_EQ(shown, 1);
     EXPECT_LT(Target->State->Health, 1000);
 
-    list.ElementalDamage[0].EffectTemplate.Build = [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
+    list.ElementalDamage[0].EffectTemplate.Build = [](engine::Scene& s,
+                                                      engine::Transform* parent) -> engine::GameObject& {
         auto& object = s.CreateObject("BadFx", parent);
         object.AddComponent<ActionFx>();
         return object;

@@ -139,7 +139,8 @@ protected:
         auto& status = statusObject.AddComponent<Status>();
         auto& grid = Scene().CreateObject("Grid", &statusObject.GetTransform());
         status.EffectGrid = grid;
-        status.EffectIconTemplate = {"EffectIcon", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+        status.EffectIconTemplate = {"EffectIcon",
+                                     [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
                                          auto& icon = scene.CreateObject("EffectIcon", parent);
                                          icon.AddComponent<CreatureEffect>();
                                          return icon;

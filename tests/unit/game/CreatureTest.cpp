@@ -58,32 +58,80 @@ TEST_F(CreatureTest, BlowsResolveInTheirStepsOrder) {
             u.Blocking = true;
         };
     };
-    auto resist = [](int value) {
-        return [=](CreatureState& s, StandInUnit&) { s.Resistance = {Physic(value)}; };
-    };
+    auto resist = [](int value) { return [=](CreatureState& s, StandInUnit&) { s.Resistance = {Physic(value)}; }; };
     // Next(10, 20) gives 10 + roll mod 10.
     std::vector<BlowCase> cases = {
         {"the worked example: the floor stays below the blow, resistance after it, poison colour",
-         resist(5), {Physic(20), Poison(6)}, {5}, 85, 0, {"-15:ColorPoison"}},
+         resist(5),
+         {Physic(20), Poison(6)},
+         {5},
+         85,
+         0,
+         {"-15:ColorPoison"}},
         {"a floor from the poison share: round(30 × 15 / 100) = round(4.5) = 4, then 1 resisted",
-         resist(1), {Physic(2), Poison(28)}, {5}, 97, 0, {"-3:ColorPoison"}},
-        {"the floor rounds halves to even upwards too: round(10 × 15 / 100) = 2", none, {Physic(0), Poison(10)}, {5}, 98,
-         0, {"-2:ColorPoison"}},
-        {"a resistance takes no more than its element's share, so some of the floor stays", resist(50),
-         {Physic(2), Poison(28)}, {5}, 98, 0, {"-2:ColorPoison"}},
+         resist(1),
+         {Physic(2), Poison(28)},
+         {5},
+         97,
+         0,
+         {"-3:ColorPoison"}},
+        {"the floor rounds halves to even upwards too: round(10 × 15 / 100) = 2",
+         none,
+         {Physic(0), Poison(10)},
+         {5},
+         98,
+         0,
+         {"-2:ColorPoison"}},
+        {"a resistance takes no more than its element's share, so some of the floor stays",
+         resist(50),
+         {Physic(2), Poison(28)},
+         {5},
+         98,
+         0,
+         {"-2:ColorPoison"}},
         {"fully resisted: no popup, still a hit", resist(30), {Physic(30)}, {5}, 100, 0, {}},
         {"a unit without stamina halves a blocked blow toward zero, without a floor",
-         [](CreatureState&, StandInUnit& u) { u.Blocking = true; }, {Physic(7)}, {}, 97, 0, {"-3:ColorDamage"}},
-        {"a block absorbs up to Blocking at BlockingStamina per Blocking points", hero(10, 20, 100), {Physic(30)}, {}, 80,
-         80, {"-20:ColorDamage"}},
-        {"a block with too little stamina absorbs in proportion: round(2.5) = 2", hero(10, 20, 5), {Physic(30)}, {}, 72,
-         0, {"-28:ColorDamage"}},
-        {"a block without a Blocking value absorbs nothing and costs nothing", hero(0, 20, 50), {Physic(30)}, {}, 70, 50,
+         [](CreatureState&, StandInUnit& u) { u.Blocking = true; },
+         {Physic(7)},
+         {},
+         97,
+         0,
+         {"-3:ColorDamage"}},
+        {"a block absorbs up to Blocking at BlockingStamina per Blocking points",
+         hero(10, 20, 100),
+         {Physic(30)},
+         {},
+         80,
+         80,
+         {"-20:ColorDamage"}},
+        {"a block with too little stamina absorbs in proportion: round(2.5) = 2",
+         hero(10, 20, 5),
+         {Physic(30)},
+         {},
+         72,
+         0,
+         {"-28:ColorDamage"}},
+        {"a block without a Blocking value absorbs nothing and costs nothing",
+         hero(0, 20, 50),
+         {Physic(30)},
+         {},
+         70,
+         50,
          {"-30:ColorDamage"}},
-        {"stamina below zero pays for nothing and adds nothing", hero(10, 20, -5), {Physic(30)}, {}, 70, -5,
+        {"stamina below zero pays for nothing and adds nothing",
+         hero(10, 20, -5),
+         {Physic(30)},
+         {},
+         70,
+         -5,
          {"-30:ColorDamage"}},
-        {"a blocked blow carries no poison but keeps the poison colour", hero(10, 10, 100), {Physic(30), Poison(6)}, {},
-         80, 90, {"-20:ColorPoison"}},
+        {"a blocked blow carries no poison but keeps the poison colour",
+         hero(10, 10, 100),
+         {Physic(30), Poison(6)},
+         {},
+         80,
+         90,
+         {"-20:ColorPoison"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -311,8 +359,8 @@ TEST_F(CreatureTest, RestoreAndGenericPopupsCarryTheirSigns) {
     unit.CreateGenericPopup(5);
     unit.CreateGenericPopup(0);
     unit.CreateGenericPopup(-4);
-    EXPECT_EQ(Popups(unit), (std::vector<Shown>{{"+5", "ColorRestore", 32}, {"+0", "ColorRestore", 32},
-                                                {"-4", "ColorDamage", 32}}));
+    EXPECT_EQ(Popups(unit),
+              (std::vector<Shown>{{"+5", "ColorRestore", 32}, {"+0", "ColorRestore", 32}, {"-4", "ColorDamage", 32}}));
 }
 
 }  // namespace

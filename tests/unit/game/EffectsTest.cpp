@@ -44,7 +44,8 @@ TEST_F(EffectsTest, ARestoringEffectStopsAtTheMaximumAndNeverLowersAValueAboveIt
     unit.State->Health = 80;
     unit.State->StaminaMax = 50;
     unit.State->Stamina = 60;  // above its maximum after an eaten apple
-    unit.State->Effects = {Over(PropertyId::HealthRestore, "50", 10, 10), Over(PropertyId::StaminaRestore, "20", 10, 10)};
+    unit.State->Effects = {Over(PropertyId::HealthRestore, "50", 10, 10),
+                           Over(PropertyId::StaminaRestore, "20", 10, 10)};
     auto health = Trace(unit, 0, 1, 6);
     EXPECT_EQ(health, (std::vector<float>{85, 90, 95, 100, 100, 100}));
     EXPECT_FLOAT_EQ(unit.State->Stamina, 60);
