@@ -87,12 +87,12 @@ AttackerRecord Creature::RecordAttacker() const {
     return record;
 }
 
-void Creature::ApplyAction(UnitAction& action) {
+std::optional<int> Creature::ApplyAction(UnitAction& action) {
     auto& state = *State;
-    if (state.Dead()) return;
+    if (state.Dead()) return std::nullopt;
     if (action.HasTag(ActionTag::Missed)) {
         CreateMissPopup();
-        return;
+        return std::nullopt;
     }
 
     bool blocked = IsBlocked();
@@ -140,6 +140,7 @@ void Creature::ApplyAction(UnitAction& action) {
     Hit();
     if (state.Dead()) OnDeath(action);
     if (damage != 0) CreateDamagePopup(action, damage);
+    return damage;
 }
 
 void Creature::ApplyPoison(const UnitAction& action, const ElementValue& poison) {

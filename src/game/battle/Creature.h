@@ -4,6 +4,7 @@
 // ApplyAction is the one place where a blow becomes lost health.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,9 @@ public:
     // What a blow of this unit carries of it, taken when the strike is made.
     AttackerRecord RecordAttacker() const;
 
-    void ApplyAction(UnitAction& action);
+    // Resolves one blow against this unit: the damage it did, none when it was ignored (a dead unit)
+    // or missed.
+    std::optional<int> ApplyAction(UnitAction& action);
 
     UnitPopup& CreatePopup(const std::string& message, engine::Color color);
     void CreateDamagePopup(const UnitAction& action, int damage);

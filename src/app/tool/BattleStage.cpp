@@ -1,0 +1,160 @@
+#include "app/tool/BattleStage.h"
+
+#include <sstream>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/DropItem.h"
+#include "game/battle/Effects.h"
+#include "game/battle/FxManager.h"
+#include "game/battle/TemplateRegistry.h"
+#include "game/battle/UnitPopup.h"
+#include "game/common/tweens/Tween.h"
+#include "game/interface/elements/Status.h"
+
+namespace thornvale::tool {
+namespace {
+
+engine::GameObject& MakePopup(engine::Scene& scene, engine::Transform* parent) {
+    auto& object = scene.CreateObject("Popup", parent);
+    auto& popup = object.AddComponent<UnitPopup>();
+    popup.Text = scene.CreateObject("Text", &object.GetTransform()).AddComponent<engine::Text>();
+    return object;
+}
+
+engine::GameObject& MakeDrop(engine::Scene& scene, engine::Transform* parent) {
+    auto& object = scene.CreateObject("Drop", parent);
+    object.AddComponent<DropItem>();
+    return object;
+}
+
+engine::GameObject& MakeIcon(engine::Scene& scene, engine::Transform* parent) {
+    auto& object = scene.CreateObject("EffectIcon", parent);
+    object.AddComponent<CreatureEffect>().Icon = object.AddComponent<engine::Image>();
+    return object;
+}
+
+std::string ColorName(const UnitPopup& popup, engine::Color color) {
+    for (auto [field, name] : {std::pair{&UnitPopup::ColorPoison, "ColorPoison"},
+                               {&UnitPopup::ColorCritical, "ColorCritical"}, {&UnitPopup::ColorMiss, "ColorMiss"},
+                               {&UnitPopup::ColorRestore, "ColorRestore"}, {&UnitPopup::ColorExp, "ColorExp"},
+                               {&UnitPopup::ColorDamage, "ColorDamage"}})
+        if (popup.*field == color) return name;
+    return "Other";
+}
+
+}  // namespace
+
+engine::Json JsonArg(const std::string& argument) {
+    if (argument.starts_with("{") || argument.starts_with("[")) return engine::ParseJson(argument);
+    auto text = engine::ReadFileText(argument);
+    if (!text) throw std::runtime_error("Cannot read " + argument);
+    return engine::ParseJson(*text);
+}
+
+BattleStage::BattleStage(float now, std::optional<TrainingStep> training) : _training(training) {
+    _events = std::filesystem::temp_directory_path() /
+              ("thornvale-events-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::remove_all(_events);
+    engine::Analytics::Start(_events, "");
+    engine::Time::Reset();
+    Tween::RegisterStage(_manager);
+    _manager.Register("Battle", [this](engine::Scene& scene) {
+        auto& root = scene.CreateObject("Battle");
+        auto& registry = root.AddComponent<TemplateRegistry>();
+        registry.PopupTemplate = {"Popup", MakePopup};
+        registry.DropItemTemplate = {"Drop", MakeDrop};
+        auto& effects = root.AddComponent<Effects>();
+        auto poison = std::make_shared<engine::Sprite>();
+        poison->Name = "Poison";
+        effects.Icons = {poison};
+        root.AddComponent<FxManager>();
+        _units = &scene.CreateObject("Units");
+    });
+    _manager.LoadScene("Battle");
+    // The first frame loads the scene and brings the game clock to now.
+    _manager.Frame(now);
+    BattleHooks::Instance = this;
+    if (training) TrainingHooks::Instance = this;
+}
+
+BattleStage::~BattleStage() {
+    BattleHooks::Instance = nullptr;
+    TrainingHooks::Instance = nullptr;
+    engine::Analytics::Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(_events, ignored);
+}
+
+engine::Transform& BattleStage::UnitContainer() { return _units->GetTransform(); }
+
+void BattleStage::Complete(bool success, float delay) {
+    if (Completed.empty()) Completed.push_back({{"Success", success}, {"Delay", delay}});
+}
+
+PlainUnit& BattleStage::MakeUnit(const engine::Json& json, const std::string& name) {
+    auto& object = Scene().CreateObject(name, &_units->GetTransform());
+    auto& unit = object.AddComponent<PlainUnit>();
+    unit.State = std::make_shared<CreatureState>();
+    if (json.contains("State")) engine::ReadMembers(json["State"], *unit.State, "State");
+    unit.ParamsLevel = json.value("Level", 0);
+    unit.Blocking = json.value("Blocking", false);
+    unit.Evading = json.value("Evading", false);
+    auto& statusObject = Scene().CreateObject("Status", &object.GetTransform());
+    auto& status = statusObject.AddComponent<Status>();
+    status.EffectGrid = Scene().CreateObject("Effects", &statusObject.GetTransform());
+    status.EffectIconTemplate = {"EffectIcon", MakeIcon};
+    unit.Status = status;
+    if (json.contains("Effects")) {
+        for (const auto& entry : json["Effects"]) {
+            Effect effect;
+            engine::FromJson(entry.value("Property", engine::Json::object()), effect.Property, "Effects.Property");
+            effect.Duration = entry.value("Duration", 0.0f);
+            effect.EndTime = entry.value("EndTime", 0.0f);
+            unit.State->Effects.push_back(std::move(effect));
+        }
+    }
+    return unit;
+}
+
+engine::Json BattleStage::EffectsJson(const CreatureState& state) {
+    auto effects = engine::Json::array();
+    for (const auto& effect : state.Effects) {
+        engine::Json icon = nullptr;
+        if (auto* object = effect.Instance.Get())
+            if (auto* image = object->GetComponent<engine::Image>(); image && image->Sprite) icon = image->Sprite->Name;
+        effects.push_back({{"Property", engine::ToJson(effect.Property)},
+                           {"Duration", effect.Duration},
+                           {"EndTime", effect.EndTime},
+                           {"Icon", icon}});
+    }
+    return effects;
+}
+
+void BattleStage::AddPopups(const Creature& unit, const std::string& on, engine::Json& popups) {
+    for (auto* child : unit.GetTransform().Children()) {
+        auto* popup = child->GetGameObject().GetComponent<UnitPopup>();
+        if (!popup || !popup->Text.Get()) continue;
+        const auto& text = *popup->Text.Get();
+        popups.push_back({{"On", on},
+                          {"Text", text.GetText()},
+                          {"Color", ColorName(*popup, text.Color)},
+                          {"FontSize", text.FontSize == 16 ? engine::Json(16) : engine::Json(nullptr)}});
+    }
+}
+
+engine::Json BattleStage::Events() const {
+    auto events = engine::Json::array();
+    std::istringstream text(engine::ReadFileText(_events / engine::AnalyticsFileSink::FileName).value_or(""));
+    for (std::string line; std::getline(text, line);) {
+        auto json = engine::ParseJson(line);
+        events.push_back({{"Event", json["Event"]}, {"Parameters", json["Parameters"]}});
+    }
+    return events;
+}
+
+}  // namespace thornvale::tool

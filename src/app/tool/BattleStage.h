@@ -1,0 +1,92 @@
+#pragma once
+// The headless battle scene the battle commands run the game's classes on: the template registry,
+// the effect icons and the attack-effect catalogue, a battle and a training controller that record
+// what the fight reports to them, plain units built from JSON, and the analytics events sent.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/SceneManager.h"
+#include "game/battle/BattleHooks.h"
+#include "game/battle/Creature.h"
+#include "game/battle/TrainingHooks.h"
+
+namespace thornvale::tool {
+
+// A unit without a kit, as the commands describe it: blocking and evading are given, not played.
+class PlainUnit : public Creature {
+public:
+    bool Blocking = false;
+    bool Evading = false;
+    int ParamsLevel = 0;
+    bool WasHit = false;
+
+    bool IsBlocked() const override { return Blocking; }
+    bool IsEvaded() override { return Evading; }
+    void Run() override {}
+    void GetReady() override {}
+    void Attack(Creature&) override {}
+    void Hit() override { WasHit = true; }
+    void Die() override {}
+    int Level() const override { return ParamsLevel; }
+};
+
+class BattleStage : public BattleHooks, public TrainingHooks {
+public:
+    // Starts the scene with the game clock at now; training names the training step, or none.
+    BattleStage(float now, std::optional<TrainingStep> training);
+    ~BattleStage() override;
+    BattleStage(const BattleStage&) = delete;
+    BattleStage& operator=(const BattleStage&) = delete;
+
+    engine::Scene& Scene() const { return *_manager.ActiveScene(); }
+    void Frame(float dt) { _manager.Frame(dt); }
+
+    // A unit from {"State", "Level", "Blocking", "Evading", "Effects"}.
+    PlainUnit& MakeUnit(const engine::Json& unit, const std::string& name);
+
+    // Effects of a state with their icons' names.
+    static engine::Json EffectsJson(const CreatureState& state);
+    // {"On", "Text", "Color", "FontSize"} of each popup shown on the unit.
+    static void AddPopups(const Creature& unit, const std::string& on, engine::Json& popups);
+    // Every analytics event sent so far, as {"Event", "Parameters"}.
+    engine::Json Events() const;
+
+    Creature* Hero = nullptr;
+    std::string Location = "Test";
+    int Exp = 0;
+    std::vector<engine::Json> Completed;
+    int Blocks = 0;
+    int Evasions = 0;
+    int Consumed = 0;
+    std::optional<float> Progress;
+
+    Creature* HeroUnit() override { return Hero; }
+    engine::Transform& UnitContainer() override;
+    std::string LocationId() const override { return Location; }
+    void Complete(bool success, float delay) override;
+    void OnUnitDied(Creature&) override {}
+    void AddExp(int exp) override { Exp += exp; }
+    void AddItem(ItemPtr) override {}
+
+    TrainingStep Step() const override { return *_training; }
+    void OnBlock() override { ++Blocks; }
+    void OnEvasion() override { ++Evasions; }
+    void OnConsume() override { ++Consumed; }
+    void SetProgress(float progress) override { Progress = progress; }
+
+private:
+    mutable engine::SceneManager _manager;
+    std::optional<TrainingStep> _training;
+    std::filesystem::path _events;
+    engine::GameObject* _units = nullptr;
+};
+
+// A JSON argument: the text itself when it starts with "{" or "[", else the file it names.
+engine::Json JsonArg(const std::string& argument);
+
+}  // namespace thornvale::tool
