@@ -19,77 +19,13 @@ engine::Json OptionalArg(const Options& o, std::size_t index) {
     return o.Args.size() > index ? JsonArg(Arg(o, index)) : engine::Json::object();
 }
 
-std::optional<TrainingStep> TrainingOf(const engine::Json& context) {
-    auto step = context.find("Training");
-    if (step == context.end() || step->is_null()) return std::nullopt;
-    return Extensions::ToEnum<TrainingStep>(step->get<std::string>());
-}
-
-std::shared_ptr<Hero> HeroOf(const engine::Json& json) {
-    auto hero = std::make_shared<Hero>();
-    if (json.is_object()) engine::ReadMembers(json, *hero, "Hero");
-    return hero;
-}
-
-engine::Json StateJson(const CreatureState& state) {
-    auto json = engine::ToJson(state);
-    json["Effects"] = BattleStage::EffectsJson(state);
-    return json;
-}
-
 void Resolve(const Options& o) {
-    auto attackerJson = JsonArg(Arg(o, 0));
-    auto targetJson = JsonArg(Arg(o, 1));
-    auto actionJson = JsonArg(Arg(o, 2));
+    auto attacker = JsonArg(Arg(o, 0));
+    auto target = JsonArg(Arg(o, 1));
+    auto action = JsonArg(Arg(o, 2));
     auto context = OptionalArg(o, 3);
     UseParams(o);
-    Profile::LoadHero(HeroOf(context.value("Hero", engine::Json())));
-
-    BattleStage stage(context.value("Now", 100.0f), TrainingOf(context));
-    stage.Location = context.value("Location", std::string("Test"));
-    stage.Exp = context.value("Exp", 0);
-    auto& attacker = stage.MakeUnit(attackerJson, "Attacker");
-    auto& target = stage.MakeUnit(targetJson, "Target");
-    stage.Hero = attacker.State->Team == 0 ? &attacker : &stage.MakeUnit({{"State", {{"Team", 0}}}}, "Hero");
-
-    UnitAction action;
-    action.Source = attacker.Id;
-    action.Target = target.Id;
-    if (actionJson.contains("Damage")) engine::FromJson(actionJson["Damage"], action.Damage, "Damage");
-    if (actionJson.contains("Tags")) engine::FromJson(actionJson["Tags"], action.Tags, "Tags");
-    action.Attacker = attacker.RecordAttacker();
-    if (!attackerJson.value("Registered", true)) stage.Scene().Destroy(attacker.GetGameObject());
-
-    // Delivered as an impact delivers it.
-    bool wasDead = target.State->Dead();
-    if (target.IsEvaded()) {
-        action.Tags.push_back(ActionTag::Missed);
-        if (auto* training = TrainingHooks::Instance) training->OnEvasion();
-    }
-    auto damage = target.ApplyAction(action);
-    bool died = !wasDead && target.State->Dead();
-
-    auto popups = engine::Json::array();
-    BattleStage::AddPopups(target, "Target", popups);
-    if (stage.Hero != &target) BattleStage::AddPopups(*stage.Hero, "Hero", popups);
-    auto drops = engine::Json::array();
-    for (auto* drop : stage.Scene().FindAll<DropItem>())
-        drops.push_back({{"Id", drop->Item->Id}, {"Count", drop->Item->Count}});
-    Print({{"Target", StateJson(*target.State)},
-           {"Damage", damage ? engine::Json(*damage) : engine::Json(nullptr)},
-           {"Blocked", target.IsBlocked()},
-           {"Hit", target.WasHit},
-           {"Died", died},
-           {"Death", died ? engine::Json{{"FadeOutDelay", 1}} : engine::Json(nullptr)},
-           {"Popups", popups},
-           {"Exp", stage.Exp},
-           {"Drops", drops},
-           {"Events", stage.Events()},
-           {"Complete", stage.Completed.empty() ? engine::Json(nullptr) : stage.Completed.front()},
-           {"Training",
-            {{"OnBlock", stage.Blocks},
-             {"OnEvasion", stage.Evasions},
-             {"Progress", stage.Progress ? engine::Json(*stage.Progress) : engine::Json(nullptr)}}}});
+    Print(BattleStage::Resolve(attacker, target, action, context));
 }
 
 void TickCommand(const Options& o) {
@@ -131,7 +67,7 @@ void Consume(const Options& o) {
     const auto& itemId = Arg(o, 1);
     auto context = OptionalArg(o, 2);
     UseParams(o);
-    auto hero = HeroOf(heroJson.value("Params", engine::Json()));
+    auto hero = BattleStage::HeroOf(heroJson.value("Params", engine::Json()));
     Profile::LoadHero(hero);
     if (heroJson.contains("State")) {
         hero->State = std::make_shared<CreatureState>();
@@ -140,7 +76,7 @@ void Consume(const Options& o) {
         hero->UpdateState(0, true);
     }
 
-    BattleStage stage(context.value("Now", 100.0f), TrainingOf(context));
+    BattleStage stage(context.value("Now", 100.0f), BattleStage::TrainingOf(context));
     auto& unit = stage.MakeUnit(engine::Json::object(), "Hero");
     unit.State = hero->State;
     if (heroJson.value("Dead", false)) unit.State->Health = 0;

@@ -8,6 +8,8 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Extensions.h"
+#include "game/data/Profile.h"
 #include "game/battle/DropItem.h"
 #include "game/battle/Effects.h"
 #include "game/battle/FxManager.h"
@@ -156,5 +158,75 @@ engine::Json BattleStage::Events() const {
     }
     return events;
 }
+
+std::optional<TrainingStep> BattleStage::TrainingOf(const engine::Json& context) {
+    auto step = context.find("Training");
+    if (step == context.end() || step->is_null()) return std::nullopt;
+    return Extensions::ToEnum<TrainingStep>(step->get<std::string>());
+}
+
+std::shared_ptr<thornvale::Hero> BattleStage::HeroOf(const engine::Json& json) {
+    auto hero = std::make_shared<thornvale::Hero>();
+    if (json.is_object()) engine::ReadMembers(json, *hero, "Hero");
+    return hero;
+}
+
+engine::Json BattleStage::StateJson(const CreatureState& state) {
+    auto json = engine::ToJson(state);
+    json["Effects"] = EffectsJson(state);
+    return json;
+}
+
+engine::Json BattleStage::Resolve(const engine::Json& attackerJson, const engine::Json& targetJson,
+                                  const engine::Json& actionJson, const engine::Json& context) {
+    Profile::LoadHero(HeroOf(context.value("Hero", engine::Json())));
+
+    BattleStage stage(context.value("Now", 100.0f), TrainingOf(context));
+    stage.Location = context.value("Location", std::string("Test"));
+    stage.Exp = context.value("Exp", 0);
+    auto& attacker = stage.MakeUnit(attackerJson, "Attacker");
+    auto& target = stage.MakeUnit(targetJson, "Target");
+    stage.Hero = attacker.State->Team == 0 ? &attacker : &stage.MakeUnit({{"State", {{"Team", 0}}}}, "Hero");
+
+    UnitAction action;
+    action.Source = attacker.Id;
+    action.Target = target.Id;
+    if (actionJson.contains("Damage")) engine::FromJson(actionJson["Damage"], action.Damage, "Damage");
+    if (actionJson.contains("Tags")) engine::FromJson(actionJson["Tags"], action.Tags, "Tags");
+    action.Attacker = attacker.RecordAttacker();
+    if (!attackerJson.value("Registered", true)) stage.Scene().Destroy(attacker.GetGameObject());
+
+    // Delivered as an impact delivers it.
+    bool wasDead = target.State->Dead();
+    if (target.IsEvaded()) {
+        action.Tags.push_back(ActionTag::Missed);
+        if (auto* training = TrainingHooks::Instance) training->OnEvasion();
+    }
+    auto damage = target.ApplyAction(action);
+    bool died = !wasDead && target.State->Dead();
+
+    auto popups = engine::Json::array();
+    BattleStage::AddPopups(target, "Target", popups);
+    if (stage.Hero != &target) BattleStage::AddPopups(*stage.Hero, "Hero", popups);
+    auto drops = engine::Json::array();
+    for (auto* drop : stage.Scene().FindAll<DropItem>())
+        drops.push_back({{"Id", drop->Item->Id}, {"Count", drop->Item->Count}});
+    return {{"Target", StateJson(*target.State)},
+           {"Damage", damage ? engine::Json(*damage) : engine::Json(nullptr)},
+           {"Blocked", target.IsBlocked()},
+           {"Hit", target.WasHit},
+           {"Died", died},
+           {"Death", died ? engine::Json{{"FadeOutDelay", 1}} : engine::Json(nullptr)},
+           {"Popups", popups},
+           {"Exp", stage.Exp},
+           {"Drops", drops},
+           {"Events", stage.Events()},
+           {"Complete", stage.Completed.empty() ? engine::Json(nullptr) : stage.Completed.front()},
+           {"Training",
+            {{"OnBlock", stage.Blocks},
+             {"OnEvasion", stage.Evasions},
+             {"Progress", stage.Progress ? engine::Json(*stage.Progress) : engine::Json(nullptr)}}}};
+}
+
 
 }  // namespace thornvale::tool

@@ -14,6 +14,7 @@
 #include "game/battle/BattleHooks.h"
 #include "game/battle/Creature.h"
 #include "game/battle/TrainingHooks.h"
+#include "game/data/Hero.h"
 
 namespace thornvale::tool {
 
@@ -49,6 +50,16 @@ public:
     // A unit from {"State", "Level", "Blocking", "Evading", "Effects"}.
     PlainUnit& MakeUnit(const engine::Json& unit, const std::string& name);
 
+    // One blow as an impact delivers it (the resolve command): the units, the action
+    // {"Damage", "Tags"} and the context {"Now", "Training", "Hero", "Location", "Exp"}; the balance
+    // container in use must be set.
+    static engine::Json Resolve(const engine::Json& attacker, const engine::Json& target,
+                                const engine::Json& action, const engine::Json& context);
+    static std::optional<TrainingStep> TrainingOf(const engine::Json& context);
+    // A Hero record read from its JSON form; a hero without anything for none.
+    static std::shared_ptr<thornvale::Hero> HeroOf(const engine::Json& json);
+    // The state with its effects and their icons.
+    static engine::Json StateJson(const CreatureState& state);
     // Effects of a state with their icons' names.
     static engine::Json EffectsJson(const CreatureState& state);
     // {"On", "Text", "Color", "FontSize"} of each popup shown on the unit.
