@@ -210,6 +210,8 @@ void ActionFx::Launch() {
             Runner().StartRoutine(ImpactSequence(this, Action, hit, Parent, DestroyDelay, _callback));
         }
     }
+    // Every target was gone before the launch: no impact will remove the effect.
+    if (_pendingImpacts == 0) GetGameObject().GetScene().Destroy(GetGameObject());
 }
 
 void ActionFx::Update() {

@@ -166,8 +166,10 @@ void Creature::ApplyPoison(const UnitAction& action, const ElementValue& poison)
         return;
     }
     Effect effect{property, seconds, now + seconds, {}};
-    if (auto* status = Status.Get())
+    if (auto* status = Status.Get()) {
+        if (!Effects::Instance) throw std::logic_error("No Effects component holds the poison icon.");
         effect.Instance = status->AddEffect(Effects::Instance->Icon("Poison")).GetGameObject();
+    }
     effects.push_back(std::move(effect));
 }
 
@@ -271,6 +273,8 @@ void Creature::CreateExpPopup(int exp) {
 
 void Creature::DropItems() {
     if (!State || State->DropItems.empty()) return;
+    auto* registry = TemplateRegistry::Instance;
+    if (!registry) throw std::logic_error("No TemplateRegistry for the drops of unit " + std::to_string(Id) + ".");
     auto* battle = BattleHooks::Instance;
     auto* parent = battle ? &battle->UnitContainer() : GetTransform().Parent();
     auto position = PositionOf(BodyTransform, *this);
@@ -284,7 +288,7 @@ void Creature::DropItems() {
         int count = CRandom::Next(line.Min, line.Max + 1);
         for (int i = 0; i < count; ++i) {
             if (!CRandom::Chance(line.Chance)) continue;
-            auto& object = TemplateRegistry::Instance->DropItemTemplate.Instantiate(GetGameObject().GetScene(), parent);
+            auto& object = registry->DropItemTemplate.Instantiate(GetGameObject().GetScene(), parent);
             auto* drop = object.GetComponent<DropItem>();
             if (!drop) throw std::logic_error("Drop template has no DropItem.");
             drop->Initialize(std::make_shared<Item>(line.Id, 1), {position.x, position.y, 0});

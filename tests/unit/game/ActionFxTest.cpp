@@ -196,6 +196,19 @@ TEST_F(ActionFxTest, ATargetThatDiedOrWentWhileTheArrowFlewIsLeftAlone) {
     EXPECT_TRUE(Logged.Errors.empty());
 }
 
+TEST_F(ActionFxTest, AnArrowWhoseTargetWentBeforeTheLaunchIsRemoved) {
+    Author("Arrow", [](ActionFx& fx, engine::GameObject&) {
+        fx.Projectile.Copy = Part("Arrow");
+        fx.ProjectileIsTemplate = true;
+        fx.SwingDelay = 0.5f;
+        fx.Speed = 5;
+    });
+    engine::Handle<ActionFx> fx = Fx->CreateFx("Arrow", Step(10), *Source);
+    Scene().Destroy(Target->GetGameObject());
+    Frames(10);
+    EXPECT_FALSE(fx.Get());
+}
+
 TEST_F(ActionFxTest, AnImpactWhoseEffectWasDestroyedStillResolvesItsBlow) {
     Author("Volley", [](ActionFx& fx, engine::GameObject&) {
         fx.Projectile.Copy = Part("Arrow");
