@@ -7,6 +7,8 @@
 
 #include "game/battle/ActionFx.h"
 #include "game/battle/ElementDamageList.h"
+#include "game/battle/FxSound.h"
+#include "unit/support/RecordingAudioDevice.h"
 #include "unit/game/BattleFixture.h"
 
 namespace thornvale::testing {
@@ -278,6 +280,24 @@ TEST_F(ActionFxTest, LayersGoJustBehindOrInFrontOfTheUnit) {
     ActionFx::SetupLayers(effect, *Source);
     EXPECT_EQ(front.SortingOrder, 41);
     EXPECT_EQ(back.SortingOrder, 39);
+}
+
+TEST_F(ActionFxTest, APartsSoundPlaysOneClipOnceAtAPitchInItsRangeWhenFirstShown) {
+    testsupport::RecordingAudioDevice device;
+    auto& part = Scene().CreateObject("Spark");
+    part.SetActive(false);
+    auto& sound = part.AddComponent<FxSound>();
+    sound.AudioSource = part.AddComponent<engine::AudioSource>();
+    for (const char* name : {"Hit1", "Hit2", "Hit3"})
+        sound.Clips.push_back(std::make_shared<engine::AudioClip>(engine::AudioClip{name, 0.5f, 0}));
+    Frames(3);
+    EXPECT_TRUE(device.Played.empty());
+    part.SetActive(true);
+    Frames(3);
+    ASSERT_EQ(device.Played.size(), 1u);
+    EXPECT_EQ(device.Played[0].substr(0, 3), "Hit");
+    EXPECT_GE(sound.AudioSource->Pitch(), 0.9f);
+    EXPECT_LE(sound.AudioSource->Pitch(), 1.1f);
 }
 
 }  // namespace
