@@ -48,8 +48,8 @@ engine::GameObject& MakeDrop(engine::Scene& scene, engine::Transform* parent) {
     object.AddComponent<engine::CapsuleCollider2D>();
     auto& drop = object.AddComponent<DropItem>();
     auto& image = object.AddComponent<engine::SpriteRenderer>();
-    image.Image = engine::TextureCache::MakeSprite(std::make_shared<engine::Texture>(engine::Texture{1, 64, 64}),
-                                                   {0, 0, 64, 64});
+    image.Image =
+        engine::TextureCache::MakeSprite(std::make_shared<engine::Texture>(engine::Texture{1, 64, 64}), {0, 0, 64, 64});
     drop.Image = image;
     return object;
 }
@@ -135,7 +135,9 @@ void BM_TickTwoHundredEffects(benchmark::State& state) {
     Battlefield field(20);
     for (auto* unit : field.Units)
         for (int i = 0; i < 10; ++i) {
-            auto id = i % 3 == 0 ? PropertyId::Damage : i % 3 == 1 ? PropertyId::HealthRestore : PropertyId::StaminaRestore;
+            auto id = i % 3 == 0   ? PropertyId::Damage
+                      : i % 3 == 1 ? PropertyId::HealthRestore
+                                   : PropertyId::StaminaRestore;
             unit->State->Effects.push_back({Property(id, i % 3 == 0 ? "30/Poison" : "50"), 10, 1e6f, {}});
         }
     float now = engine::Time::GameTime();

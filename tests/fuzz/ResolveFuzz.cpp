@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto input = engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size));
         if (!input.is_object()) return 0;
         auto part = [&](const char* name) { return input.value(name, engine::Json::object()); };
-        result = thornvale::tool::BattleStage::Resolve(part("Attacker"), part("Target"), part("Action"), part("Context"));
+        result =
+            thornvale::tool::BattleStage::Resolve(part("Attacker"), part("Target"), part("Action"), part("Context"));
     } catch (const std::exception&) {
         return 0;
     }

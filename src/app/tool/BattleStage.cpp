@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,14 +43,41 @@ engine::GameObject& MakeIcon(engine::Scene& scene, engine::Transform* parent) {
 
 std::string ColorName(const UnitPopup& popup, engine::Color color) {
     for (auto [field, name] : {std::pair{&UnitPopup::ColorPoison, "ColorPoison"},
-                               {&UnitPopup::ColorCritical, "ColorCritical"}, {&UnitPopup::ColorMiss, "ColorMiss"},
-                               {&UnitPopup::ColorRestore, "ColorRestore"}, {&UnitPopup::ColorExp, "ColorExp"},
+                               {&UnitPopup::ColorCritical, "ColorCritical"},
+                               {&UnitPopup::ColorMiss, "ColorMiss"},
+                               {&UnitPopup::ColorRestore, "ColorRestore"},
+                               {&UnitPopup::ColorExp, "ColorExp"},
                                {&UnitPopup::ColorDamage, "ColorDamage"}})
         if (popup.*field == color) return name;
     return "Other";
 }
 
 }  // namespace
+
+bool PlainUnit::IsEvaded() {
+    Impacts.push_back({engine::Time::GameTime(), Evading, Blocking, State ? State->Health : 0, std::nullopt});
+    return Evading;
+}
+
+void PlainUnit::Hit() {
+    WasHit = true;
+    if (!Impacts.empty()) Impacts.back().Damage = Impacts.back().HealthBefore - State->Health;
+}
+
+Template BattleStage::PlainPart(const std::string& name) {
+    return {name, [name](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                auto& object = scene.CreateObject(name, parent);
+                object.AddComponent<engine::SpriteRenderer>();
+                return object;
+            }};
+}
+
+engine::GameObject& BattleStage::MakeAnchor(PlainUnit& unit, const std::string& name, const engine::Json& point) {
+    auto& anchor = unit.GetGameObject().GetScene().CreateObject(name, &unit.GetTransform());
+    if (point.is_array() && point.size() == 2)
+        anchor.GetTransform().SetPosition({point[0].get<float>(), point[1].get<float>(), 0});
+    return anchor;
+}
 
 engine::Json JsonArg(const std::string& argument) {
     if (argument.starts_with("{") || argument.starts_with("[")) return engine::ParseJson(argument);
@@ -74,7 +102,11 @@ BattleStage::BattleStage(float now, std::optional<TrainingStep> training) : _tra
         auto poison = std::make_shared<engine::Sprite>();
         poison->Name = "Poison";
         effects.Icons = {poison};
-        root.AddComponent<FxManager>();
+        auto& fx = root.AddComponent<FxManager>();
+        fx.Missed = PlainPart("Missed");
+        fx.ShieldBlock = PlainPart("ShieldBlock");
+        fx.WeaponBlock = PlainPart("WeaponBlock");
+        fx.Critical = PlainPart("Critical");
         _units = &scene.CreateObject("Units");
     });
     _manager.LoadScene("Battle");
@@ -212,21 +244,20 @@ engine::Json BattleStage::Resolve(const engine::Json& attackerJson, const engine
     for (auto* drop : stage.Scene().FindAll<DropItem>())
         drops.push_back({{"Id", drop->Item->Id}, {"Count", drop->Item->Count}});
     return {{"Target", StateJson(*target.State)},
-           {"Damage", damage ? engine::Json(*damage) : engine::Json(nullptr)},
-           {"Blocked", target.IsBlocked()},
-           {"Hit", target.WasHit},
-           {"Died", died},
-           {"Death", died ? engine::Json{{"FadeOutDelay", 1}} : engine::Json(nullptr)},
-           {"Popups", popups},
-           {"Exp", stage.Exp},
-           {"Drops", drops},
-           {"Events", stage.Events()},
-           {"Complete", stage.Completed.empty() ? engine::Json(nullptr) : stage.Completed.front()},
-           {"Training",
-            {{"OnBlock", stage.Blocks},
-             {"OnEvasion", stage.Evasions},
-             {"Progress", stage.Progress ? engine::Json(*stage.Progress) : engine::Json(nullptr)}}}};
+            {"Damage", damage ? engine::Json(*damage) : engine::Json(nullptr)},
+            {"Blocked", target.IsBlocked()},
+            {"Hit", target.WasHit},
+            {"Died", died},
+            {"Death", died ? engine::Json{{"FadeOutDelay", 1}} : engine::Json(nullptr)},
+            {"Popups", popups},
+            {"Exp", stage.Exp},
+            {"Drops", drops},
+            {"Events", stage.Events()},
+            {"Complete", stage.Completed.empty() ? engine::Json(nullptr) : stage.Completed.front()},
+            {"Training",
+             {{"OnBlock", stage.Blocks},
+              {"OnEvasion", stage.Evasions},
+              {"Progress", stage.Progress ? engine::Json(*stage.Progress) : engine::Json(nullptr)}}}};
 }
-
 
 }  // namespace thornvale::tool

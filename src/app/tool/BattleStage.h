@@ -21,17 +21,27 @@ namespace thornvale::tool {
 // A unit without a kit, as the commands describe it: blocking and evading are given, not played.
 class PlainUnit : public Creature {
 public:
+    // Every time the unit was asked whether it evades, that is every impact on it.
+    struct Impact {
+        float Time = 0;
+        bool Evaded = false;
+        bool Blocked = false;
+        float HealthBefore = 0;
+        std::optional<float> Damage;  // the health it lost, when the blow was resolved
+    };
+
     bool Blocking = false;
     bool Evading = false;
     int ParamsLevel = 0;
     bool WasHit = false;
+    std::vector<Impact> Impacts;
 
     bool IsBlocked() const override { return Blocking; }
-    bool IsEvaded() override { return Evading; }
+    bool IsEvaded() override;
     void Run() override {}
     void GetReady() override {}
     void Attack(Creature&) override {}
-    void Hit() override { WasHit = true; }
+    void Hit() override;
     void Die() override {}
     int Level() const override { return ParamsLevel; }
 };
@@ -49,12 +59,16 @@ public:
 
     // A unit from {"State", "Level", "Blocking", "Evading", "Effects"}.
     PlainUnit& MakeUnit(const engine::Json& unit, const std::string& name);
+    // A plain part of an effect: a named object with a sprite.
+    static Template PlainPart(const std::string& name);
+    // An anchor of the unit at the world point [x, y].
+    static engine::GameObject& MakeAnchor(PlainUnit& unit, const std::string& name, const engine::Json& point);
 
     // One blow as an impact delivers it (the resolve command): the units, the action
     // {"Damage", "Tags"} and the context {"Now", "Training", "Hero", "Location", "Exp"}; the balance
     // container in use must be set.
-    static engine::Json Resolve(const engine::Json& attacker, const engine::Json& target,
-                                const engine::Json& action, const engine::Json& context);
+    static engine::Json Resolve(const engine::Json& attacker, const engine::Json& target, const engine::Json& action,
+                                const engine::Json& context);
     static std::optional<TrainingStep> TrainingOf(const engine::Json& context);
     // A Hero record read from its JSON form; a hero without anything for none.
     static std::shared_ptr<thornvale::Hero> HeroOf(const engine::Json& json);

@@ -15,8 +15,9 @@ constexpr const char* Boar =
 
 TEST_F(BattleToolTest, ResolveIsTheDamageCalculatorOfTheWorkedExample) {
     auto attacker = Write("attacker.json", Boar);
-    auto target = Write("target.json",
-                        R"({"State":{"Id":"Wolf","Team":1,"HealthMax":100,"Health":100,"Resistance":[{"Value":5,"Element":0}]}})");
+    auto target = Write(
+        "target.json",
+        R"({"State":{"Id":"Wolf","Team":1,"HealthMax":100,"Health":100,"Resistance":[{"Value":5,"Element":0}]}})");
     auto action = Write("action.json", R"({"Damage":[{"Value":20,"Element":0},{"Value":6,"Element":7}]})");
     // The floor's roll 5 gives r = 15, then the popup's jitter.
     auto run = Tool("--rolls 5,0,0 resolve " + attacker + " " + target + " " + action);
@@ -32,8 +33,7 @@ TEST_F(BattleToolTest, ResolveIsTheDamageCalculatorOfTheWorkedExample) {
 }
 
 TEST_F(BattleToolTest, AHeroKilledByAnAttackerThatIsGoneNamesItAndLosesTheBattle) {
-    auto attacker = Write("attacker.json",
-                          R"({"State":{"Id":"Boar","Team":1},"Level":2,"Registered":false})");
+    auto attacker = Write("attacker.json", R"({"State":{"Id":"Boar","Team":1},"Level":2,"Registered":false})");
     auto run = Tool("resolve " + attacker + R"( '{"State":{"Id":"Hero","Team":0,"HealthMax":10,"Health":10}}' )" +
                     R"('{"Damage":[{"Value":20,"Element":0}]}' '{"Location":"Forest.Main.3"}')");
     ASSERT_EQ(run.Status, 0) << run.Err;
@@ -46,7 +46,8 @@ TEST_F(BattleToolTest, AHeroKilledByAnAttackerThatIsGoneNamesItAndLosesTheBattle
 
 TEST_F(BattleToolTest, AKilledEnemyCreditsWisdomExperienceOnTheHeroAndDropsByTheRolls) {
     auto hero = R"('{"State":{"Id":"Hero","Team":0,"HealthMax":10,"Health":10}}')";
-    auto wolf = R"('{"State":{"Id":"Wolf","Team":1,"HealthMax":5,"Health":5,"Exp":40,"DropItems":[{"Id":"WolfSkin","Min":1,"Max":2,"Chance":50}]}}')";
+    auto wolf =
+        R"('{"State":{"Id":"Wolf","Team":1,"HealthMax":5,"Health":5,"Exp":40,"DropItems":[{"Id":"WolfSkin","Min":1,"Max":2,"Chance":50}]}}')";
     // floor, exp popup x and y, the count (1 + 1 mod 2 = 2), the chances (yes, no), damage popup.
     auto run = Tool(std::string("--rolls 0,0,0,1,10,70,0,0 resolve ") + hero + " " + wolf +
                     R"( '{"Damage":[{"Value":9,"Element":0}]}' '{"Hero":{"Skills":{"Wisdom":0}}}')");
@@ -84,6 +85,31 @@ TEST_F(BattleToolTest, ConsumeEatsOneOfTheStackAndAPotionBecomesEffects) {
     EXPECT_EQ(potion["Effects"][0]["Icon"], "Supplies/SmallHealthPotion");
     EXPECT_EQ(potion["Effects"][0]["Duration"], 10);
     EXPECT_EQ(potion["Equipped"].size(), 1u);
+}
+
+TEST_F(BattleToolTest, FxTimesABowShotAndAMeleeSwingThatWaitsForItsEvent) {
+    auto target = R"("Target":{"State":{"Team":1,"HealthMax":100,"Health":100},"Body":[5,1],"Shield":[4.5,1.5]})";
+    auto bow = Tool(std::string(R"(fx '{"Projectile":true,"ProjectileIsTemplate":true,"Impact":true,"Speed":10,)") +
+                    R"("SwingDelay":0.25,"ImpactDelay":0.125,"DestroyDelay":0.5}' '{"Source":{"State":{"Team":0},)" +
+                    R"("Weapon":[0,1],"Body":[0,1]},)" + target + R"(,"Step":{"Damage":[{"Value":10,"Element":0}]}}')");
+    ASSERT_EQ(bow.Status, 0) << bow.Err;
+    auto shot = engine::ParseJson(bow.Out);
+    // 5 units at 10 per second after the swing and impact delays.
+    EXPECT_EQ(shot["Launches"].dump(), R"([{"t":0.375,"Duration":0.5}])");
+    EXPECT_EQ(shot["Impacts"][0]["t"], 0.875);
+    EXPECT_EQ(shot["Impacts"][0]["Damage"], 10);
+    EXPECT_EQ(shot["Destroyed"], 2.375);
+
+    auto melee =
+        Tool(std::string(R"(fx '{"Creation":true,"Impact":true,"ScheduleImpact":false,"SwingDelay":0.125}' )") +
+             R"('{"Source":{"State":{"Team":0}},)" + target +
+             R"(,"Step":{"Damage":[{"Value":10,"Element":0}]},"Seconds":3,"Steps":[{"t":0.5,"do":"Bang"}]}')");
+    ASSERT_EQ(melee.Status, 0) << melee.Err;
+    auto swing = engine::ParseJson(melee.Out);
+    EXPECT_EQ(swing["Swing"], 0.125);
+    EXPECT_EQ(swing["Impacts"].size(), 1u);
+    EXPECT_EQ(swing["Impacts"][0]["At"], "Body");
+    EXPECT_GT(swing["Impacts"][0]["t"].get<double>(), 0.5);  // nothing before the event
 }
 
 TEST_F(BattleToolTest, RollsMustBeNonNegativeIntegers) {
