@@ -110,6 +110,7 @@ void Consume(const Options& o) {
            {"Effects", BattleStage::EffectsJson(*unit.State)},
            {"Popups", popups},
            {"Equipped", engine::ToJson(hero->Equipped)},
+           {"Sounds", stage.Sounds()},
            {"Training", {{"OnConsume", stage.Consumed}}}});
 }
 

@@ -1,7 +1,10 @@
 #include "app/tool/BattleStage.h"
 
+#include <array>
 #include <sstream>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -11,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "game/common/Extensions.h"
 #include "game/data/Profile.h"
+#include "game/SfxManager.h"
 #include "game/battle/DropItem.h"
+#include "game/enums/ItemMaterial.h"
 #include "game/battle/Effects.h"
 #include "game/battle/FxManager.h"
 #include "game/battle/TemplateRegistry.h"
@@ -41,6 +46,11 @@ engine::GameObject& MakeIcon(engine::Scene& scene, engine::Transform* parent) {
     return object;
 }
 
+// A clip of one of the sound manager's lists (its index in CueDevice::Cues).
+std::shared_ptr<engine::AudioClip> Cue(std::string name, std::uint32_t list) {
+    return std::make_shared<engine::AudioClip>(engine::AudioClip{std::move(name), 1, list});
+}
+
 std::string ColorName(const UnitPopup& popup, engine::Color color) {
     for (auto [field, name] : {std::pair{&UnitPopup::ColorPoison, "ColorPoison"},
                                {&UnitPopup::ColorCritical, "ColorCritical"},
@@ -53,6 +63,24 @@ std::string ColorName(const UnitPopup& popup, engine::Color color) {
 }
 
 }  // namespace
+
+// A silent device that notes the clips played. The sound manager picks its clips by name (a kind id,
+// a material); the clip's device handle says which of its lists, so which cue, it came from.
+class BattleStage::CueDevice : public engine::SilentAudioDevice {
+public:
+    CueDevice() { engine::AudioDevice::SetCurrent(this); }
+    ~CueDevice() override { engine::AudioDevice::SetCurrent(nullptr); }
+    CueDevice(const CueDevice&) = delete;
+    CueDevice& operator=(const CueDevice&) = delete;
+
+    Channel Play(const engine::AudioClip& clip, float volume, float pitch, bool loop) override {
+        Played.emplace_back(clip.Id < Cues.size() ? Cues[clip.Id] : "Other", clip.Name);
+        return SilentAudioDevice::Play(clip, volume, pitch, loop);
+    }
+
+    static constexpr std::array<const char*, 4> Cues{"OnDeath", "OnItemDrop", "OnItemTake", "OnItemConsume"};
+    std::vector<std::pair<std::string, std::string>> Played;
+};
 
 bool PlainUnit::IsEvaded() {
     Impacts.push_back({engine::Time::GameTime(), Evading, Blocking, State ? State->Health : 0, std::nullopt});
@@ -86,7 +114,8 @@ engine::Json JsonArg(const std::string& argument) {
     return engine::ParseJson(*text);
 }
 
-BattleStage::BattleStage(float now, std::optional<TrainingStep> training) : _training(training) {
+BattleStage::BattleStage(float now, std::optional<TrainingStep> training)
+    : _device(std::make_unique<CueDevice>()), _training(training) {
     _events = std::filesystem::temp_directory_path() /
               ("thornvale-events-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::remove_all(_events);
@@ -107,6 +136,14 @@ BattleStage::BattleStage(float now, std::optional<TrainingStep> training) : _tra
         fx.ShieldBlock = PlainPart("ShieldBlock");
         fx.WeaponBlock = PlainPart("WeaponBlock");
         fx.Critical = PlainPart("Critical");
+        auto& sounds = root.AddComponent<SfxManager>();
+        sounds.AudioSource = root.AddComponent<engine::AudioSource>();
+        for (const auto& [material, name] : EnumTable(ItemMaterial{})) {
+            sounds.ItemDrop.push_back(Cue(std::string(name), 1));
+            sounds.ItemTake.push_back(Cue(std::string(name), 2));
+            sounds.ItemConsume.push_back(Cue(std::string(name), 3));
+        }
+        _sounds = &sounds;
         _units = &scene.CreateObject("Units");
     });
     _manager.LoadScene("Battle");
@@ -135,6 +172,7 @@ PlainUnit& BattleStage::MakeUnit(const engine::Json& json, const std::string& na
     auto& unit = object.AddComponent<PlainUnit>();
     unit.State = std::make_shared<CreatureState>();
     if (json.contains("State")) engine::ReadMembers(json["State"], *unit.State, "State");
+    _sounds->Death.push_back(Cue(unit.State->Id, 0));
     unit.ParamsLevel = json.value("Level", 0);
     unit.Blocking = json.value("Blocking", false);
     unit.Evading = json.value("Evading", false);
@@ -179,6 +217,12 @@ void BattleStage::AddPopups(const Creature& unit, const std::string& on, engine:
                           {"Color", ColorName(*popup, text.Color)},
                           {"FontSize", text.FontSize == 16 ? engine::Json(16) : engine::Json(nullptr)}});
     }
+}
+
+engine::Json BattleStage::Sounds() const {
+    auto sounds = engine::Json::array();
+    for (const auto& [cue, arg] : _device->Played) sounds.push_back({{"Cue", cue}, {"Arg", arg}});
+    return sounds;
 }
 
 engine::Json BattleStage::Events() const {
@@ -252,6 +296,7 @@ engine::Json BattleStage::Resolve(const engine::Json& attackerJson, const engine
             {"Popups", popups},
             {"Exp", stage.Exp},
             {"Drops", drops},
+            {"Sounds", stage.Sounds()},
             {"Events", stage.Events()},
             {"Complete", stage.Completed.empty() ? engine::Json(nullptr) : stage.Completed.front()},
             {"Training",

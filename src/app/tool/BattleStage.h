@@ -16,6 +16,10 @@
 #include "game/battle/TrainingHooks.h"
 #include "game/data/Hero.h"
 
+namespace thornvale {
+class SfxManager;
+}
+
 namespace thornvale::tool {
 
 // A unit without a kit, as the commands describe it: blocking and evading are given, not played.
@@ -80,6 +84,9 @@ public:
     static void AddPopups(const Creature& unit, const std::string& on, engine::Json& popups);
     // Every analytics event sent so far, as {"Event", "Parameters"}.
     engine::Json Events() const;
+    // Every sound cue played so far, as {"Cue", "Arg"}: the death sound by kind id, the item sounds
+    // by material.
+    engine::Json Sounds() const;
 
     Creature* Hero = nullptr;
     std::string Location = "Test";
@@ -105,10 +112,14 @@ public:
     void SetProgress(float progress) override { Progress = progress; }
 
 private:
+    class CueDevice;
+
+    std::unique_ptr<CueDevice> _device;
     mutable engine::SceneManager _manager;
     std::optional<TrainingStep> _training;
     std::filesystem::path _events;
     engine::GameObject* _units = nullptr;
+    SfxManager* _sounds = nullptr;
 };
 
 // A JSON argument: the text itself when it starts with "{" or "[", else the file it names.

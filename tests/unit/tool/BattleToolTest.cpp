@@ -57,6 +57,7 @@ TEST_F(BattleToolTest, AKilledEnemyCreditsWisdomExperienceOnTheHeroAndDropsByThe
     EXPECT_EQ(out["Drops"].dump(), R"([{"Id":"WolfSkin","Count":1}])");
     EXPECT_EQ(out["Popups"][1]["On"], "Hero");
     EXPECT_EQ(out["Popups"][1]["FontSize"], 16);
+    EXPECT_EQ(out["Sounds"].dump(), R"([{"Cue":"OnDeath","Arg":"Wolf"}])");
 }
 
 TEST_F(BattleToolTest, TickTracesPoisonThatNeverKills) {
@@ -80,6 +81,7 @@ TEST_F(BattleToolTest, ConsumeEatsOneOfTheStackAndAPotionBecomesEffects) {
     EXPECT_EQ(apple["Hero"]["Health"], 80);
     EXPECT_EQ(apple["Equipped"][0]["Count"], 1);
     EXPECT_EQ(apple["Popups"][0]["Text"], "+30");
+    EXPECT_EQ(apple["Sounds"][0]["Cue"], "OnItemConsume");
 
     auto potion = engine::ParseJson(Tool("consume " + hero + " SmallHealthPotion").Out);
     EXPECT_EQ(potion["Effects"][0]["Icon"], "Supplies/SmallHealthPotion");
