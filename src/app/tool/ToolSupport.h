@@ -44,5 +44,6 @@ int IntArg(const Options& options, std::size_t index);
 CommandTable CoreCommands();
 CommandTable BalanceCommands();
 CommandTable SyncCommands();
+CommandTable BattleCommands();
 
 }  // namespace thornvale::tool
