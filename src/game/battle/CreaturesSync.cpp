@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <unordered_map>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Json.h"
@@ -108,7 +109,15 @@ void CreaturesSync::ParseSheet(const std::string& text) { Import(text, *SheetImp
 
 std::vector<CreatureStatePtr> CreaturesSync::ReadCreatures(std::string_view text) {
     std::vector<CreatureStatePtr> creatures;
-    for (const auto& row : CsvSheet::Read(text, true)) creatures.push_back(ReadCreature(row));
+    std::unordered_map<std::string, int> rowOfId;
+    for (const auto& row : CsvSheet::Read(text, true)) {
+        creatures.push_back(ReadCreature(row));
+        // Lookups by id take a single match: a balance file with two of one id is refused when read.
+        auto [first, added] = rowOfId.emplace(creatures.back()->Id, row.Number);
+        if (!added)
+            throw SheetError(row.Number, "Id",
+                             "\"" + first->first + "\" is already the id of row " + std::to_string(first->second) + ".");
+    }
     return creatures;
 }
 

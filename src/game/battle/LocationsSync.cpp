@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <unordered_map>
 
 #include "engine/core/Json.h"
 #include "game/GameParams.h"
@@ -89,7 +90,15 @@ void LocationsSync::ParseSheet(const std::string& text) { Import(text, *SheetImp
 
 std::vector<LocationPtr> LocationsSync::ReadLocations(std::string_view text) {
     std::vector<LocationPtr> locations;
-    for (const auto& row : CsvSheet::Read(text, false)) locations.push_back(ReadLocation(row));
+    std::unordered_map<std::string, int> rowOfId;
+    for (const auto& row : CsvSheet::Read(text, false)) {
+        locations.push_back(ReadLocation(row));
+        // Lookups by id take a single match: a balance file with two of one id is refused when read.
+        auto [first, added] = rowOfId.emplace(locations.back()->Id, row.Number);
+        if (!added)
+            throw SheetError(row.Number, "Id",
+                             "\"" + first->first + "\" is already the id of row " + std::to_string(first->second) + ".");
+    }
     return locations;
 }
 
