@@ -1,6 +1,6 @@
 #include "game/Engine.h"
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"

@@ -2,10 +2,10 @@
 
 #include <unordered_map>
 
-#include "engine/core/Json.h"
 #include "engine/core/PrintableText.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Zlib.h"
+#include "game/RecordJson.h"
 
 namespace thornvale {
 
@@ -200,3 +200,5 @@ std::shared_ptr<GameParams> GameParams::BuiltIn() {
 }
 
 }  // namespace thornvale
+
+ENGINE_JSON_RECORD(, thornvale::GameParams)

@@ -238,6 +238,15 @@ T ReadJsonText(std::string_view text) {
     return value;
 }
 
+// The reader and writer of a record, compiled in one source file instead of in every file that
+// reads or writes one (they instantiate the whole tree of the record's members):
+//   ENGINE_JSON_RECORD(extern, Hero)  in a header that the users include, and
+//   ENGINE_JSON_RECORD(, Hero)        in the one source file that compiles them.
+#define ENGINE_JSON_RECORD(kind, T)                                                           \
+    kind template engine::Json engine::ToJson<T>(const T&);                                   \
+    kind template void engine::FromJson<T>(const engine::Json&, T&, const std::string&);      \
+    kind template void engine::ReadMembers<T>(const engine::Json&, T&, const std::string&);
+
 // A deep copy through the JSON form: what is not in JSON is not copied.
 template <class T>
 T JsonClone(const T& value) {

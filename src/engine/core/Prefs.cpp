@@ -53,7 +53,7 @@ private:
 std::optional<std::map<std::string, std::string>> ReadValues(const std::filesystem::path& file) {
     std::error_code error;
     if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found) return std::nullopt;
-    auto json = ParseJson(ReadDataFile(file, Prefs::MaxFileSize));
+    auto json = ParseJson(ReadDataFile(file));
     if (!json.is_object()) throw std::runtime_error("not a JSON object");
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : json.items()) {

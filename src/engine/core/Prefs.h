@@ -21,13 +21,10 @@ namespace engine {
 
 class Prefs {
 public:
-    // Bigger files are not read: the store holds a few saves, never megabytes.
-    static constexpr std::size_t MaxFileSize = 64 * 1024 * 1024;
-
     // An empty store in memory only.
     Prefs() = default;
     // The store of <dataDir>/prefs.json, loaded now; the folder is created when missing. A file that
-    // cannot be read as a JSON object of texts is moved aside to prefs.json.unreadable-<date>-<time>
+    // cannot be read as a JSON object of texts (or is bigger than MaxDataFileSize) is moved aside to prefs.json.unreadable-<date>-<time>
     // (never deleted or overwritten) with a warning, and the store starts empty.
     explicit Prefs(const std::filesystem::path& dataDir);
 

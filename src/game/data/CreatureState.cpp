@@ -1,5 +1,7 @@
 #include "game/data/CreatureState.h"
 
+#include "game/RecordJson.h"
+
 namespace thornvale {
 
 std::shared_ptr<CreatureState> CreatureState::JsonClone() const {
@@ -11,3 +13,6 @@ std::shared_ptr<CreatureState> CreatureState::JsonClone() const {
 }
 
 }  // namespace thornvale
+
+ENGINE_JSON_RECORD(, thornvale::CreatureState)
+ENGINE_JSON_RECORD(, thornvale::Moveset)

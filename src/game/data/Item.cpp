@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "game/RecordJson.h"
+
 namespace thornvale {
 
 std::function<ItemParamsPtr(const Item&)> Item::GetParams;
@@ -24,3 +26,5 @@ bool Item::IsMelee() const {
 }
 
 }  // namespace thornvale
+
+ENGINE_JSON_RECORD(, thornvale::Item)

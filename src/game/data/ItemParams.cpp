@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/RecordJson.h"
 #include "game/common/Single.h"
 
 namespace thornvale {
@@ -28,3 +29,5 @@ std::string ItemParams::GetLocalizedName(const std::string& language) const {
 bool ItemParams::HasTag(ItemTag tag) const { return std::find(Tags.begin(), Tags.end(), tag) != Tags.end(); }
 
 }  // namespace thornvale
+
+ENGINE_JSON_RECORD(, thornvale::ItemParams)

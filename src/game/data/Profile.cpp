@@ -4,11 +4,11 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/DataFolder.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SystemInfo.h"
 #include "game/GameParams.h"
+#include "game/RecordJson.h"
 #include "game/common/SecureStorage.h"
 #include "game/common/Single.h"
 #include "game/data/ItemParamsMissed.h"
@@ -154,3 +154,5 @@ void Profile::RemoveItem(const Item& item) {
 }
 
 }  // namespace thornvale
+
+ENGINE_JSON_RECORD(, thornvale::Profile)

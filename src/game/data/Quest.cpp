@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "game/data/Profile.h"
 
 namespace thornvale {
@@ -32,3 +32,5 @@ bool Quest::Completed() const {
 }
 
 }  // namespace thornvale
+
+ENGINE_JSON_RECORD(, thornvale::Quest)

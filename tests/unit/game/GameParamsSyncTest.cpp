@@ -185,7 +185,8 @@ TEST_F(GameParamsSyncTest, ACachedFileWithANullRecordOrBeyondTheSizeLimitIsIgnor
         EXPECT_EQ(HealthBase(), SceneParams()->KeyBalanceParams.HealthBase);
         const char* reason = huge ? "larger than 64 MB" : "Locations[0]: expected an object";
         EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [&](const std::string& line) {
-            return line.starts_with("Warning: The cached balance file is ignored: ") && line.find(reason) != std::string::npos;
+            return line.starts_with("Warning: The cached balance file is ignored: ") && line.find(reason) != std::string::npos &&
+                   line.find(CacheFile().string()) != std::string::npos;
         })) << testing::PrintToString(log.Lines);
     }
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "game/GameParams.h"
 #include "game/HumanoidAppearanceTable.h"
 #include "game/Engine.h"

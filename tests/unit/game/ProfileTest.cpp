@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/DataFolder.h"
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SystemInfo.h"

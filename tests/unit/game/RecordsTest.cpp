@@ -3,7 +3,7 @@
 #include <limits>
 #include <set>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "engine/core/Random.h"
 #include "game/common/Extensions.h"
 #include "game/common/Numbers.h"
