@@ -200,5 +200,3 @@ std::shared_ptr<GameParams> GameParams::BuiltIn() {
 }
 
 }  // namespace thornvale
-
-ENGINE_JSON_RECORD(, thornvale::GameParams)

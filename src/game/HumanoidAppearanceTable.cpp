@@ -23,5 +23,3 @@ void HumanoidAppearanceTable::Initialize() {
 }
 
 }  // namespace thornvale
-
-ENGINE_JSON_RECORD(, thornvale::HumanoidAppearanceTable)

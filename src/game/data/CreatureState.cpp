@@ -1,7 +1,5 @@
 #include "game/data/CreatureState.h"
 
-#include "game/RecordJson.h"
-
 namespace thornvale {
 
 std::shared_ptr<CreatureState> CreatureState::JsonClone() const {
@@ -13,6 +11,3 @@ std::shared_ptr<CreatureState> CreatureState::JsonClone() const {
 }
 
 }  // namespace thornvale
-
-ENGINE_JSON_RECORD(, thornvale::CreatureState)
-ENGINE_JSON_RECORD(, thornvale::Moveset)

@@ -290,6 +290,3 @@ void Hero::ApplyMastery(const Gear& gear) {
 }
 
 }  // namespace thornvale
-
-ENGINE_JSON_RECORD(, thornvale::Hero)
-ENGINE_JSON_RECORD(, thornvale::HumanoidParams)

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "game/RecordJson.h"
-
 namespace thornvale {
 
 std::function<ItemParamsPtr(const Item&)> Item::GetParams;
@@ -26,5 +24,3 @@ bool Item::IsMelee() const {
 }
 
 }  // namespace thornvale
-
-ENGINE_JSON_RECORD(, thornvale::Item)

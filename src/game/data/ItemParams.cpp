@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/RecordJson.h"
 #include "game/common/Single.h"
 
 namespace thornvale {
@@ -29,5 +28,3 @@ std::string ItemParams::GetLocalizedName(const std::string& language) const {
 bool ItemParams::HasTag(ItemTag tag) const { return std::find(Tags.begin(), Tags.end(), tag) != Tags.end(); }
 
 }  // namespace thornvale
-
-ENGINE_JSON_RECORD(, thornvale::ItemParams)

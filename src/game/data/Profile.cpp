@@ -154,5 +154,3 @@ void Profile::RemoveItem(const Item& item) {
 }
 
 }  // namespace thornvale
-
-ENGINE_JSON_RECORD(, thornvale::Profile)

@@ -32,5 +32,3 @@ bool Quest::Completed() const {
 }
 
 }  // namespace thornvale
-
-ENGINE_JSON_RECORD(, thornvale::Quest)
