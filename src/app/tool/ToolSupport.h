@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 
 namespace thornvale::tool {
 
