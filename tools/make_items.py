@@ -69,7 +69,7 @@ RESISTANCE_TYPE = {"Armor": 0.65, "Helmet": 0.35}
 RESISTANCE_CLASS = {"Light": 0.8, "Heavy": 1}
 CHARGE_TIMINGS = "10,20,30"  # tenths of a second to each charge stage
 BOW_RANGE = 30  # enemies run in for Range / 10 seconds against a bow
-SHOP_CHANCE = 60  # percent chance that the trader stocks a piece of equipment of its level or below
+SHOP_CHANCE = 50  # percent chance that the trader stocks a piece of equipment of its level or below
 MAGIC_CLASSES = {"Wand"}  # classes whose damage is magic rather than physical
 
 PATHS = {"Weapon": "Weapons", "Armor": "Armors", "Helmet": "Helmets", "Shield": "Shields",
