@@ -149,15 +149,38 @@ TEST_F(LocalizationContent, EveryKeyTheContentLooksUpIsInTheTable) {
         ExpectKeys({"Skill." + engine::EnumName(id) + ".Name", "Skill." + engine::EnumName(id) + ".Description"});
     for (const auto& [id, name] : EnumTable(PropertyId{})) ExpectKeys({"PropertyId." + std::string(name)});
     // The quest table: every quest's title, description and giver.
-    for (const char* quest : {"FindWoody", "Cider", "Disinfection", "WolfSkins", "RatDen", "BlackBoarSkins", "ShadowLair"})
-        for (const char* part : {".Title", ".Description", ".Author"}) ExpectKeys({std::string("Quest.") + quest + part});
+    for (const char* quest :
+         {"FindWoody", "Cider", "Disinfection", "WolfSkins", "RatDen", "BlackBoarSkins", "ShadowLair"})
+        for (const char* part : {".Title", ".Description", ".Author"})
+            ExpectKeys({std::string("Quest.") + quest + part});
     // The training's tasks, the level reward's caption, the skill panel and the hero panel.
-    ExpectKeys({"Training.Attack", "Training.Block", "Training.Evade", "Training.Charge", "Training.Eat",
-                "Training.FinishHim", "Training.Congratulations", "LevelReward.Victory", "LevelReward.Defeat",
-                "SkillInfo.Learn", "SkillInfo.Improve", "Time.Seconds", "State.Health", "State.Stamina",
-                "State.StaminaRecovery", "State.StaminaRecoveryInBlock", "State.Resistance", "State.Damage",
-                "State.DamageStamina", "State.CriticalChance", "State.CriticalBonus", "State.Blocking",
-                "State.BlockingStamina", "State.EvasionStamina", "State.Speed", "State.Weight", "State.Exp"});
+    ExpectKeys({"Training.Attack",
+                "Training.Block",
+                "Training.Evade",
+                "Training.Charge",
+                "Training.Eat",
+                "Training.FinishHim",
+                "Training.Congratulations",
+                "LevelReward.Victory",
+                "LevelReward.Defeat",
+                "SkillInfo.Learn",
+                "SkillInfo.Improve",
+                "Time.Seconds",
+                "State.Health",
+                "State.Stamina",
+                "State.StaminaRecovery",
+                "State.StaminaRecoveryInBlock",
+                "State.Resistance",
+                "State.Damage",
+                "State.DamageStamina",
+                "State.CriticalChance",
+                "State.CriticalBonus",
+                "State.Blocking",
+                "State.BlockingStamina",
+                "State.EvasionStamina",
+                "State.Speed",
+                "State.Weight",
+                "State.Exp"});
 }
 
 TEST_F(LocalizationContent, EveryItemIsNamedInEnglishAndRussian) {
@@ -185,8 +208,8 @@ TEST_F(LocalizationContent, SkillDescriptionsNameOnlyPlaceholdersTheirSkillFills
                 if (fromEffect.contains(name)) continue;
                 const auto meta = skill.Meta.find(name);
                 ASSERT_NE(meta, skill.Meta.end()) << key << " names {" << name << "}, which the skill has no list for";
-                EXPECT_GE(meta->second.size(), skill.Effect.size()) << key << " names {" << name
-                                                                    << "}, whose list is shorter than the levels";
+                EXPECT_GE(meta->second.size(), skill.Effect.size())
+                    << key << " names {" << name << "}, whose list is shorter than the levels";
             }
         }
     }
