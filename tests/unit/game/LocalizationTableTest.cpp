@@ -215,14 +215,15 @@ TEST_F(LocalizationContent, SkillDescriptionsNameOnlyPlaceholdersTheirSkillFills
     }
 }
 
-// Keys in the source: every literal handed to the text lookup, and every literal of the key form
-// in a namespace the table uses (a label or button caption handed over by its builder).
+// Keys in the source: every whole literal handed to the text lookup (a prefix that code completes is
+// checked where the content is), and every literal of the key form in a namespace the table uses
+// (a label or button caption handed over by its builder).
 TEST(LocalizationTable, EveryKeyTheCodeUsesIsInTheTable) {
     std::set<std::string> namespaces;
     for (const auto& [key, texts] : Shipped().Rows) namespaces.insert(key.substr(0, key.find('.')));
     // Stored keys that share a namespace with texts.
     const std::set<std::string> notTexts = {"Trader.TraderState", "AdButton.LastAdTime"};
-    const std::regex lookup(R"((?:Localize|ShowLocalizedTip|LocalizedText>)\(\s*"([^"]+)\")");
+    const std::regex lookup(R"re((?:Localize|ShowLocalizedTip|LocalizedText>)\(\s*"([^"]+)"\s*\))re");
     const std::regex keyForm(R"re("([A-Z][A-Za-z0-9]*)((?:\.[A-Za-z0-9]+)+)")re");
 
     const auto source = std::filesystem::path(THORNVALE_ASSETS_DIR) / ".." / "src";
