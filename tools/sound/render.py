@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Renders one piece of tools/sound/compose.py to a seamless Ogg Vorbis loop.
+
+  render.py NAME OUT.ogg --fluidsynth PATH --oggenc PATH --soundfont SF2 [--cache DIR]
+
+The piece is rendered with its tail (the notes and the reverb that ring past the loop's end), and
+that tail is added back onto the loop's start: the file then sounds as the piece does when it comes
+round again, so playing it on repeat has no seam. The peak is held at or below -1.5 dBFS.
+
+Rendering is deterministic, so the result is kept in a cache folder under a hash of everything it
+depends on; another build tree (or a clean build) of the same sources copies it from there.
+"""
+import argparse
+import array
+import hashlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import compose  # noqa: E402
+
+RATE = 44100
+PEAK = 32767 * 10 ** (-1.5 / 20)
+QUALITY = "1"  # Vorbis quality: about 80 kbit/s for stereo at 44.1 kHz
+
+
+def fold(source, target, loop_seconds):
+    with wave.open(source, "rb") as f:
+        channels, width, rate = f.getnchannels(), f.getsampwidth(), f.getframerate()
+        if width != 2 or rate != RATE:
+            raise SystemExit(f"{source}: expected 16-bit audio at {RATE} Hz")
+        samples = array.array("h", f.readframes(f.getnframes()))
+    loop = round(loop_seconds * RATE) * channels
+    if len(samples) < loop:
+        raise SystemExit(f"{source}: rendered {len(samples) // channels} frames, the loop needs {loop // channels}")
+    mixed = array.array("i", samples[:loop])
+    for i, value in enumerate(samples[loop:]):
+        mixed[i % loop] += value
+    top = max(max(mixed), -min(mixed))
+    scale = min(1.0, PEAK / top) if top else 1.0
+    out = array.array("h", (round(v * scale) for v in mixed)) if scale < 1 else array.array("h", mixed)
+    with wave.open(target, "wb") as f:
+        f.setnchannels(channels)
+        f.setsampwidth(2)
+        f.setframerate(RATE)
+        f.writeframes(out.tobytes())
+
+
+def cache_key(midi_bytes, piece, soundfont, tools):
+    digest = hashlib.sha256(midi_bytes)
+    digest.update(repr((piece.gain, piece.loop_seconds(), RATE, PEAK, QUALITY)).encode())
+    digest.update(repr((os.path.realpath(soundfont), os.path.getsize(soundfont))).encode())
+    for tool in tools:
+        digest.update(subprocess.run([tool, "--version"], capture_output=True, text=True).stdout.encode())
+    with open(os.path.abspath(__file__), "rb") as f:
+        digest.update(f.read())
+    return digest.hexdigest()[:24]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("name", choices=sorted(compose.PIECES))
+    parser.add_argument("out")
+    parser.add_argument("--fluidsynth", default="fluidsynth")
+    parser.add_argument("--oggenc", default="oggenc")
+    parser.add_argument("--soundfont", required=True)
+    parser.add_argument("--cache")
+    parser.add_argument("--keep-midi", help="also write the MIDI file here")
+    args = parser.parse_args()
+
+    piece = compose.PIECES[args.name]()
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    with tempfile.TemporaryDirectory() as work:
+        mid = os.path.join(work, "piece.mid")
+        piece.write(mid)
+        if args.keep_midi:
+            shutil.copyfile(mid, args.keep_midi)
+        with open(mid, "rb") as f:
+            key = cache_key(f.read(), piece, args.soundfont, [args.fluidsynth, args.oggenc])
+        cached = os.path.join(args.cache, f"{args.name}-{key}.ogg") if args.cache else None
+        if cached and os.path.exists(cached):
+            shutil.copyfile(cached, args.out)
+            return
+        raw, looped, ogg = (os.path.join(work, n) for n in ("raw.wav", "loop.wav", "out.ogg"))
+        subprocess.run([args.fluidsynth, "-q", "-ni", "-g", str(piece.gain), "-r", str(RATE), "-F", raw,
+                        args.soundfont, mid], check=True, stdout=subprocess.DEVNULL)
+        fold(raw, looped, piece.loop_seconds())
+        subprocess.run([args.oggenc, "-Q", "-q", QUALITY, "-o", ogg, looped], check=True)
+        if cached:
+            os.makedirs(args.cache, exist_ok=True)
+            # Written beside and renamed, so builds side by side never see half a file.
+            partial = f"{cached}.{os.getpid()}"
+            shutil.copyfile(ogg, partial)
+            os.replace(partial, cached)
+        shutil.copyfile(ogg, args.out)
+
+
+if __name__ == "__main__":
+    main()
