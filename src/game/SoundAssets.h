@@ -32,8 +32,8 @@ public:
     // The attack-effect sounds: swings, impacts, blocks, misses, bow shots and arrows, and the
     // monsters' own attacks.
     static constexpr std::array<std::string_view, 15> FxSounds{
-        "Swing", "HeavySwing", "Stab", "Hit", "Critical", "ShieldBlock", "WeaponBlock", "Miss",
-        "BowShot", "ArrowHit", "Bite", "Sting", "Tusk", "Claw", "Fireball"};
+        "Swing",   "HeavySwing", "Stab", "Hit",   "Critical", "ShieldBlock", "WeaponBlock", "Miss",
+        "BowShot", "ArrowHit",   "Bite", "Sting", "Tusk",     "Claw",        "Fireball"};
     // A tap on a button; a map marker becoming selected (its SelectSound).
     static constexpr const char* Tap = "Sounds/Interface/Tap.ogg";
     static constexpr const char* Select = "Sounds/Interface/Select.ogg";

@@ -10,6 +10,7 @@ death and a fanfare sit at one level and the effects volume setting means the sa
 The names are the ones the sound managers look up: a folder per clip list, a file per clip.
 """
 import argparse
+import glob
 import hashlib
 import math
 import os
@@ -454,6 +455,9 @@ def main():
                 os.rename(partial, cached)
             except OSError:  # another build made it meanwhile
                 shutil.rmtree(partial)
+            for stale in glob.glob(os.path.join(args.cache, f"effects-{args.group}-*")):
+                if stale != cached and "." not in os.path.basename(stale):
+                    shutil.rmtree(stale, ignore_errors=True)
     shutil.copytree(cached, args.out, dirs_exist_ok=True, copy_function=shutil.copyfile)
 
 

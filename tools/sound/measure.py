@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures the generated sounds as they ship: decodes every .ogg under a folder (oggdec) and
 prints its length, peak (dBFS) and loudness (LUFS: the loudest 400 ms for effects, integrated for
-the music folder), and for music how the loop's end meets its start.
+music, any file longer than 20 s), and for music how the loop's end meets its start.
 
   measure.py build/ci/assets/Sounds            everything
   measure.py build/ci/assets/Sounds/Music      the music alone
@@ -40,7 +40,6 @@ def rms(x):
 
 def main():
     root = sys.argv[1]
-    music = os.path.basename(os.path.normpath(root)) == "Music"
     rows = []
     with tempfile.TemporaryDirectory() as work:
         for folder, _, files in sorted(os.walk(root)):
@@ -51,7 +50,7 @@ def main():
                 channels, rate = decode(path, work)
                 n = len(channels[0])
                 peak = max(max(abs(v) for v in c) for c in channels)
-                track = music or "/Music/" in path.replace(os.sep, "/")
+                track = n / rate > 20
                 lufs = loudness.integrated(channels, rate) if track else loudness.momentary_max(channels, rate)
                 row = f"{os.path.relpath(path, root):34} {n / rate:7.2f} s  peak {db(peak):6.2f} dBFS  " \
                       f"{'I' if track else 'M'} {lufs:6.1f} LUFS  {os.path.getsize(path) / 1024:6.0f} KiB"

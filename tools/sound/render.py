@@ -12,6 +12,7 @@ depends on; another build tree (or a clean build) of the same sources copies it 
 """
 import argparse
 import array
+import glob
 import hashlib
 import os
 import shutil
@@ -96,6 +97,10 @@ def main():
             partial = f"{cached}.{os.getpid()}"
             shutil.copyfile(ogg, partial)
             os.replace(partial, cached)
+            # Renderings of this piece's earlier versions are no longer wanted.
+            for stale in glob.glob(os.path.join(args.cache, f"{args.name}-*.ogg")):
+                if stale != cached:
+                    os.remove(stale)
         shutil.copyfile(ogg, args.out)
 
 

@@ -153,5 +153,19 @@ TEST(AudioClipCacheTest, LoadsFoldersInNameOrderOnce) {
     EXPECT_EQ(log.Lines.size(), 2u);
 }
 
+TEST(ResourcesFindTest, MadeSoundsComeFromTheBuildTreeOnlyWhileTheRootIsTheSourceAssets) {
+    const auto root = Resources::Root();
+    const auto made = Resources::Find("Sounds/LevelWon.ogg");
+    EXPECT_TRUE(std::filesystem::exists(made));
+    EXPECT_FALSE(std::filesystem::exists(root / "Sounds/LevelWon.ogg"));
+    EXPECT_EQ(Resources::Find("GameParams.json"), root / "GameParams.json");
+
+    testsupport::TempDir bundle;
+    Resources::SetRoot(bundle.Path());
+    EXPECT_EQ(Resources::Find("Sounds/LevelWon.ogg"), bundle.Path() / "Sounds/LevelWon.ogg");
+    Resources::SetRoot(root);
+    EXPECT_EQ(Resources::Find("Sounds/LevelWon.ogg"), made);
+}
+
 }  // namespace
 }  // namespace engine::testing
