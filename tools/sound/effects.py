@@ -444,7 +444,7 @@ def main():
                 write_wav(wav, level(x))
                 ogg = os.path.join(made, f"{name}.ogg")
                 os.makedirs(os.path.dirname(ogg), exist_ok=True)
-                subprocess.run([args.oggenc, "-Q", "-q", QUALITY, "-o", ogg, wav], check=True)
+                subprocess.run([args.oggenc, "-Q", "-s", "1", "-q", QUALITY, "-o", ogg, wav], check=True)
             if not cached:
                 shutil.copytree(made, args.out, dirs_exist_ok=True, copy_function=shutil.copyfile)
                 return

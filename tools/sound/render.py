@@ -90,7 +90,8 @@ def main():
         subprocess.run([args.fluidsynth, "-q", "-ni", "-g", str(piece.gain), "-r", str(RATE), "-F", raw,
                         args.soundfont, mid], check=True, stdout=subprocess.DEVNULL)
         fold(raw, looped, piece.loop_seconds())
-        subprocess.run([args.oggenc, "-Q", "-q", QUALITY, "-o", ogg, looped], check=True)
+        # A fixed stream serial number: the same piece makes the same bytes.
+        subprocess.run([args.oggenc, "-Q", "-s", "1", "-q", QUALITY, "-o", ogg, looped], check=True)
         if cached:
             os.makedirs(args.cache, exist_ok=True)
             # Written beside and renamed, so builds side by side never see half a file.
