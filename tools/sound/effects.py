@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The game's sound effects, synthesised from oscillators, filtered noise and resonators.
 
-  effects.py --list                      every file this script makes, one a line
+  effects.py --list [GROUP]              the files this script makes (of one group), one a line
   effects.py GROUP OUT_DIR --oggenc PATH [--cache DIR]
 
 Seeded noise and fixed recipes make the same files on every run. Each sound is levelled to the
