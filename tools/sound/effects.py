@@ -22,6 +22,8 @@ import sys
 import tempfile
 import wave
 
+# The build runs these from the source tree, which it must not write into.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import loudness  # noqa: E402
 
