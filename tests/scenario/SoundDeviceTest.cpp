@@ -1,6 +1,7 @@
 // The built sounds on the SDL_mixer device (the dummy audio driver: no sound card needed): the Ogg
 // effects and music decode, and their decoded length is the one the silent device reads from the
-// file's header, so headless runs time the music as a device plays it.
+// file's header, so headless runs time the music as a device plays it. A clip at another rate would
+// come out short.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(SoundDeviceTest, TheBuiltOggSoundsDecodeToTheLengthTheirHeadersGive) {
         ASSERT_TRUE(clip) << name;
         const auto header = engine::ReadSoundLength(path);
         ASSERT_TRUE(header) << name;
-        // The device resamples to its own rate: a few output frames either way.
+        // Made at the device's own rate, a clip loads whole: a loop keeps its last samples.
         EXPECT_NEAR(clip->Length, *header, 0.001f) << name;
         EXPECT_GT(clip->Length, 0.05f) << name;
     }

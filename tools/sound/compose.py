@@ -5,6 +5,7 @@ melody lines in note names ("F#5:q." is a dotted quarter; "r" rests) and accompa
 that take their notes from the chord sounding at that moment. Every piece is a whole number of bars
 and its last bar leads back into its first, so the renderer can loop it without a seam.
 """
+import math
 import random
 
 import midi
@@ -20,7 +21,8 @@ DRUM = {
     "tamb": 54, "lowtom": 45, "midtom": 47, "hitom": 50, "floortom": 41, "shaker": 70, "triangle": 81,
     "bongo": 61, "conga": 64,
 }
-TAIL_SECONDS = 6.0  # rendered past the loop's end, then folded onto its start
+TAIL_SECONDS = 6.0  # rendered past the last pass, so its notes and reverb end in the file
+LOOP_GRID_US = 1_000_000
 
 
 def pitch(name):
@@ -49,7 +51,7 @@ def chord(symbol):
 class Piece:
     def __init__(self, name, bpm, quarters, meter, gain):
         self.name = name
-        self.tempo_us = round(60_000_000 / bpm)
+        self.bpm = bpm
         self.quarters = quarters  # per bar
         self.meter = meter
         self.gain = gain  # the renderer's output gain: each piece measured to about -18 LUFS
@@ -150,14 +152,25 @@ class Piece:
         if spec.get("crash"):
             self.play("drums", self.bar, 0, 1, DRUM["crash"], 90 + spec.get("level", 0), 1.0)
 
-    def write(self, path):
-        loop = self.tick(self.bar)
-        tail = TAIL_SECONDS * 1_000_000 / self.tempo_us * midi.TICKS
+    def tempo_us(self):
+        """Microseconds a quarter, nudged so the loop lasts whole seconds: at 48 kHz a whole number
+        of the synthesiser's 64-sample blocks and of its millisecond clock, and of the slow
+        modulation in its reverb, so every pass renders alike and the loop's end meets its start
+        exactly (seam.py measures it)."""
+        quarters = self.bar * self.quarters
+        step = LOOP_GRID_US // math.gcd(quarters, LOOP_GRID_US)
+        return round(60_000_000 / self.bpm / step) * step
+
+    def write(self, path, passes=1):
+        """The piece and its tail; with more passes, played that many times without a break."""
+        loop = round(self.tick(self.bar))
+        tail = TAIL_SECONDS * 1_000_000 / self.tempo_us() * midi.TICKS
         num, den = self.meter
-        midi.write(path, [t for t, _ in self.parts.values()], self.tempo_us, num, den, int(loop + tail))
+        tracks = [t if passes == 1 else t.repeated(passes, loop) for t, _ in self.parts.values()]
+        midi.write(path, tracks, self.tempo_us(), num, den, int(passes * loop + tail), passes * loop)
 
     def loop_seconds(self):
-        return self.bar * self.quarters * self.tempo_us / 1_000_000
+        return self.bar * self.quarters * self.tempo_us() / 1_000_000
 
 
 def voicing(root, shape, low):
@@ -183,7 +196,7 @@ def bass_note(root, shape, degree, low):
 
 def title():
     """"Thornvale": the title theme, a folk hymn in D major."""
-    p = Piece("Title", 96, 4, (4, 4), gain=0.51)
+    p = Piece("Title", 96, 4, (4, 4), gain=0.8)
     p.part("flute", 73, 0, 96, 72, 60)
     p.part("horn", 60, 1, 92, 50, 60)
     p.part("strings", 48, 2, 78, 64, 70)
@@ -217,7 +230,7 @@ def title():
 
 def skirmish():
     """"Skirmish": the first battle track, A minor, driving eighths."""
-    p = Piece("Skirmish", 144, 4, (4, 4), gain=0.56)
+    p = Piece("Skirmish", 144, 4, (4, 4), gain=0.91)
     p.part("brass", 61, 0, 96, 60, 45)
     p.part("violins", 48, 1, 88, 70, 50)
     p.part("ostinato", 45, 2, 86, 40, 35)
@@ -257,7 +270,7 @@ def skirmish():
 
 def thicket():
     """"Thicket": the second battle track, E minor, galloping strings under a violin tune."""
-    p = Piece("Thicket", 128, 4, (4, 4), gain=0.58)
+    p = Piece("Thicket", 128, 4, (4, 4), gain=0.7)
     p.part("violin", 40, 0, 100, 70, 55)
     p.part("pizz", 45, 1, 92, 44, 40)
     p.part("brass", 57, 2, 90, 58, 50)
@@ -292,7 +305,7 @@ def thicket():
 
 def boss():
     """The boss theme: D minor, low string ostinato, timpani, choir and brass."""
-    p = Piece("BossMusic", 152, 4, (4, 4), gain=0.37)
+    p = Piece("BossMusic", 152, 4, (4, 4), gain=0.78)
     p.part("brass", 61, 0, 100, 64, 50)
     p.part("choir", 52, 1, 84, 76, 70)
     p.part("lowstrings", 48, 2, 96, 48, 40)
@@ -330,7 +343,7 @@ def boss():
 
 def bard():
     """The bard's melody: a jig in G major to dance to, played twice, the second time fuller."""
-    p = Piece("BardMelody", 174, 3, (6, 8), gain=1.02)  # dotted quarter = 116
+    p = Piece("BardMelody", 174, 3, (6, 8), gain=1.01)  # dotted quarter = 116
     p.part("recorder", 74, 0, 96, 70, 45)
     p.part("fiddle", 110, 1, 84, 52, 45)
     p.part("guitar", 24, 2, 96, 40, 40)
@@ -360,7 +373,7 @@ def bard():
 
 def comic():
     """The opening comic's music: a storybook waltz in F major."""
-    p = Piece("Comic", 84, 3, (3, 4), gain=1.04)
+    p = Piece("Comic", 84, 3, (3, 4), gain=1.0)
     p.part("clarinet", 71, 0, 96, 70, 60)
     p.part("oboe", 68, 1, 90, 58, 60)
     p.part("flute", 73, 2, 86, 76, 60)

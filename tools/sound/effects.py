@@ -27,7 +27,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import loudness  # noqa: E402
 
-RATE = 44100
+RATE = 48000  # the rate the game opens its sound output at
 TARGET = -20.0
 PEAK = 10 ** (-1.5 / 20)
 QUALITY = "4"

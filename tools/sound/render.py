@@ -3,9 +3,10 @@
 
   render.py NAME OUT.ogg --fluidsynth PATH --oggenc PATH --soundfont SF2 [--cache DIR]
 
-The piece is rendered with its tail (the notes and the reverb that ring past the loop's end), and
-that tail is added back onto the loop's start: the file then sounds as the piece does when it comes
-round again, so playing it on repeat has no seam. The peak is held at or below -1.5 dBFS.
+The piece is rendered twice through and the file is the second time round: it begins with what
+the first time rings into it (the notes held over, the reverb, the cymbals the new bar chokes), as
+it does when the file comes round on repeat, so the loop has no seam. The peak is held at or below
+-1.5 dBFS.
 
 Rendering is deterministic, so the result is kept in a cache folder under a hash of everything it
 depends on; another build tree (or a clean build) of the same sources copies it from there.
@@ -26,26 +27,25 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import compose  # noqa: E402
 
-RATE = 44100
+RATE = 48000  # the game's output rate, and one the loop lengths of compose.py are whole blocks of
 PEAK = 32767 * 10 ** (-1.5 / 20)
-QUALITY = "1"  # Vorbis quality: about 80 kbit/s for stereo at 44.1 kHz
+QUALITY = "1"  # Vorbis quality: about 80 kbit/s for stereo
 
 
-def fold(source, target, loop_seconds):
+def second_pass(source, target, loop_seconds):
+    """The second of two passes, peak-limited."""
     with wave.open(source, "rb") as f:
         channels, width, rate = f.getnchannels(), f.getsampwidth(), f.getframerate()
         if width != 2 or rate != RATE:
             raise SystemExit(f"{source}: expected 16-bit audio at {RATE} Hz")
         samples = array.array("h", f.readframes(f.getnframes()))
     loop = round(loop_seconds * RATE) * channels
-    if len(samples) < loop:
-        raise SystemExit(f"{source}: rendered {len(samples) // channels} frames, the loop needs {loop // channels}")
-    mixed = array.array("i", samples[:loop])
-    for i, value in enumerate(samples[loop:]):
-        mixed[i % loop] += value
-    top = max(max(mixed), -min(mixed))
+    if len(samples) < 2 * loop:
+        raise SystemExit(f"{source}: rendered {len(samples) // channels} frames, two passes need {2 * loop // channels}")
+    looped = samples[loop:2 * loop]
+    top = max(max(looped), -min(looped))
     scale = min(1.0, PEAK / top) if top else 1.0
-    out = array.array("h", (round(v * scale) for v in mixed)) if scale < 1 else array.array("h", mixed)
+    out = array.array("h", (round(v * scale) for v in looped)) if scale < 1 else looped
     with wave.open(target, "wb") as f:
         f.setnchannels(channels)
         f.setsampwidth(2)
@@ -79,7 +79,7 @@ def main():
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
         mid = os.path.join(work, "piece.mid")
-        piece.write(mid)
+        piece.write(mid, passes=2)
         if args.keep_midi:
             shutil.copyfile(mid, args.keep_midi)
         with open(mid, "rb") as f:
@@ -89,9 +89,10 @@ def main():
             shutil.copyfile(cached, args.out)
             return
         raw, looped, ogg = (os.path.join(work, n) for n in ("raw.wav", "loop.wav", "out.ogg"))
-        subprocess.run([args.fluidsynth, "-q", "-ni", "-g", str(piece.gain), "-r", str(RATE), "-F", raw,
+        # No chorus: its modulation runs free of the notes, so the loop's start would not meet its end.
+        subprocess.run([args.fluidsynth, "-q", "-ni", "-C", "0", "-g", str(piece.gain), "-r", str(RATE), "-F", raw,
                         args.soundfont, mid], check=True, stdout=subprocess.DEVNULL)
-        fold(raw, looped, piece.loop_seconds())
+        second_pass(raw, looped, piece.loop_seconds())
         # A fixed stream serial number: the same piece makes the same bytes.
         subprocess.run([args.oggenc, "-Q", "-s", "1", "-q", QUALITY, "-o", ogg, looped], check=True)
         if cached:
