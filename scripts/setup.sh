@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libssl-dev zlib1g-dev libcurl4-openssl-dev python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
+  fluidsynth vorbis-tools timgm6mb-soundfont
 )
 packages+=("$@")
 

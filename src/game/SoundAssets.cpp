@@ -27,10 +27,16 @@ void SoundAssets::Fill(SfxManager& sfx) {
     sfx.ItemTake = AudioClipCache::LoadFolder(sfx.ItemTakeSoundsFolder);
     sfx.ItemConsume = AudioClipCache::LoadFolder(sfx.ItemConsumeSoundsFolder);
     sfx.Death = AudioClipCache::LoadFolder(sfx.MonsterDeathSoundsFolder);
-    sfx.LevelComplete = {AudioClipCache::Get("Sounds/LevelLost.wav"), AudioClipCache::Get("Sounds/LevelWon.wav")};
-    sfx.LearnSkill = AudioClipCache::Get("Sounds/LearnSkill.wav");
-    sfx.BossMusic = AudioClipCache::Get("Sounds/BossMusic.wav");
-    sfx.CompleteQuest = AudioClipCache::Get("Sounds/CompleteQuest.wav");
+    sfx.LevelComplete = {AudioClipCache::Get("Sounds/LevelLost.ogg"), AudioClipCache::Get("Sounds/LevelWon.ogg")};
+    sfx.LearnSkill = AudioClipCache::Get("Sounds/LearnSkill.ogg");
+    sfx.BossMusic = AudioClipCache::Get("Sounds/BossMusic.ogg");
+    sfx.CompleteQuest = AudioClipCache::Get("Sounds/CompleteQuest.ogg");
 }
+
+std::vector<SoundAssets::ClipPtr> SoundAssets::Fx(std::string_view name) {
+    return engine::AudioClipCache::LoadFolder("Sounds/Fx/" + std::string(name));
+}
+
+SoundAssets::ClipPtr SoundAssets::Clip(const std::string& path) { return engine::AudioClipCache::Get(path); }
 
 }  // namespace thornvale

@@ -21,7 +21,9 @@ TEST(InstallScenario, TheInstalledGameRunsFromAnotherFolderOnItsOwnAssets) {
     for (const char* file :
          {"bin/thornvale", "bin/thornvale-tool", "share/thornvale/assets/GameParams.json",
           "share/thornvale/assets/Localization.csv", "share/thornvale/assets/config.json",
-          "share/thornvale/assets/fonts/DejaVuSans.ttf", "share/thornvale/assets/fonts/DejaVuSans-Bold.ttf"})
+          "share/thornvale/assets/fonts/DejaVuSans.ttf", "share/thornvale/assets/fonts/DejaVuSans-Bold.ttf",
+          "share/thornvale/assets/Sounds/Music/Title/Title.ogg", "share/thornvale/assets/Sounds/BossMusic.ogg",
+          "share/thornvale/assets/Sounds/ItemDrop/Unknown.ogg", "share/thornvale/assets/Sounds/Fx/Hit/1.ogg"})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(prefix) / file)) << file;
 
     // From the temporary folder, with no hint of where the assets are.
@@ -30,6 +32,9 @@ TEST(InstallScenario, TheInstalledGameRunsFromAnotherFolderOnItsOwnAssets) {
                                 " --screenshot shot.png");
     ASSERT_EQ(game.Status, 0) << game.Err;
     EXPECT_NE(game.Err.find("Assets: " + assets.string() + "\n"), std::string::npos) << game.Err;
+    // The menu's music and effects load from the install, not from the build tree.
+    EXPECT_EQ(game.Err.find("Cannot load the sound"), std::string::npos) << game.Err;
+    EXPECT_EQ(game.Err.find("Sound folder not found"), std::string::npos) << game.Err;
     const auto shot = engine::PngFile::Read(shell.Path("shot.png"));
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width, 640);

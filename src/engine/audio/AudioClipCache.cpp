@@ -12,7 +12,7 @@ namespace engine {
 
 AudioClipCache::ClipPtr AudioClipCache::Get(const std::string& path) {
     if (auto found = _clips.find(path); found != _clips.end()) return found->second;
-    ClipPtr clip = AudioDevice::Current().Load(Resources::Root() / path);
+    ClipPtr clip = AudioDevice::Current().Load(Resources::Find(path));
     if (clip) _clips.emplace(path, clip);
     return clip;
 }
@@ -20,7 +20,7 @@ AudioClipCache::ClipPtr AudioClipCache::Get(const std::string& path) {
 std::vector<AudioClipCache::ClipPtr> AudioClipCache::LoadFolder(const std::string& folder) {
     std::vector<std::string> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() / folder, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Find(folder), error)) {
         auto extension = entry.path().extension().string();
         std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
         if (entry.is_regular_file() && (extension == ".wav" || extension == ".ogg"))

@@ -1,5 +1,5 @@
 #pragma once
-// Clips loaded once per run by asset path (under the resource store's root), through the current
+// Clips loaded once per run by asset path (as the resource store finds it), through the current
 // audio device.
 
 #include <map>

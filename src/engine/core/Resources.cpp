@@ -34,9 +34,16 @@ std::filesystem::path Resources::Root() { return RootPath(); }
 
 void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
 
-std::optional<std::string> Resources::LoadText(std::string_view name) {
-    return ReadFileText(RootPath() / std::filesystem::path(name));
+std::filesystem::path Resources::Find(std::string_view name) {
+    auto authored = RootPath() / std::filesystem::path(name);
+    // An install or a bundle holds the made assets with the authored ones.
+    if (RootPath() != std::filesystem::path(THORNVALE_ASSETS_DIR)) return authored;
+    auto made = std::filesystem::path(THORNVALE_GENERATED_ASSETS_DIR) / std::filesystem::path(name);
+    std::error_code error;
+    return std::filesystem::exists(made, error) ? made : authored;
 }
+
+std::optional<std::string> Resources::LoadText(std::string_view name) { return ReadFileText(Find(name)); }
 
 std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

@@ -1,7 +1,9 @@
 #pragma once
 // The resource store: authored assets read by name from the assets folder. The folder is
 // THORNVALE_ASSETS when set (a packaged game sets it to its bundle), else the installed one beside
-// the executable (../share/thornvale/assets), else the one the build was made from.
+// the executable (../share/thornvale/assets), else the one the build was made from. Assets the
+// build makes (the rendered sounds) live in the build tree until an install puts them beside the
+// authored ones; Find looks there too while the root is the folder the build was made from.
 
 #include <cstddef>
 #include <filesystem>
@@ -15,6 +17,9 @@ class Resources {
 public:
     static std::filesystem::path Root();
     static void SetRoot(std::filesystem::path root);
+    // Where the asset file or folder `name` (a path under the root) is: the build's own output when
+    // it made one by that name, else under the root (whether or not it exists there).
+    static std::filesystem::path Find(std::string_view name);
     // The text of the asset file `name` (a path under the root, with its extension); none when absent.
     static std::optional<std::string> LoadText(std::string_view name);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -108,9 +109,20 @@ TEST_F(AudioSourceTest, TheApplicationInTheBackgroundHoldsAllSound) {
 }
 
 TEST(SoundLengthTest, ReadsWavAndOggHeaders) {
-    EXPECT_FLOAT_EQ(ReadSoundLength(Resources::Root() / "Sounds/Music/Meadow.wav").value(), 6.0f);
-
     testsupport::TempDir folder;
+    // 16-bit mono at 22,050 Hz: 44,100 bytes a second, and 66,150 bytes of data after a chunk the
+    // reader skips.
+    auto le = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    std::string wav = "RIFF" + le(0, 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(22050, 4) +
+                      le(44100, 4) + le(2, 2) + le(16, 2) + "LIST" + le(4, 4) + "INFO" + "data" + le(66150, 4);
+    wav += std::string(66150, '\0');
+    std::ofstream(folder.Path() / "Tone.wav", std::ios::binary) << wav;
+    EXPECT_FLOAT_EQ(ReadSoundLength(folder.Path() / "Tone.wav").value(), 1.5f);
+
     // Two Ogg pages: the first with the Vorbis identification header (22,050 Hz), the last at
     // sample 55,125.
     std::string ogg = "OggS";
@@ -132,13 +144,27 @@ TEST(AudioClipCacheTest, LoadsFoldersInNameOrderOnce) {
     std::vector<std::string> names;
     for (const auto& clip : clips) names.push_back(clip->Name);
     EXPECT_THAT(names, ElementsAre("Fruit", "Gold", "Leather", "Liquid", "Meat", "Metal", "Soup", "Unknown", "Wood"));
-    EXPECT_EQ(AudioClipCache::Get("Sounds/ItemDrop/Gold.wav"), clips[1]);
+    EXPECT_EQ(AudioClipCache::Get("Sounds/ItemDrop/Gold.ogg"), clips[1]);
     EXPECT_GT(clips[1]->Length, 0);
 
     testsupport::LogCapture log;
     EXPECT_TRUE(AudioClipCache::LoadFolder("Sounds/Nowhere").empty());
     EXPECT_EQ(AudioClipCache::Get("Sounds/Nowhere.wav"), nullptr);
     EXPECT_EQ(log.Lines.size(), 2u);
+}
+
+TEST(ResourcesFindTest, MadeSoundsComeFromTheBuildTreeOnlyWhileTheRootIsTheSourceAssets) {
+    const auto root = Resources::Root();
+    const auto made = Resources::Find("Sounds/LevelWon.ogg");
+    EXPECT_TRUE(std::filesystem::exists(made));
+    EXPECT_FALSE(std::filesystem::exists(root / "Sounds/LevelWon.ogg"));
+    EXPECT_EQ(Resources::Find("GameParams.json"), root / "GameParams.json");
+
+    testsupport::TempDir bundle;
+    Resources::SetRoot(bundle.Path());
+    EXPECT_EQ(Resources::Find("Sounds/LevelWon.ogg"), bundle.Path() / "Sounds/LevelWon.ogg");
+    Resources::SetRoot(root);
+    EXPECT_EQ(Resources::Find("Sounds/LevelWon.ogg"), made);
 }
 
 }  // namespace

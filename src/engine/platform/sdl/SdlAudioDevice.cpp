@@ -26,7 +26,9 @@ SdlAudioDevice::SdlAudioDevice() {
         _ownsSubsystem = true;
     }
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning(std::string("OGG sounds unavailable: ") + Mix_GetError());
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The game's sounds are made at this rate: a clip converted on load would lose its last
+    // milliseconds, and a loop its seam.
+    if (Mix_OpenAudio(OutputRate, AUDIO_S16SYS, 2, 1024) != 0) {
         std::string error = Mix_GetError();
         Mix_Quit();
         if (_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);

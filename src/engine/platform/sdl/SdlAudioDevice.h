@@ -22,6 +22,7 @@ namespace engine {
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int Channels = 32;
+    static constexpr int OutputRate = 48000;
 
     // Opens the audio output, initialising SDL's audio subsystem if needed; throws
     // std::runtime_error when no output can be opened.
