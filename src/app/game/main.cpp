@@ -1,11 +1,13 @@
 // thornvale: the game, on a window or headless (the flags are in engine/platform/RunOptions.h).
 
+#include "app/game/characters/CharactersScene.h"
 #include "app/game/gallery/GalleryScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/kits/Character.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Runner.h"
 #include "engine/services/Analytics.h"
@@ -26,11 +28,13 @@ int main(int argc, char** argv) {
         engine::Analytics::Start(engine::DataFolder::Path(), collector);
         thornvale::RegisterScenes(scenes);
         scenes.Register("Gallery", thornvale::BuildGallery);
-        // Pointer routing before the updates; tweens and animators after the routines and before
-        // the render, in this order.
+        scenes.Register("Characters", thornvale::BuildCharacters);
+        // Pointer routing before the updates; tweens, animators and the characters they pose after
+        // the routines and before the render, in this order.
         engine::EventSystem::Install(scenes);
         thornvale::Tween::RegisterStage(scenes);
         engine::Animator::RegisterStage(scenes);
+        engine::Character::RegisterStage(scenes);
         scenes.AddFrameStage("http", [] { engine::HttpClient::Instance().Poll(); });
         engine::Analytics::RegisterStage(scenes);
     };

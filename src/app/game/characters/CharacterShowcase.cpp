@@ -1,0 +1,71 @@
+#include "app/game/characters/CharacterShowcase.h"
+
+#include "engine/core/Time.h"
+
+namespace thornvale {
+namespace {
+
+constexpr engine::CharacterView Views[] = {engine::CharacterView::Right, engine::CharacterView::Left,
+                                           engine::CharacterView::Front, engine::CharacterView::Back};
+// Seconds in the stance between two plays of a one-off animation.
+constexpr float Pause = 0.45f;
+
+}  // namespace
+
+const std::vector<std::string>& CharacterShowcase::Animations() {
+    static const std::vector<std::string> animations{
+        "Ready",        "Idle",         "Walk",     "Run",  "Slash1H",     "Stab",        "HeavySlash1H",
+        "FastStab",     "Slash2H",      "HeavySlash2H", "Shot", "ChargeHold", "ChargeRelease", "BlockShield",
+        "BlockWeapon",  "Evade",        "Recoil",   "Death", "Dance"};
+    return animations;
+}
+
+void CharacterShowcase::NextAnimation() {
+    _animation = (_animation + 1) % int(Animations().size());
+    Apply();
+}
+
+void CharacterShowcase::NextView() {
+    _view = (_view + 1) % 5;
+    Apply();
+}
+
+std::string CharacterShowcase::ViewName() const {
+    return _view == 0 ? "All" : engine::CharacterRig::ViewName(Views[_view - 1]);
+}
+
+void CharacterShowcase::Start() { Apply(); }
+
+void CharacterShowcase::Apply() {
+    for (const auto& member : Members) {
+        auto* character = member.Character.Get();
+        if (!character) continue;
+        const int view = _view == 0 && member.View >= 0 ? member.View : _view == 0 ? 0 : _view - 1;
+        character->SetView(Views[view]);
+        character->Play(Animation());
+    }
+    _pause = 0;
+    if (auto* label = AnimationLabel.Get()) label->SetText("Animation: " + Animation());
+    if (auto* label = ViewLabel.Get()) label->SetText("View: " + ViewName());
+}
+
+void CharacterShowcase::Update() {
+    // A one-off animation ends in the stance: after a breath it plays again.
+    bool ended = false;
+    for (const auto& member : Members) {
+        auto* character = member.Character.Get();
+        if (!character || !character->GetAnimator() || !character->Kit) continue;
+        const auto* clip = character->Kit->Animations->Find(Animation());
+        const auto* animator = character->GetAnimator();
+        ended = ended || animator->GetCurrentStateName(0) != Animation() ||
+                (clip && !clip->Clip->Loop && animator->GetNormalizedTime(0) >= 1);
+    }
+    if (!ended) return;
+    _pause += engine::Time::DeltaTime();
+    if (_pause < Pause) return;
+    _pause = 0;
+    for (const auto& member : Members)
+        if (auto* character = member.Character.Get()) character->Play(Animation());
+}
+
+}  // namespace thornvale

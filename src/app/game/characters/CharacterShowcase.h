@@ -1,0 +1,49 @@
+#pragma once
+// Plays one chosen animation on every character of the Characters scene, again and again, and
+// shows them all in one view or each row in its own. NextAnimation and NextView step through the
+// choices; the labels follow.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/kits/Character.h"
+#include "engine/ui/Text.h"
+
+namespace thornvale {
+
+class CharacterShowcase : public engine::Component {
+public:
+    // A character and the view it shows while all views are on show; -1 for the shown view.
+    struct Member {
+        engine::Handle<engine::Character> Character;
+        int View = -1;
+    };
+
+    static const std::vector<std::string>& Animations();
+
+    std::vector<Member> Members;
+    engine::Handle<engine::Text> AnimationLabel;
+    engine::Handle<engine::Text> ViewLabel;
+
+    void NextAnimation();
+    void NextView();
+    const std::string& Animation() const { return Animations()[_animation]; }
+    // "All" or a view's name.
+    std::string ViewName() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Apply();
+
+    int _animation = 0;
+    // 0 shows every member's own view; 1..4 the views Right, Left, Front, Back for all.
+    int _view = 0;
+    float _pause = 0;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,122 @@
+#include "app/game/characters/CharactersScene.h"
+
+#include <string>
+#include <vector>
+
+#include "app/game/characters/CharacterShowcase.h"
+#include "app/game/gallery/GalleryLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/CharacterLooks.h"
+#include "game/Engine.h"
+#include "game/GameParams.h"
+#include "game/GameParamsSync.h"
+#include "game/battle/CreatureManager.h"
+#include "game/interface/Style.h"
+
+namespace thornvale {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using namespace gallery;
+
+// Where the rows stand (feet, world units) and how large they are drawn.
+constexpr float ViewRows[] = {2.45f, 0.85f, -0.75f, -2.35f};
+constexpr float RowScale = 0.74f;
+constexpr float GoblinRow = -4.3f;
+constexpr float ColumnGap = 2.05f;
+const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior",
+                                   "GoblinShaman", "GoblinWarrior", "GoblinBandit", "GoblinScout"};
+
+engine::Character& Place(engine::Scene& scene, const std::string& name, Vector2 feet, float scale,
+                         const HumanoidParams& params) {
+    auto& object = scene.CreateObject(name);
+    object.GetTransform().LocalPosition = {feet.x, feet.y, 0};
+    object.GetTransform().LocalScale = {scale, scale, 1};
+    auto& character = object.AddComponent<engine::Character>();
+    character.Dress(params.Appearance(), CharacterLooks::EquipmentOf(params.Equipped));
+    return character;
+}
+
+// A strip of ground under a row: a soft plum panel with a lighter rim, as the menus draw theirs.
+void Ground(engine::Scene& scene, float feet, float height) {
+    auto& object = scene.CreateObject("Ground");
+    auto& shapes = object.AddComponent<engine::ShapeRenderer>();
+    shapes.Shapes.push_back(engine::Shape::RoundedRect({0, feet + height * 0.5f - 0.2f}, {ColumnGap * 8 + 0.3f, height}, 0.22f,
+                                                       Color{Style::PanelFill.r, Style::PanelFill.g, Style::PanelFill.b, 0.85f})
+                                .WithOutline(Color{Style::PanelEdge.r, Style::PanelEdge.g, Style::PanelEdge.b, 0.45f}, 0.025f));
+    shapes.Shapes.push_back(engine::Shape::RoundedRect({0, feet - 0.04f}, {ColumnGap * 8 - 0.2f, 0.14f}, 0.07f,
+                                                       Color{Style::PlumShade.r, Style::PlumShade.g, Style::PlumShade.b, 0.9f}));
+    shapes.SortingOrder = -100;
+}
+
+engine::Button& CycleButton(engine::Scene& scene, engine::Transform& canvas, const std::string& name, Vector2 at,
+                            engine::Handle<engine::Text>& label) {
+    auto& object = Element(scene, name, canvas);
+    auto& rect = *object.GetComponent<engine::RectTransform>();
+    rect.AnchorMin = rect.AnchorMax = {1, 1};
+    rect.Pivot = {1, 1};
+    rect.SizeDelta = {300, 46};
+    object.GetTransform().LocalPosition = {at.x, at.y, 0};
+    Fill(object, Style::Plum);
+    auto& text = Label(scene, object.GetTransform(), name, 24, engine::TextAlignment::Center, Style::Cream);
+    text.Bold = true;
+    label = text;
+    return object.AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+void BuildCharacters(engine::Scene& scene) {
+    auto& startUp = scene.CreateObject("Engine");
+    auto& sync = startUp.AddComponent<GameParamsSync>();
+    startUp.AddComponent<Engine>(sync);
+
+    auto& camera = scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    camera.BackgroundColor = Style::Ink;
+    auto& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& canvas = canvasObject.GetTransform();
+
+    auto& showcase = scene.CreateObject("Showcase").AddComponent<CharacterShowcase>();
+    const auto& heroes = GameParams::Instance->StartHeroes;
+    for (float row : ViewRows) Ground(scene, row, 1.5f);
+    Ground(scene, GoblinRow, 1.9f);
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        const float x = (float(i) - float(heroes.size() - 1) / 2) * ColumnGap;
+        for (int view = 0; view < 4; ++view) {
+            auto& character = Place(scene, heroes[i]->Nickname, {x, ViewRows[view]}, RowScale, *heroes[i]);
+            showcase.Members.push_back({character, view});
+        }
+        auto& name = Element(scene, "Name " + heroes[i]->Nickname, canvas);
+        Centred(name, {x * 100, 445}, {200, 30});
+        Label(scene, name.GetTransform(), heroes[i]->Nickname, 20, engine::TextAlignment::Center, Style::TitleGold).Bold = true;
+    }
+    // The same goblins every run.
+    engine::Random::InitState(7);
+    for (int i = 0; i < 8; ++i) {
+        const auto goblin = CreatureManager::CreateHumanoid(GoblinKinds[i], 0, 1, true);
+        auto& character = Place(scene, GoblinKinds[i], {(float(i) - 3.5f) * ColumnGap, GoblinRow}, 0.95f, *goblin);
+        // Enemies face the hero, on the left.
+        showcase.Members.push_back({character, 1});
+    }
+
+    auto& title = Element(scene, "Title", canvas);
+    TopRow(title, 6, 40, 24, 24);
+    Label(scene, title.GetTransform(), "Characters", 30, engine::TextAlignment::Left, Style::TitleGold).Bold = true;
+    CycleButton(scene, canvas, "Animation", {-340, -6}, showcase.AnimationLabel)
+        .OnClick.AddListener([target = engine::Handle<CharacterShowcase>(showcase)] {
+            if (auto* shown = target.Get()) shown->NextAnimation();
+        });
+    CycleButton(scene, canvas, "View", {-24, -6}, showcase.ViewLabel)
+        .OnClick.AddListener([target = engine::Handle<CharacterShowcase>(showcase)] {
+            if (auto* shown = target.Get()) shown->NextView();
+        });
+}
+
+}  // namespace thornvale

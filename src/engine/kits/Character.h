@@ -1,0 +1,93 @@
+#pragma once
+// A character of the kit: the appearance record's body parts and the equipment drawn on the rig in
+// one of four views, posed by the Animator on the same object, with anchors (child objects) that
+// follow the bones. The pose is worked out in the frame stage "characters", after the animators,
+// and drawn by Record. Tinted parts are neutral pieces multiplied by the appearance's colours, with
+// their untinted ink layer above.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Handle.h"
+#include "engine/kits/CharacterAppearance.h"
+#include "engine/kits/CharacterEquipment.h"
+#include "engine/kits/HumanoidKit.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class GameObject;
+class SceneManager;
+
+class Character : public Renderer {
+public:
+    // The anchors every character has, in the order of Anchors(); further custom points follow.
+    static constexpr const char* BodyAnchor = "Body";
+    static constexpr const char* WeaponAnchor = "Weapon";
+    static constexpr const char* BowAnchor = "Bow";
+    static constexpr const char* ShieldAnchor = "Shield";
+
+    // Adds the stage that poses every enabled character of the active scene.
+    static void RegisterStage(SceneManager& manager);
+
+    // The kit to draw with; set by Awake from HumanoidKit::Instance (tests may set their own
+    // before dressing).
+    std::shared_ptr<const HumanoidKit> Kit;
+
+    void SetView(CharacterView view);
+    CharacterView View() const { return _view; }
+    // Puts on the body parts and colours of the appearance and the looks of the equipment; a part
+    // name the collection lacks draws its default (warned once).
+    void Dress(const CharacterAppearance& appearance, const std::vector<CharacterEquipment>& equipment);
+    const CharacterAppearance& Appearance() const { return _appearance; }
+    // The entry drawn for a part ("Hair", "Armor", "Weapon", ...), or null.
+    const BrightkeepEntry* PartEntry(const std::string& part) const;
+
+    // Jumps to an animation state; "Action" follows whether it is an action.
+    void Play(const std::string& state);
+    Animator* GetAnimator() const { return _animator.Get(); }
+
+    // The anchor object of that name (Body, Weapon, Bow, Shield, Custom0, ...), or null.
+    GameObject* Anchor(const std::string& name) const;
+    // Where a bone is in the character's local units, for the current view and pose.
+    const std::vector<Affine2>& Bones() const { return _bones; }
+
+    // The pose of the animator's current state, the anchors moved to it.
+    void UpdatePose();
+    void Record(DrawList& list, const Camera& camera) const override;
+    // The same drawing from the character's local units through a given map to window pixels.
+    void RecordWith(DrawList& list, const Affine2& toScreen) const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Part {
+        std::string Name;
+        const BrightkeepEntry* Entry = nullptr;
+        Color Tint;
+    };
+
+    void Resolve();
+    const Part* FindPart(const std::string& name) const;
+    Color ChannelColor(ColorChannel channel, const Part& part) const;
+
+    CharacterView _view = CharacterView::Right;
+    CharacterAppearance _appearance;
+    std::vector<CharacterEquipment> _equipment;
+    std::vector<Part> _parts;
+    Handle<Animator> _animator;
+    std::vector<Handle<GameObject>> _anchors;
+    std::vector<Affine2> _bones;
+    std::vector<BoneDelta> _deltas;
+    // The pose last shown, from which a new clip takes over over a short time so it does not snap.
+    std::vector<BoneDelta> _fadeFrom;
+    std::string _clip;
+    float _fade = 0;
+};
+
+}  // namespace engine
