@@ -37,9 +37,16 @@ std::string CharacterShowcase::ViewName() const {
 void CharacterShowcase::Start() { Apply(); }
 
 void CharacterShowcase::Apply() {
+    for (const auto& backdrop : Backdrops)
+        if (auto* object = backdrop.Object.Get()) object->SetActive(backdrop.ForAll == (_view == 0));
     for (const auto& member : Members) {
         auto* character = member.Character.Get();
         if (!character) continue;
+        const Placement& place = _view == 0 ? member.All : member.One;
+        auto& transform = character->GetTransform();
+        transform.LocalPosition = {place.At.x, place.At.y, 0};
+        transform.LocalScale = {place.Scale, place.Scale, 1};
+        character->GetGameObject().SetActive(place.Scale > 0);
         const int view = _view == 0 && member.View >= 0 ? member.View : _view == 0 ? 0 : _view - 1;
         character->SetView(Views[view]);
         character->Play(Animation());

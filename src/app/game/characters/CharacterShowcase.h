@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/kits/Character.h"
 #include "engine/ui/Text.h"
@@ -15,15 +16,29 @@ namespace thornvale {
 
 class CharacterShowcase : public engine::Component {
 public:
-    // A character and the view it shows while all views are on show; -1 for the shown view.
+    // Where an object stands and how large it is drawn; scale 0 hides it.
+    struct Placement {
+        engine::Vector2 At;
+        float Scale = 1;
+    };
+    // A character, the view it shows while all views are on show (-1: the view chosen), and its
+    // places with all views on show and with one.
     struct Member {
         engine::Handle<engine::Character> Character;
         int View = -1;
+        Placement All;
+        Placement One;
+    };
+    // Scenery shown only with all views on show, or only with one.
+    struct Backdrop {
+        engine::Handle<engine::GameObject> Object;
+        bool ForAll = true;
     };
 
     static const std::vector<std::string>& Animations();
 
     std::vector<Member> Members;
+    std::vector<Backdrop> Backdrops;
     engine::Handle<engine::Text> AnimationLabel;
     engine::Handle<engine::Text> ViewLabel;
 

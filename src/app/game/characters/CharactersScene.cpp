@@ -25,26 +25,27 @@ using engine::Color;
 using engine::Vector2;
 using namespace gallery;
 
-// Where the rows stand (feet, world units) and how large they are drawn.
-constexpr float ViewRows[] = {2.45f, 0.85f, -0.75f, -2.35f};
+// Where the rows stand (feet, world units) and how large they are drawn: four rows of heroes, one
+// per view, and the goblins under them; with one view, a row of heroes and one of goblins.
+constexpr float ViewRows[] = {2.3f, 0.75f, -0.8f, -2.35f};
 constexpr float RowScale = 0.74f;
-constexpr float GoblinRow = -4.3f;
+constexpr float GoblinRow = -4.35f;
+constexpr float GoblinScale = 0.95f;
+constexpr float OneHeroRow = 0.2f;
+constexpr float OneGoblinRow = -3.9f;
+constexpr float OneScale = 1.35f;
 constexpr float ColumnGap = 2.05f;
 const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior",
                                    "GoblinShaman", "GoblinWarrior", "GoblinBandit", "GoblinScout"};
 
-engine::Character& Place(engine::Scene& scene, const std::string& name, Vector2 feet, float scale,
-                         const HumanoidParams& params) {
-    auto& object = scene.CreateObject(name);
-    object.GetTransform().LocalPosition = {feet.x, feet.y, 0};
-    object.GetTransform().LocalScale = {scale, scale, 1};
-    auto& character = object.AddComponent<engine::Character>();
+engine::Character& Place(engine::Scene& scene, const std::string& name, const HumanoidParams& params) {
+    auto& character = scene.CreateObject(name).AddComponent<engine::Character>();
     character.Dress(params.Appearance(), CharacterLooks::EquipmentOf(params.Equipped));
     return character;
 }
 
 // A strip of ground under a row: a soft plum panel with a lighter rim, as the menus draw theirs.
-void Ground(engine::Scene& scene, float feet, float height) {
+engine::GameObject& Ground(engine::Scene& scene, float feet, float height) {
     auto& object = scene.CreateObject("Ground");
     auto& shapes = object.AddComponent<engine::ShapeRenderer>();
     shapes.Shapes.push_back(engine::Shape::RoundedRect({0, feet + height * 0.5f - 0.2f}, {ColumnGap * 8 + 0.3f, height}, 0.22f,
@@ -53,6 +54,7 @@ void Ground(engine::Scene& scene, float feet, float height) {
     shapes.Shapes.push_back(engine::Shape::RoundedRect({0, feet - 0.04f}, {ColumnGap * 8 - 0.2f, 0.14f}, 0.07f,
                                                        Color{Style::PlumShade.r, Style::PlumShade.g, Style::PlumShade.b, 0.9f}));
     shapes.SortingOrder = -100;
+    return object;
 }
 
 engine::Button& CycleButton(engine::Scene& scene, engine::Transform& canvas, const std::string& name, Vector2 at,
@@ -85,25 +87,30 @@ void BuildCharacters(engine::Scene& scene) {
 
     auto& showcase = scene.CreateObject("Showcase").AddComponent<CharacterShowcase>();
     const auto& heroes = GameParams::Instance->StartHeroes;
-    for (float row : ViewRows) Ground(scene, row, 1.5f);
-    Ground(scene, GoblinRow, 1.9f);
+    for (float row : ViewRows) showcase.Backdrops.push_back({Ground(scene, row, 1.45f), true});
+    showcase.Backdrops.push_back({Ground(scene, GoblinRow, 1.9f), true});
+    showcase.Backdrops.push_back({Ground(scene, OneHeroRow, 2.8f), false});
+    showcase.Backdrops.push_back({Ground(scene, OneGoblinRow, 2.8f), false});
     for (std::size_t i = 0; i < heroes.size(); ++i) {
         const float x = (float(i) - float(heroes.size() - 1) / 2) * ColumnGap;
         for (int view = 0; view < 4; ++view) {
-            auto& character = Place(scene, heroes[i]->Nickname, {x, ViewRows[view]}, RowScale, *heroes[i]);
-            showcase.Members.push_back({character, view});
+            auto& character = Place(scene, heroes[i]->Nickname, *heroes[i]);
+            // With one view on show, the first row stands for all four.
+            const float one = view == 0 ? OneScale : 0;
+            showcase.Members.push_back({character, view, {{x, ViewRows[view]}, RowScale}, {{x, OneHeroRow}, one}});
         }
         auto& name = Element(scene, "Name " + heroes[i]->Nickname, canvas);
-        Centred(name, {x * 100, 445}, {200, 30});
+        Centred(name, {x * 100, 398}, {200, 30});
         Label(scene, name.GetTransform(), heroes[i]->Nickname, 20, engine::TextAlignment::Center, Style::TitleGold).Bold = true;
     }
     // The same goblins every run.
     engine::Random::InitState(7);
     for (int i = 0; i < 8; ++i) {
         const auto goblin = CreatureManager::CreateHumanoid(GoblinKinds[i], 0, 1, true);
-        auto& character = Place(scene, GoblinKinds[i], {(float(i) - 3.5f) * ColumnGap, GoblinRow}, 0.95f, *goblin);
+        auto& character = Place(scene, GoblinKinds[i], *goblin);
+        const float x = (float(i) - 3.5f) * ColumnGap;
         // Enemies face the hero, on the left.
-        showcase.Members.push_back({character, 1});
+        showcase.Members.push_back({character, 1, {{x, GoblinRow}, GoblinScale}, {{x, OneGoblinRow}, OneScale}});
     }
 
     auto& title = Element(scene, "Title", canvas);
