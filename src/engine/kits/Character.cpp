@@ -5,13 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
 
-// Seconds over which a new clip takes over from the pose of the last one.
+// Seconds of a new clip over which it takes over from the pose of the last one.
 constexpr float FadeTime = 0.12f;
 
 std::vector<Handle<Character>>& Enabled() {
@@ -67,12 +66,22 @@ void Character::RegisterStage(SceneManager& manager) {
 }
 
 void Character::Awake() {
-    if (!Kit) Kit = HumanoidKit::Instance();
     Animator* animator = GetGameObject().GetComponent<Animator>();
     if (!animator) animator = &GetGameObject().AddComponent<Animator>();
     _animator = animator;
+    SetKit(HumanoidKit::Instance());
+}
+
+void Character::SetKit(std::shared_ptr<const HumanoidKit> kit) {
+    Kit = std::move(kit);
+    for (const auto& handle : _anchors)
+        if (GameObject* anchor = handle.Get()) GetGameObject().GetScene().Destroy(*anchor);
+    _anchors.clear();
+    _bones.clear();
+    _clip.clear();
+    _fading = false;
     if (Kit) {
-        animator->SetController(Kit->Animations->Controller);
+        if (Animator* animator = _animator.Get()) animator->SetController(Kit->Animations->Controller);
         for (const auto& anchor : Kit->Rig.Anchors)
             _anchors.emplace_back(&GetGameObject().GetScene().CreateObject(anchor.Name, &GetTransform()));
     }
@@ -154,7 +163,19 @@ Color Character::ChannelColor(ColorChannel channel, const Part& part) const {
 }
 
 void Character::Play(const std::string& state) {
-    if (Animator* animator = _animator.Get()) animator->Play(state);
+    Animator* animator = _animator.Get();
+    if (!animator) return;
+    animator->Play(state);
+    SyncAction(animator->GetCurrentClipName(0));
+}
+
+void Character::SyncAction(const std::string& clip) {
+    Animator* animator = _animator.Get();
+    if (!Kit || !animator || !animator->Controller()) return;
+    const auto& parameters = animator->Controller()->Parameters;
+    if (std::ranges::find(parameters, std::string("Action"), &AnimatorController::Parameter::Name) == parameters.end()) return;
+    const bool action = Kit->Animations->IsAction(clip);
+    if (animator->GetBool("Action") != action) animator->SetBool("Action", action);
 }
 
 GameObject* Character::Anchor(const std::string& name) const {
@@ -169,25 +190,23 @@ void Character::UpdatePose() {
     _deltas.assign(rig.BoneNames.size(), BoneDelta{});
     Animator* animator = _animator.Get();
     const std::string clipName = animator ? animator->GetCurrentClipName(0) : std::string();
+    float into = 0;
     if (const CharacterClip* clip = Kit->Animations->Find(clipName)) {
-        clip->Sample(animator->GetNormalizedTime(0) * clip->Clip->Length, _deltas);
-        if (animator->Controller()) {
-            const bool action = Kit->Animations->IsAction(clipName);
-            if (animator->GetBool("Action") != action) animator->SetBool("Action", action);
-        }
+        into = animator->GetNormalizedTime(0) * clip->Clip->Length;
+        clip->Sample(into, _deltas);
+        SyncAction(clipName);
     }
     if (clipName != _clip) {
         // The first clip starts as it is; later ones take over from the pose last shown.
-        if (!_clip.empty() && _fadeFrom.size() == _deltas.size()) _fade = FadeTime;
+        _fading = !_clip.empty() && _fadeFrom.size() == _deltas.size();
         _clip = clipName;
     }
-    if (_fade > 0) {
-        const float t = 1 - _fade / FadeTime;
-        for (std::size_t i = 0; i < _deltas.size(); ++i) _deltas[i] = Blend(_fadeFrom[i], _deltas[i], t);
-        _fade -= Time::DeltaTime();
+    if (_fading && into < FadeTime) {
+        for (std::size_t i = 0; i < _deltas.size(); ++i) _deltas[i] = Blend(_fadeFrom[i], _deltas[i], into / FadeTime);
     } else {
-        _fadeFrom = _deltas;
+        _fading = false;
     }
+    _fadeFrom = _deltas;
     rig.Pose(_view, _deltas, _bones);
     for (std::size_t i = 0; i < _anchors.size() && i < rig.Anchors.size(); ++i)
         if (GameObject* anchor = _anchors[i].Get()) {

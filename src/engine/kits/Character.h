@@ -32,9 +32,10 @@ public:
     // Adds the stage that poses every enabled character of the active scene.
     static void RegisterStage(SceneManager& manager);
 
-    // The kit to draw with; set by Awake from HumanoidKit::Instance (tests may set their own
-    // before dressing).
+    // The kit it draws with: HumanoidKit::Instance from Awake on.
     std::shared_ptr<const HumanoidKit> Kit;
+    // Draws with another kit: its controller, its anchors, the same appearance and equipment.
+    void SetKit(std::shared_ptr<const HumanoidKit> kit);
 
     void SetView(CharacterView view);
     CharacterView View() const { return _view; }
@@ -75,6 +76,8 @@ private:
     void Resolve();
     const Part* FindPart(const std::string& name) const;
     Color ChannelColor(ColorChannel channel, const Part& part) const;
+    // "Action" is set while an action clip plays, for the controllers that have it.
+    void SyncAction(const std::string& clip);
 
     CharacterView _view = CharacterView::Right;
     CharacterAppearance _appearance;
@@ -84,10 +87,10 @@ private:
     std::vector<Handle<GameObject>> _anchors;
     std::vector<Affine2> _bones;
     std::vector<BoneDelta> _deltas;
-    // The pose last shown, from which a new clip takes over over a short time so it does not snap.
+    // The pose last shown, from which a new clip takes over in its first moments so it does not snap.
     std::vector<BoneDelta> _fadeFrom;
     std::string _clip;
-    float _fade = 0;
+    bool _fading = false;
 };
 
 }  // namespace engine
