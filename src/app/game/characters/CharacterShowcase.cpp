@@ -1,6 +1,9 @@
 #include "app/game/characters/CharacterShowcase.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 namespace thornvale {
 namespace {
@@ -34,7 +37,22 @@ std::string CharacterShowcase::ViewName() const {
     return _view == 0 ? "All" : engine::CharacterRig::ViewName(Views[_view - 1]);
 }
 
-void CharacterShowcase::Start() { Apply(); }
+void CharacterShowcase::Start() {
+    Fit();
+    Apply();
+}
+
+void CharacterShowcase::Fit() {
+    const auto* camera = engine::Camera::Main();
+    auto* stage = Stage.Get();
+    if (!camera || !stage) return;
+    const float scale = std::min(1.0f, camera->Aspect() * camera->OrthographicSize * 2 / Width);
+    stage->GetTransform().LocalScale = {scale, scale, 1};
+    // The canvas counts 100 reference pixels to a world unit.
+    for (const auto& caption : Captions)
+        if (auto* object = caption.Object.Get())
+            object->GetTransform().LocalPosition = {caption.At.x * 100 * scale, caption.At.y * 100 * scale, 0};
+}
 
 void CharacterShowcase::Apply() {
     for (const auto& backdrop : Backdrops)
@@ -57,6 +75,7 @@ void CharacterShowcase::Apply() {
 }
 
 void CharacterShowcase::Update() {
+    Fit();
     // A one-off animation ends in the stance: after a breath it plays again.
     bool ended = false;
     for (const auto& member : Members) {

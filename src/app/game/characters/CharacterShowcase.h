@@ -37,8 +37,19 @@ public:
 
     static const std::vector<std::string>& Animations();
 
+    // A caption on the canvas at a place of the stage, in world units.
+    struct Caption {
+        engine::Handle<engine::GameObject> Object;
+        engine::Vector2 At;
+    };
+
     std::vector<Member> Members;
     std::vector<Backdrop> Backdrops;
+    std::vector<Caption> Captions;
+    // The parent of the characters and their backdrops, shrunk to fit a narrow screen: Width world
+    // units of it must show.
+    engine::Handle<engine::GameObject> Stage;
+    float Width = 17;
     engine::Handle<engine::Text> AnimationLabel;
     engine::Handle<engine::Text> ViewLabel;
 
@@ -54,6 +65,7 @@ protected:
 
 private:
     void Apply();
+    void Fit();
 
     int _animation = 0;
     // 0 shows every member's own view; 1..4 the views Right, Left, Front, Back for all.

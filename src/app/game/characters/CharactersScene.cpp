@@ -38,15 +38,16 @@ constexpr float ColumnGap = 2.05f;
 const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior",
                                    "GoblinShaman", "GoblinWarrior", "GoblinBandit", "GoblinScout"};
 
-engine::Character& Place(engine::Scene& scene, const std::string& name, const HumanoidParams& params) {
-    auto& character = scene.CreateObject(name).AddComponent<engine::Character>();
+engine::Character& Place(engine::Scene& scene, engine::Transform& stage, const std::string& name,
+                         const HumanoidParams& params) {
+    auto& character = scene.CreateObject(name, &stage).AddComponent<engine::Character>();
     character.Dress(params.Appearance(), CharacterLooks::EquipmentOf(params.Equipped));
     return character;
 }
 
 // A strip of ground under a row: a soft plum panel with a lighter rim, as the menus draw theirs.
-engine::GameObject& Ground(engine::Scene& scene, float feet, float height) {
-    auto& object = scene.CreateObject("Ground");
+engine::GameObject& Ground(engine::Scene& scene, engine::Transform& stage, float feet, float height) {
+    auto& object = scene.CreateObject("Ground", &stage);
     auto& shapes = object.AddComponent<engine::ShapeRenderer>();
     shapes.Shapes.push_back(engine::Shape::RoundedRect({0, feet + height * 0.5f - 0.2f}, {ColumnGap * 8 + 0.3f, height}, 0.22f,
                                                        Color{Style::PanelFill.r, Style::PanelFill.g, Style::PanelFill.b, 0.85f})
@@ -86,15 +87,19 @@ void BuildCharacters(engine::Scene& scene) {
     auto& canvas = canvasObject.GetTransform();
 
     auto& showcase = scene.CreateObject("Showcase").AddComponent<CharacterShowcase>();
+    auto& stageObject = scene.CreateObject("Stage");
+    auto& stage = stageObject.GetTransform();
+    showcase.Stage = stageObject;
+    showcase.Width = ColumnGap * 8 + 0.6f;
     const auto& heroes = GameParams::Instance->StartHeroes;
-    for (float row : ViewRows) showcase.Backdrops.push_back({Ground(scene, row, 1.45f), true});
-    showcase.Backdrops.push_back({Ground(scene, GoblinRow, 1.9f), true});
-    showcase.Backdrops.push_back({Ground(scene, OneHeroRow, 2.8f), false});
-    showcase.Backdrops.push_back({Ground(scene, OneGoblinRow, 2.8f), false});
+    for (float row : ViewRows) showcase.Backdrops.push_back({Ground(scene, stage, row, 1.45f), true});
+    showcase.Backdrops.push_back({Ground(scene, stage, GoblinRow, 1.9f), true});
+    showcase.Backdrops.push_back({Ground(scene, stage, OneHeroRow, 2.8f), false});
+    showcase.Backdrops.push_back({Ground(scene, stage, OneGoblinRow, 2.8f), false});
     for (std::size_t i = 0; i < heroes.size(); ++i) {
         const float x = (float(i) - float(heroes.size() - 1) / 2) * ColumnGap;
         for (int view = 0; view < 4; ++view) {
-            auto& character = Place(scene, heroes[i]->Nickname, *heroes[i]);
+            auto& character = Place(scene, stage, heroes[i]->Nickname, *heroes[i]);
             // With one view on show, the first row stands for all four.
             const float one = view == 0 ? OneScale : 0;
             showcase.Members.push_back({character, view, {{x, ViewRows[view]}, RowScale}, {{x, OneHeroRow}, one}});
@@ -102,12 +107,13 @@ void BuildCharacters(engine::Scene& scene) {
         auto& name = Element(scene, "Name " + heroes[i]->Nickname, canvas);
         Centred(name, {x * 100, 398}, {200, 30});
         Label(scene, name.GetTransform(), heroes[i]->Nickname, 20, engine::TextAlignment::Center, Style::TitleGold).Bold = true;
+        showcase.Captions.push_back({name, {x, 3.98f}});
     }
     // The same goblins every run.
     engine::Random::InitState(7);
     for (int i = 0; i < 8; ++i) {
         const auto goblin = CreatureManager::CreateHumanoid(GoblinKinds[i], 0, 1, true);
-        auto& character = Place(scene, GoblinKinds[i], *goblin);
+        auto& character = Place(scene, stage, GoblinKinds[i], *goblin);
         const float x = (float(i) - 3.5f) * ColumnGap;
         // Enemies face the hero, on the left.
         showcase.Members.push_back({character, 1, {{x, GoblinRow}, GoblinScale}, {{x, OneGoblinRow}, OneScale}});
