@@ -119,7 +119,12 @@ TEST_F(CharacterTest, AMissingPartDrawsTheDefaultWithOneWarning) {
     look.Hair = "Afro";
     character->Dress(look, {});
     EXPECT_EQ(character->PartEntry("Hair")->Name, "Default");
-    // Dressed again, and another character with the same name: no second warning.
+    // An empty name leaves the part off, without a word.
+    CharacterAppearance bald = look;
+    bald.Hair.clear();
+    character->Dress(bald, {});
+    EXPECT_EQ(character->PartEntry("Hair"), nullptr);
+    // Dressed again, and another character (of another scene) with the same name: no second warning.
     character->Dress(look, {});
     Load([&](Scene& scene) { scene.CreateObject("Other").AddComponent<Character>().SetKit(kit); }, "Other");
     Manager.ActiveScene()->FindAll<Character>().front()->Dress(look, {});
@@ -127,10 +132,6 @@ TEST_F(CharacterTest, AMissingPartDrawsTheDefaultWithOneWarning) {
     for (const auto& line : log.Lines) warnings += line.find("Hair 'Afro'") != std::string::npos;
     EXPECT_EQ(warnings, 1);
     EXPECT_THAT(log.Lines, Contains(HasSubstr("Warning: The character kit has no Hair 'Afro'; it draws the default.")));
-    // An empty name leaves the part off, without a word.
-    look.Hair.clear();
-    character->Dress(look, {});
-    EXPECT_EQ(character->PartEntry("Hair"), nullptr);
 }
 
 TEST_F(CharacterTest, AHelmetShowsItsOwnHairRuleAndItsColour) {
