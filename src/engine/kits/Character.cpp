@@ -10,9 +10,6 @@
 namespace engine {
 namespace {
 
-// Seconds of a new clip over which it takes over from the pose of the last one.
-constexpr float FadeTime = 0.12f;
-
 std::vector<Handle<Character>>& Enabled() {
     static std::vector<Handle<Character>> enabled;
     return enabled;
@@ -20,36 +17,6 @@ std::vector<Handle<Character>>& Enabled() {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color ToColor(Color32 c) { return Color::FromBytes(c.r, c.g, c.b, c.a); }
-
-BoneDelta Blend(const BoneDelta& from, const BoneDelta& to, float t) {
-    return {Vector2::Lerp(from.Position, to.Position, t), from.Rotation + (to.Rotation - from.Rotation) * t,
-            Vector2::Lerp(from.Scale, to.Scale, t)};
-}
-
-void AddSprite(DrawList& list, const Sprite& sprite, const Affine2& toScreen, Color tint) {
-    if (sprite.Area.width <= 0 || sprite.Area.height <= 0 || tint.a <= 0) return;
-    const Vector2 size = sprite.WorldSize();
-    const float left = -sprite.Pivot.x * size.x, bottom = -sprite.Pivot.y * size.y;
-    const Vector2 corners[4] = {toScreen.Apply({left, bottom + size.y}), toScreen.Apply({left + size.x, bottom + size.y}),
-                                toScreen.Apply({left + size.x, bottom}), toScreen.Apply({left, bottom})};
-    Vector2 uvs[4] = {};
-    std::uint32_t texture = 0;
-    if (sprite.Source && sprite.Source->Width > 0 && sprite.Source->Height > 0) {
-        texture = sprite.Source->Id;
-        const float u0 = sprite.Area.x / sprite.Source->Width, u1 = (sprite.Area.x + sprite.Area.width) / sprite.Source->Width;
-        const float v0 = sprite.Area.y / sprite.Source->Height, v1 = (sprite.Area.y + sprite.Area.height) / sprite.Source->Height;
-        uvs[0] = {u0, v0};
-        uvs[1] = {u1, v0};
-        uvs[2] = {u1, v1};
-        uvs[3] = {u0, v1};
-    }
-    list.AddQuad(texture, corners, uvs, tint);
-}
-
-Affine2 Then(const Affine2& outer, const Affine2& inner) {
-    return {outer.Apply(inner.Origin), outer.AxisX * inner.AxisX.x + outer.AxisY * inner.AxisX.y,
-            outer.AxisX * inner.AxisY.x + outer.AxisY * inner.AxisY.y};
-}
 
 }  // namespace
 
@@ -77,9 +44,7 @@ void Character::SetKit(std::shared_ptr<const HumanoidKit> kit) {
     for (const auto& handle : _anchors)
         if (GameObject* anchor = handle.Get()) GetGameObject().GetScene().Destroy(*anchor);
     _anchors.clear();
-    _bones.clear();
-    _clip.clear();
-    _fading = false;
+    _player.Reset();
     if (Kit) {
         if (Animator* animator = _animator.Get()) animator->SetController(Kit->Animations->Controller);
         for (const auto& anchor : Kit->Rig.Anchors)
@@ -186,51 +151,22 @@ GameObject* Character::Anchor(const std::string& name) const {
 
 void Character::UpdatePose() {
     if (!Kit) return;
-    const CharacterRig& rig = Kit->Rig;
-    _deltas.assign(rig.BoneNames.size(), BoneDelta{});
     Animator* animator = _animator.Get();
-    const std::string clipName = animator ? animator->GetCurrentClipName(0) : std::string();
-    float into = 0;
-    if (const CharacterClip* clip = Kit->Animations->Find(clipName)) {
-        into = animator->GetNormalizedTime(0) * clip->Clip->Length;
-        clip->Sample(into, _deltas);
-        SyncAction(clipName);
-    }
-    if (clipName != _clip) {
-        // The first clip starts as it is; later ones take over from the pose last shown.
-        _fading = !_clip.empty() && _fadeFrom.size() == _deltas.size();
-        _clip = clipName;
-    }
-    if (_fading && into < FadeTime) {
-        for (std::size_t i = 0; i < _deltas.size(); ++i) _deltas[i] = Blend(_fadeFrom[i], _deltas[i], into / FadeTime);
-    } else {
-        _fading = false;
-    }
-    _fadeFrom = _deltas;
-    rig.Pose(_view, _deltas, _bones);
-    for (std::size_t i = 0; i < _anchors.size() && i < rig.Anchors.size(); ++i)
-        if (GameObject* anchor = _anchors[i].Get()) {
-            const Vector2 at = _bones[rig.Anchors[i].Bone].Apply(rig.Anchors[i].Offset);
-            anchor->GetTransform().LocalPosition = {at.x, at.y, 0};
-        }
+    _player.Update(Kit->Rig, *Kit->Animations, animator, _view);
+    if (animator) SyncAction(animator->GetCurrentClipName(0));
+    _player.PlaceAnchors(Kit->Rig, _anchors);
 }
 
 void Character::Record(DrawList& list, const Camera& camera) const { RecordWith(list, LocalToScreen(camera)); }
 
 void Character::RecordWith(DrawList& list, const Affine2& toScreen) const {
-    if (!Kit || _bones.empty()) return;
-    const RigView& view = Kit->Rig.ViewOf(_view);
-    for (const RigSlot& slot : view.Slots) {
-        if (!slot.OnlyIn.empty() && std::ranges::find(slot.OnlyIn, _clip) == slot.OnlyIn.end()) continue;
+    if (!Kit) return;
+    _player.Record(list, toScreen, Kit->Rig.ViewOf(_view), [this](const RigSlot& slot, Color& tint) -> const LayeredSprite* {
         const Part* part = FindPart(slot.Part);
-        if (!part || !part->Entry) continue;
-        const LayeredSprite* sprite = part->Entry->Sprite(slot.Piece);
-        if (!sprite) continue;
-        const Affine2 map = Then(toScreen, _bones[slot.Bone]);
-        const Color shade{slot.Shade, slot.Shade, slot.Shade, 1};
-        if (sprite->Base) AddSprite(list, *sprite->Base, map, Multiply(ChannelColor(slot.Channel, *part), shade));
-        if (sprite->Ink) AddSprite(list, *sprite->Ink, map, shade);
-    }
+        if (!part || !part->Entry) return nullptr;
+        tint = ChannelColor(slot.Channel, *part);
+        return part->Entry->Sprite(slot.Piece);
+    });
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/kits/CharacterAppearance.h"
 #include "engine/kits/CharacterEquipment.h"
 #include "engine/kits/HumanoidKit.h"
+#include "engine/kits/RigPlayer.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ public:
     // The anchor object of that name (Body, Weapon, Bow, Shield, Custom0, ...), or null.
     GameObject* Anchor(const std::string& name) const;
     // Where a bone is in the character's local units, for the current view and pose.
-    const std::vector<Affine2>& Bones() const { return _bones; }
+    const std::vector<Affine2>& Bones() const { return _player.Bones(); }
 
     // The pose of the animator's current state, the anchors moved to it.
     void UpdatePose();
@@ -85,12 +86,7 @@ private:
     std::vector<Part> _parts;
     Handle<Animator> _animator;
     std::vector<Handle<GameObject>> _anchors;
-    std::vector<Affine2> _bones;
-    std::vector<BoneDelta> _deltas;
-    // The pose last shown, from which a new clip takes over in its first moments so it does not snap.
-    std::vector<BoneDelta> _fadeFrom;
-    std::string _clip;
-    bool _fading = false;
+    RigPlayer _player;
 };
 
 }  // namespace engine
