@@ -49,7 +49,7 @@ void BM_TenEquippedCharactersPosedAndRecorded(benchmark::State& state) {
         list.Clear();
         for (auto* character : characters) {
             character->GetAnimator()->Advance(1.0f / 60);
-            character->UpdatePose();
+            character->UpdatePose(1.0f / 60);
             character->Record(list, camera);
         }
         benchmark::DoNotOptimize(list.Batches().data());

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ void Character::RegisterStage(SceneManager& manager) {
             Character* character = handle.Get();
             if (!character || !character->IsActiveAndEnabled()) continue;
             if (&character->GetGameObject().GetScene() != manager.ActiveScene()) continue;
-            character->UpdatePose();
+            character->UpdatePose(Time::DeltaTime());
         }
     });
 }
@@ -59,14 +60,14 @@ void Character::OnDisable() { std::erase(Enabled(), Handle<Character>(this)); }
 
 void Character::SetView(CharacterView view) {
     _view = view;
-    UpdatePose();
+    UpdatePose(0);
 }
 
 void Character::Dress(const CharacterAppearance& appearance, const std::vector<CharacterEquipment>& equipment) {
     _appearance = appearance;
     _equipment = equipment;
     Resolve();
-    UpdatePose();
+    UpdatePose(0);
 }
 
 void Character::Resolve() {
@@ -129,17 +130,33 @@ Color Character::ChannelColor(ColorChannel channel, const Part& part) const {
 
 void Character::Play(const std::string& state) {
     Animator* animator = _animator.Get();
-    if (!animator) return;
-    animator->Play(state);
-    SyncAction(animator->GetCurrentClipName(0));
+    if (!animator || !Kit) return;
+    const int layer = Kit->Animations->LayerOf(state);
+    if (layer < 0) {
+        animator->Play(state);
+        return;
+    }
+    animator->Play(state, layer);
+    // A state of the whole body ends what the layers above it play.
+    const auto& layers = Kit->Animations->Controller->Layers;
+    for (int above = layer + 1; above < int(layers.size()); ++above) animator->Play(layers[above].DefaultState, above);
+    SyncAction();
 }
 
-void Character::SyncAction(const std::string& clip) {
+bool Character::IsPlaying(const std::string& state) const {
+    const Animator* animator = _animator.Get();
+    for (int layer = 0; animator && layer < animator->LayerCount(); ++layer)
+        if (animator->GetCurrentStateName(layer) == state) return true;
+    return false;
+}
+
+void Character::SyncAction() {
     Animator* animator = _animator.Get();
     if (!Kit || !animator || !animator->Controller()) return;
     const auto& parameters = animator->Controller()->Parameters;
     if (std::ranges::find(parameters, std::string("Action"), &AnimatorController::Parameter::Name) == parameters.end()) return;
-    const bool action = Kit->Animations->IsAction(clip);
+    bool action = false;
+    for (int layer = 0; layer < animator->LayerCount(); ++layer) action = action || Kit->Animations->IsAction(animator->GetCurrentClipName(layer));
     if (animator->GetBool("Action") != action) animator->SetBool("Action", action);
 }
 
@@ -149,11 +166,10 @@ GameObject* Character::Anchor(const std::string& name) const {
     return nullptr;
 }
 
-void Character::UpdatePose() {
+void Character::UpdatePose(float delta) {
     if (!Kit) return;
-    Animator* animator = _animator.Get();
-    _player.Update(Kit->Rig, *Kit->Animations, animator, _view);
-    if (animator) SyncAction(animator->GetCurrentClipName(0));
+    _player.Update(Kit->Rig, *Kit->Animations, _animator.Get(), _view, delta);
+    SyncAction();
     _player.PlaceAnchors(Kit->Rig, _anchors);
 }
 

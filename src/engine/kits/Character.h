@@ -47,8 +47,11 @@ public:
     // The entry drawn for a part ("Hair", "Armor", "Weapon", ...), or null.
     const BrightkeepEntry* PartEntry(const std::string& part) const;
 
-    // Jumps to an animation state; "Action" follows whether it is an action.
+    // Jumps to an animation state on the layer that has it (a state of the body ends the actions
+    // playing over it); "Action" is set while an action plays.
     void Play(const std::string& state);
+    // Whether some layer is in that state.
+    bool IsPlaying(const std::string& state) const;
     Animator* GetAnimator() const { return _animator.Get(); }
 
     // The anchor object of that name (Body, Weapon, Bow, Shield, Custom0, ...), or null.
@@ -56,8 +59,8 @@ public:
     // Where a bone is in the character's local units, for the current view and pose.
     const std::vector<Affine2>& Bones() const { return _player.Bones(); }
 
-    // The pose of the animator's current state, the anchors moved to it.
-    void UpdatePose();
+    // The pose of the animator's current states, delta seconds after the last, the anchors moved to it.
+    void UpdatePose(float delta);
     void Record(DrawList& list, const Camera& camera) const override;
     // The same drawing from the character's local units through a given map to window pixels.
     void RecordWith(DrawList& list, const Affine2& toScreen) const;
@@ -78,7 +81,7 @@ private:
     const Part* FindPart(const std::string& name) const;
     Color ChannelColor(ColorChannel channel, const Part& part) const;
     // "Action" is set while an action clip plays, for the controllers that have it.
-    void SyncAction(const std::string& clip);
+    void SyncAction();
 
     CharacterView _view = CharacterView::Right;
     CharacterAppearance _appearance;

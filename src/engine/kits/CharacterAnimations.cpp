@@ -1,6 +1,7 @@
 #include "engine/kits/CharacterAnimations.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "engine/core/Json.h"
@@ -38,41 +39,61 @@ std::shared_ptr<const CharacterAnimations> CharacterAnimations::FromJson(const s
     for (const auto& parameter : json.at("Parameters"))
         controller->Parameters.push_back({parameter.at("Name").get<std::string>(), ReadType(parameter.at("Type").get<std::string>()),
                                           parameter.value("Default", 0.0f)});
-    auto known = [&set](const std::string& state) {
-        if (!set->Find(state)) throw std::runtime_error("no clip for the state '" + state + "'");
-    };
-    Machine::Layer& layer = controller->Layers.emplace_back();
-    layer.Name = "Body";
-    layer.DefaultState = json.at("DefaultState").get<std::string>();
-    known(layer.DefaultState);
+    std::map<std::string, const Json*> entries;
     for (const auto& entry : json.at("Clips")) {
         const std::string name = entry.at("Name").get<std::string>();
-        const CharacterClip& clip = *set->Find(name);
-        layer.States.push_back({name, clip.Clip, 1.0f, entry.value("SpeedParameter", std::string())});
+        entries[name] = &entry;
         if (entry.value("Action", false)) set->Actions.push_back(name);
-        if (const std::string then = entry.value("Then", std::string()); !then.empty()) {
-            known(then);
+    }
+    for (const auto& layerJson : json.at("Layers")) {
+        Machine::Layer& layer = controller->Layers.emplace_back();
+        layer.Name = layerJson.at("Name").get<std::string>();
+        const std::string empty = layerJson.value("EmptyState", std::string());
+        if (!empty.empty()) layer.States.push_back({empty, nullptr});
+        for (const auto& state : layerJson.at("States")) {
+            const std::string name = state.get<std::string>();
+            const CharacterClip* clip = set->Find(name);
+            if (!clip) throw std::runtime_error("layer " + layer.Name + ": no clip for the state '" + name + "'");
+            const Json& entry = *entries.at(name);
+            layer.States.push_back({name, clip->Clip, 1.0f, entry.value("SpeedParameter", std::string())});
+            if (const std::string then = entry.value("Then", std::string()); !then.empty()) {
+                Machine::Transition transition;
+                transition.From = name;
+                transition.To = then;
+                transition.ExitTime = 1.0f;
+                layer.Transitions.push_back(std::move(transition));
+            }
+        }
+        auto known = [&layer](const std::string& state) {
+            if (std::ranges::find(layer.States, state, &Machine::State::Name) == layer.States.end())
+                throw std::runtime_error("layer " + layer.Name + " has no state '" + state + "'");
+        };
+        layer.DefaultState = layerJson.at("DefaultState").get<std::string>();
+        known(layer.DefaultState);
+        for (const auto& transition : layer.Transitions) known(transition.To);
+        for (const auto& entry : layerJson.value("Transitions", Json::array())) {
             Machine::Transition transition;
-            transition.From = name;
-            transition.To = then;
-            transition.ExitTime = 1.0f;
+            transition.From = entry.value("From", std::string());
+            transition.To = entry.at("To").get<std::string>();
+            known(transition.To);
+            if (!transition.From.empty()) known(transition.From);
+            for (const auto& condition : entry.value("Conditions", Json::array()))
+                transition.Conditions.push_back({condition.at(0).get<std::string>(), ReadMode(condition.at(1).get<std::string>()),
+                                                 condition.size() > 2 ? condition.at(2).get<float>() : 0.0f});
+            transition.CanTransitionToSelf = entry.value("ToSelf", false);
             layer.Transitions.push_back(std::move(transition));
         }
     }
-    for (const auto& entry : json.at("Transitions")) {
-        Machine::Transition transition;
-        transition.From = entry.value("From", std::string());
-        transition.To = entry.at("To").get<std::string>();
-        known(transition.To);
-        if (!transition.From.empty()) known(transition.From);
-        for (const auto& condition : entry.value("Conditions", Json::array()))
-            transition.Conditions.push_back({condition.at(0).get<std::string>(), ReadMode(condition.at(1).get<std::string>()),
-                                             condition.size() > 2 ? condition.at(2).get<float>() : 0.0f});
-        transition.CanTransitionToSelf = entry.value("ToSelf", false);
-        layer.Transitions.push_back(std::move(transition));
-    }
     set->Controller = std::move(controller);
     return set;
+}
+
+int CharacterAnimations::LayerOf(const std::string& state) const {
+    for (std::size_t i = 0; i < Controller->Layers.size(); ++i)
+        if (std::ranges::find(Controller->Layers[i].States, state, &AnimatorController::State::Name) !=
+            Controller->Layers[i].States.end())
+            return int(i);
+    return -1;
 }
 
 const CharacterClip* CharacterAnimations::Find(const std::string& name) const {

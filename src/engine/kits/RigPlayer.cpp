@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-// Seconds of a new clip over which it takes over from the pose of the last one.
+// Seconds over which a new clip takes over from the pose of the last one.
 constexpr float FadeTime = 0.12f;
 
 BoneDelta Blend(const BoneDelta& from, const BoneDelta& to, float t) {
@@ -14,24 +14,22 @@ BoneDelta Blend(const BoneDelta& from, const BoneDelta& to, float t) {
 }  // namespace
 
 void RigPlayer::Update(const CharacterRig& rig, const CharacterAnimations& animations, const Animator* animator,
-                       CharacterView view) {
+                       CharacterView view, float delta) {
     _deltas.assign(rig.BoneNames.size(), BoneDelta{});
-    const std::string clipName = animator ? animator->GetCurrentClipName(0) : std::string();
-    float into = 0;
-    if (const CharacterClip* clip = animations.Find(clipName)) {
-        into = animator->GetNormalizedTime(0) * clip->Clip->Length;
-        clip->Sample(into, _deltas);
+    // Each layer's clip over the ones below, on the bones it keys.
+    std::vector<std::string> clips;
+    for (int layer = 0; animator && layer < animator->LayerCount(); ++layer) {
+        const std::string& name = clips.emplace_back(animator->GetCurrentClipName(layer));
+        if (const CharacterClip* clip = animations.Find(name)) clip->Sample(animator->GetNormalizedTime(layer) * clip->Clip->Length, _deltas);
     }
-    if (clipName != _clip) {
-        // The first clip starts as it is; later ones take over from the pose last shown.
-        _fading = !_clip.empty() && _fadeFrom.size() == _deltas.size();
-        _clip = clipName;
+    if (clips != _clips) {
+        // The first pose shows as it is; a change of clip takes over from the pose last shown.
+        _fade = !_clips.empty() && _fadeFrom.size() == _deltas.size() ? FadeTime : 0;
+        _clips = std::move(clips);
     }
-    if (_fading && into < FadeTime) {
-        for (std::size_t i = 0; i < _deltas.size(); ++i) _deltas[i] = Blend(_fadeFrom[i], _deltas[i], into / FadeTime);
-    } else {
-        _fading = false;
-    }
+    _fade = std::max(0.0f, _fade - delta);
+    if (_fade > 0)
+        for (std::size_t i = 0; i < _deltas.size(); ++i) _deltas[i] = Blend(_deltas[i], _fadeFrom[i], _fade / FadeTime);
     _fadeFrom = _deltas;
     rig.Pose(view, _deltas, _bones);
 }
@@ -39,8 +37,8 @@ void RigPlayer::Update(const CharacterRig& rig, const CharacterAnimations& anima
 void RigPlayer::Reset() {
     _bones.clear();
     _fadeFrom.clear();
-    _clip.clear();
-    _fading = false;
+    _clips.clear();
+    _fade = 0;
 }
 
 void RigPlayer::PlaceAnchors(const CharacterRig& rig, const std::vector<Handle<GameObject>>& anchors) const {

@@ -20,14 +20,13 @@ namespace engine {
 
 class RigPlayer {
 public:
-    // The pose of the animator's first layer (the set-up without an animator or a known clip).
+    // The pose of the animator's layers, each over the ones below (the set-up without an animator or
+    // a known clip), delta seconds after the last one.
     void Update(const CharacterRig& rig, const CharacterAnimations& animations, const Animator* animator,
-                CharacterView view);
+                CharacterView view, float delta);
     // Forgets the last pose: the next clip starts as it is.
     void Reset();
     const std::vector<Affine2>& Bones() const { return _bones; }
-    // The clip posed last; empty for none.
-    const std::string& Clip() const { return _clip; }
     void PlaceAnchors(const CharacterRig& rig, const std::vector<Handle<GameObject>>& anchors) const;
 
     // Draws the slots of the view; resolve(slot, tint) gives a slot's sprite (null for none) and
@@ -35,7 +34,7 @@ public:
     template <class Resolve> void Record(DrawList& list, const Affine2& toScreen, const RigView& view, Resolve&& resolve) const {
         if (_bones.empty()) return;
         for (const RigSlot& slot : view.Slots) {
-            if (!slot.OnlyIn.empty() && std::ranges::find(slot.OnlyIn, _clip) == slot.OnlyIn.end()) continue;
+            if (!slot.OnlyIn.empty() && std::ranges::find_first_of(slot.OnlyIn, _clips) == slot.OnlyIn.end()) continue;
             Color tint;
             const LayeredSprite* sprite = resolve(slot, tint);
             if (!sprite) continue;
@@ -53,8 +52,9 @@ private:
     std::vector<Affine2> _bones;
     std::vector<BoneDelta> _deltas;
     std::vector<BoneDelta> _fadeFrom;
-    std::string _clip;
-    bool _fading = false;
+    // The clip of every layer.
+    std::vector<std::string> _clips;
+    float _fade = 0;
 };
 
 }  // namespace engine

@@ -49,12 +49,13 @@ const char* const RigJson = R"({
   "Anchors": [{"Name": "Body", "Bone": "Head", "Offset": [0, -0.5]}]
 })";
 
-const char* const AnimationsJson = R"({"DefaultState": "Ready",
+const char* const AnimationsJson = R"({
+  "Layers": [{"Name": "Body", "DefaultState": "Ready", "States": ["Ready"]},
+             {"Name": "Actions", "EmptyState": "Empty", "DefaultState": "Empty", "States": ["Nod"]}],
   "Parameters": [{"Name": "Action", "Type": "Bool"}],
-  "Transitions": [],
   "Clips": [
     {"Name": "Ready", "Length": 1, "Loop": true, "Keys": {}},
-    {"Name": "Nod", "Length": 0.5, "Action": true, "Then": "Ready", "Keys": {"Head": {"P": [[0, 0, 0], [0.5, 0, -1]]}}}
+    {"Name": "Nod", "Length": 0.5, "Action": true, "Then": "Empty", "Keys": {"Head": {"P": [[0, 0, 0], [0.5, 0, -1]]}}}
   ]})";
 
 class CharacterTest : public SceneFixture {
@@ -166,15 +167,17 @@ TEST_F(CharacterTest, TheAnimatorPosesTheBonesAndTheAnchorsFollow) {
     EXPECT_TRUE(character->GetAnimator()->GetBool("Action"));
     // Half way through the nod the head has gone down by half a unit.
     character->GetAnimator()->Advance(0.25f);
-    character->UpdatePose();
+    character->UpdatePose(0.25f);
     EXPECT_NEAR(character->Bones()[1].Origin.y, 0.5f, 0.02f);
     EXPECT_NEAR(anchor->GetTransform().LocalPosition.y, 0.0f, 0.02f);
     // Over, back in the stance: the action flag drops.
     character->GetAnimator()->Advance(0.3f);
     character->GetAnimator()->Advance(0.01f);
-    character->UpdatePose();
-    EXPECT_EQ(character->GetAnimator()->GetCurrentStateName(0), "Ready");
+    character->UpdatePose(0.25f);
+    EXPECT_TRUE(character->IsPlaying("Ready"));
+    EXPECT_FALSE(character->IsPlaying("Nod"));
     EXPECT_FALSE(character->GetAnimator()->GetBool("Action"));
+    EXPECT_NEAR(character->Bones()[1].Origin.y, 1.0f, 1e-4f);
 }
 
 TEST_F(CharacterTest, SidePiecesInTheFrontViewAreNotDrawn) {

@@ -47,6 +47,24 @@ protected:
     float clock = 0;
 };
 
+TEST_F(HumanoidAnimationsTest, ActionsPlayOnTheSecondLayerOverTheBody) {
+    // The enemies' moveset and the hero selection read layer 1: attacks and the idle play there.
+    for (const char* clip : {"Slash1H", "Slash2H", "Stab", "HeavySlash1H", "HeavySlash2H", "FastStab", "Shot", "Attack"}) {
+        EXPECT_EQ(set->LayerOf(clip), 1) << clip;
+        EXPECT_TRUE(set->IsAction(clip)) << clip;
+    }
+    // A charge keeps the hero free: its own flag says it is charging.
+    for (const char* clip : {"ChargeHold", "ChargeRelease", "BowCharge", "BowRelease"}) {
+        EXPECT_EQ(set->LayerOf(clip), 1) << clip;
+        EXPECT_FALSE(set->IsAction(clip)) << clip;
+    }
+    EXPECT_EQ(animator->GetCurrentStateName(1), "Empty");
+    animator->Play("Idle", 1);
+    EXPECT_EQ(animator->GetCurrentClipName(1), "Idle");
+    for (const char* clip : {"Ready", "Run", "Evade", "Recoil", "Death", "BlockShield", "BlockWeapon"})
+        EXPECT_EQ(set->LayerOf(clip), 0) << clip;
+}
+
 TEST_F(HumanoidAnimationsTest, EveryClipTheBattleAsksForIsThere) {
     for (const char* clip : {"Ready", "Idle", "Run", "Walk", "Slash1H", "Slash2H", "Stab", "HeavySlash1H", "HeavySlash2H",
                              "FastStab", "Shot", "ChargeHold", "ChargeRelease", "BowCharge", "BowRelease", "BlockShield",
@@ -59,11 +77,12 @@ TEST_F(HumanoidAnimationsTest, EveryStrikeSlashesOnceThenHitsOnceAndReturnsToThe
         SCOPED_TRACE(clip);
         events.clear();
         clock = 0;
-        animator->Play(clip);
+        animator->Play(clip, set->LayerOf(clip));
         Run(set->Find(clip)->Clip->Length + 0.2f);
         ASSERT_THAT(events, ElementsAre(Pair("Slash", ::testing::_), Pair("Hit", ::testing::_)));
         EXPECT_NEAR(events[0].second, EventTime(clip, "Slash"), 1.0f / 60);
         EXPECT_NEAR(events[1].second, EventTime(clip, "Hit"), 1.0f / 60);
+        EXPECT_EQ(animator->GetCurrentStateName(1), "Empty");
         EXPECT_EQ(animator->GetCurrentStateName(0), "Ready");
     }
 }
@@ -71,9 +90,9 @@ TEST_F(HumanoidAnimationsTest, EveryStrikeSlashesOnceThenHitsOnceAndReturnsToThe
 TEST_F(HumanoidAnimationsTest, TheSpeedParameterPlaysAStrikeFasterWithItsEventsOncePerPass) {
     animator->SetFloat("Speed", 2);
     const float slash = EventTime("Slash1H", "Slash");
-    animator->Play("Slash1H");
+    animator->Play("Slash1H", 1);
     Run(0.5f);
-    animator->Play("Slash1H");
+    animator->Play("Slash1H", 1);
     Run(0.5f);
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].first, "Slash");
@@ -85,7 +104,7 @@ TEST_F(HumanoidAnimationsTest, TheSpeedParameterPlaysAStrikeFasterWithItsEventsO
     events.clear();
     clock = 0;
     animator->SetFloat("Speed", 0.7f);
-    animator->Play("Slash1H");
+    animator->Play("Slash1H", 1);
     Run(slash / 0.7f - 0.05f);
     EXPECT_TRUE(events.empty());
     Run(0.1f);
@@ -96,25 +115,25 @@ TEST_F(HumanoidAnimationsTest, TheSpeedParameterPlaysAStrikeFasterWithItsEventsO
 TEST_F(HumanoidAnimationsTest, AChargeHoldsUntilReleasedThenStrikes) {
     animator->SetTrigger("Charge");
     Run(1);
-    EXPECT_EQ(animator->GetCurrentStateName(0), "ChargeHold");
+    EXPECT_EQ(animator->GetCurrentStateName(1), "ChargeHold");
     EXPECT_TRUE(events.empty());
     animator->SetTrigger("Release");
     Run(1);
     EXPECT_THAT(events, ElementsAre(Pair("ChargeRelease", ::testing::_), Pair("Hit", ::testing::_)));
-    EXPECT_EQ(animator->GetCurrentStateName(0), "Ready");
+    EXPECT_EQ(animator->GetCurrentStateName(1), "Empty");
 
     // A bow draws and looses instead; held past its length the charge lets go of itself.
     events.clear();
     animator->SetInt("WeaponType", 3);
     animator->SetTrigger("Charge");
     Run(0.1f);
-    EXPECT_EQ(animator->GetCurrentStateName(0), "BowCharge");
+    EXPECT_EQ(animator->GetCurrentStateName(1), "BowCharge");
     Run(set->Find("BowCharge")->Clip->Length);
     EXPECT_THAT(events, ElementsAre(Pair("Release", ::testing::_)));
 }
 
 TEST_F(HumanoidAnimationsTest, ABowShotLoosesItsArrowOnce) {
-    animator->Play("Shot");
+    animator->Play("Shot", 1);
     Run(1.2f);
     ASSERT_THAT(events, ElementsAre(Pair("Shot", ::testing::_)));
     EXPECT_NEAR(events[0].second, EventTime("Shot", "Shot"), 1.0f / 60);

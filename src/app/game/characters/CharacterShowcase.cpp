@@ -82,9 +82,9 @@ void CharacterShowcase::Update() {
         auto* character = member.Character.Get();
         if (!character || !character->GetAnimator() || !character->Kit) continue;
         const auto* clip = character->Kit->Animations->Find(Animation());
-        const auto* animator = character->GetAnimator();
-        ended = ended || animator->GetCurrentStateName(0) != Animation() ||
-                (clip && !clip->Clip->Loop && animator->GetNormalizedTime(0) >= 1);
+        const int layer = std::max(0, character->Kit->Animations->LayerOf(Animation()));
+        ended = ended || !character->IsPlaying(Animation()) ||
+                (clip && !clip->Clip->Loop && character->GetAnimator()->GetNormalizedTime(layer) >= 1);
     }
     if (!ended) return;
     _pause += engine::Time::DeltaTime();
