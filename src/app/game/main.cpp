@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/kits/Character.h"
+#include "engine/kits/Monster.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Runner.h"
 #include "engine/services/Analytics.h"
@@ -29,12 +30,13 @@ int main(int argc, char** argv) {
         thornvale::RegisterScenes(scenes);
         scenes.Register("Gallery", thornvale::BuildGallery);
         scenes.Register("Characters", thornvale::BuildCharacters);
-        // Pointer routing before the updates; tweens, animators and the characters they pose after
+        // Pointer routing before the updates; tweens, animators and the figures they pose after
         // the routines and before the render, in this order.
         engine::EventSystem::Install(scenes);
         thornvale::Tween::RegisterStage(scenes);
         engine::Animator::RegisterStage(scenes);
         engine::Character::RegisterStage(scenes);
+        engine::Monster::RegisterStage(scenes);
         scenes.AddFrameStage("http", [] { engine::HttpClient::Instance().Poll(); });
         engine::Analytics::RegisterStage(scenes);
     };

@@ -69,23 +69,28 @@ CharacterRig CharacterRig::FromJson(const std::string& text) {
         rig.Parents.push_back(parent.empty() ? -1 : bone(parent, "bone " + name));
         rig.BoneNames.push_back(name);
     }
+    // The right view first: a figure seen only from the side (a monster) shows it from every side.
     const char* names[] = {"Front", "Back", "Right"};
-    for (int v = 0; v < 3; ++v) {
-        const Json& view = json.at("Views").at(names[v]);
+    for (int v : {2, 0, 1}) {
         RigView& target = rig.Views[v];
+        if (!json.at("Views").contains(names[v])) {
+            target = rig.Views[2];
+            continue;
+        }
+        const Json& view = json.at("Views").at(names[v]);
         target.Setup.resize(rig.BoneNames.size());
         for (const auto& [name, setup] : view.at("Setup").items()) {
-            BoneSetup& bone_setup = target.Setup[bone(name, std::string(names[v]) + " view")];
-            bone_setup.Position = ReadVector(setup.value("Position", Json()), {});
-            bone_setup.Rotation = setup.value("Rotation", 0.0f);
-            bone_setup.Scale = ReadVector(setup.value("Scale", Json()), {1, 1});
-            bone_setup.Motion = setup.value("Motion", 1.0f);
+            BoneSetup& boneSetup = target.Setup[bone(name, std::string(names[v]) + " view")];
+            boneSetup.Position = ReadVector(setup.value("Position", Json()), {});
+            boneSetup.Rotation = setup.value("Rotation", 0.0f);
+            boneSetup.Scale = ReadVector(setup.value("Scale", Json()), {1, 1});
+            boneSetup.Motion = setup.value("Motion", 1.0f);
         }
         for (const auto& slot : view.at("Slots")) {
             RigSlot& added = target.Slots.emplace_back();
             added.Name = slot.at("Name").get<std::string>();
             added.Bone = bone(slot.value("Bone", added.Name), "slot " + added.Name);
-            added.Part = slot.at("Part").get<std::string>();
+            added.Part = slot.value("Part", std::string());
             added.Piece = slot.at("Piece").get<std::string>();
             added.Channel = ReadChannel(slot.value("Channel", std::string("None")));
             added.Shade = slot.value("Shade", 1.0f);

@@ -1,7 +1,8 @@
 #pragma once
-// The character kit's rig, read from JSON (assets/kits/Humanoid.json): bones in a tree, and per
-// view (front, back, right; left is right mirrored) each bone's set-up, how much of an animation's
-// rotation it takes, and the slots in draw order. A slot shows the piece of a part (the body, the
+// A rig of the kits, read from JSON (assets/kits/Humanoid.json, assets/kits/monsters/*.json): bones
+// in a tree, and per view (front, back, right; left is right mirrored; a rig with the right view
+// alone shows it from every side) each bone's set-up, how much of an animation's rotation it
+// takes, and the slots in draw order. A slot shows the piece of a part (the body, the
 // hair, the armour, ...) on a bone, tinted by a colour channel and shaded (far limbs darker).
 
 #include <array>

@@ -41,11 +41,11 @@ void RigPlayer::Reset() {
     _fade = 0;
 }
 
-void RigPlayer::PlaceAnchors(const CharacterRig& rig, const std::vector<Handle<GameObject>>& anchors) const {
+void RigPlayer::PlaceAnchors(const CharacterRig& rig, const std::vector<Handle<GameObject>>& anchors, float scale) const {
     for (std::size_t i = 0; i < anchors.size() && i < rig.Anchors.size() && !_bones.empty(); ++i)
         if (GameObject* anchor = anchors[i].Get()) {
             const Vector2 at = _bones[rig.Anchors[i].Bone].Apply(rig.Anchors[i].Offset);
-            anchor->GetTransform().LocalPosition = {at.x, at.y, 0};
+            anchor->GetTransform().LocalPosition = {at.x * scale, at.y * scale, 0};
         }
 }
 

@@ -27,7 +27,8 @@ public:
     // Forgets the last pose: the next clip starts as it is.
     void Reset();
     const std::vector<Affine2>& Bones() const { return _bones; }
-    void PlaceAnchors(const CharacterRig& rig, const std::vector<Handle<GameObject>>& anchors) const;
+    // Moves the anchor objects to the rig's anchors, the figure drawn `scale` times its size.
+    void PlaceAnchors(const CharacterRig& rig, const std::vector<Handle<GameObject>>& anchors, float scale = 1) const;
 
     // Draws the slots of the view; resolve(slot, tint) gives a slot's sprite (null for none) and
     // sets the colour that multiplies its neutral layer (its ink layer takes only the slot's shade).

@@ -33,6 +33,16 @@ void CharacterShowcase::NextView() {
     Apply();
 }
 
+std::string CharacterShowcase::MonsterAnimation() const {
+    const std::string& chosen = Animation();
+    if (chosen == "Walk" || chosen == "Run") return "Run";
+    if (chosen == "Recoil" || chosen == "Evade") return "Recoil";
+    if (chosen == "Death") return "Death";
+    if (chosen == "Ready" || chosen == "Idle" || chosen == "Dance" || chosen.starts_with("Block") || chosen == "ChargeHold")
+        return "Ready";
+    return "Attack";
+}
+
 std::string CharacterShowcase::ViewName() const {
     return _view == 0 ? "All" : engine::CharacterRig::ViewName(Views[_view - 1]);
 }
@@ -69,6 +79,15 @@ void CharacterShowcase::Apply() {
         character->SetView(Views[view]);
         character->Play(Animation());
     }
+    for (const auto& beast : Beasts) {
+        auto* monster = beast.Monster.Get();
+        if (!monster) continue;
+        const Placement& place = _view == 0 ? beast.All : beast.One;
+        monster->GetTransform().LocalPosition = {place.At.x, place.At.y, 0};
+        monster->GetTransform().LocalScale = {place.Scale, place.Scale, 1};
+        monster->SetView(_view == 0 ? engine::CharacterView::Left : Views[_view - 1]);
+        PlayMonster(*monster);
+    }
     _pause = 0;
     if (auto* label = AnimationLabel.Get()) label->SetText("Animation: " + Animation());
     if (auto* label = ViewLabel.Get()) label->SetText("View: " + ViewName());
@@ -86,12 +105,26 @@ void CharacterShowcase::Update() {
         ended = ended || !character->IsPlaying(Animation()) ||
                 (clip && !clip->Clip->Loop && character->GetAnimator()->GetNormalizedTime(layer) >= 1);
     }
+    for (const auto& beast : Beasts)
+        if (auto* monster = beast.Monster.Get(); monster && monster->GetAnimator())
+            ended = ended || (monster->GetAnimator()->GetCurrentStateName(0) == MonsterAnimation() &&
+                              monster->GetAnimator()->GetNormalizedTime(0) >= 1 && MonsterAnimation() != "Ready" &&
+                              MonsterAnimation() != "Run");
     if (!ended) return;
     _pause += engine::Time::DeltaTime();
     if (_pause < Pause) return;
     _pause = 0;
     for (const auto& member : Members)
         if (auto* character = member.Character.Get()) character->Play(Animation());
+    for (const auto& beast : Beasts)
+        if (auto* monster = beast.Monster.Get()) PlayMonster(*monster);
+}
+
+void CharacterShowcase::PlayMonster(engine::Monster& monster) const {
+    const std::string clip = MonsterAnimation();
+    // Ready and run are the kit's states; the others are its clips.
+    monster.SetState(clip == "Run" ? engine::Monster::RunState : engine::Monster::ReadyState);
+    if (auto* animator = monster.GetAnimator(); animator && monster.Kind()) animator->Play(clip);
 }
 
 }  // namespace thornvale

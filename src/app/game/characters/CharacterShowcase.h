@@ -1,6 +1,6 @@
 #pragma once
-// Plays one chosen animation on every character of the Characters scene, again and again, and
-// shows them all in one view or each row in its own. NextAnimation and NextView step through the
+// Plays one chosen animation on every character of the Characters scene (and the nearest of their
+// own on the monsters), again and again, and shows them all in one view or each row in its own. NextAnimation and NextView step through the
 // choices; the labels follow.
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/kits/Character.h"
+#include "engine/kits/Monster.h"
 #include "engine/ui/Text.h"
 
 namespace thornvale {
@@ -29,6 +30,12 @@ public:
         Placement All;
         Placement One;
     };
+    // A monster and its places; it faces left with all views on show.
+    struct Beast {
+        engine::Handle<engine::Monster> Monster;
+        Placement All;
+        Placement One;
+    };
     // Scenery shown only with all views on show, or only with one.
     struct Backdrop {
         engine::Handle<engine::GameObject> Object;
@@ -44,6 +51,7 @@ public:
     };
 
     std::vector<Member> Members;
+    std::vector<Beast> Beasts;
     std::vector<Backdrop> Backdrops;
     std::vector<Caption> Captions;
     // The parent of the characters and their backdrops, shrunk to fit a narrow screen: Width world
@@ -56,6 +64,8 @@ public:
     void NextAnimation();
     void NextView();
     const std::string& Animation() const { return Animations()[_animation]; }
+    // The monsters' clip nearest to the chosen animation.
+    std::string MonsterAnimation() const;
     // "All" or a view's name.
     std::string ViewName() const;
 
@@ -66,6 +76,7 @@ protected:
 private:
     void Apply();
     void Fit();
+    void PlayMonster(engine::Monster& monster) const;
 
     int _animation = 0;
     // 0 shows every member's own view; 1..4 the views Right, Left, Front, Back for all.

@@ -35,8 +35,8 @@ constexpr float OneHeroRow = 0.2f;
 constexpr float OneGoblinRow = -3.9f;
 constexpr float OneScale = 1.35f;
 constexpr float ColumnGap = 2.05f;
-const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior",
-                                   "GoblinShaman", "GoblinWarrior", "GoblinBandit", "GoblinScout"};
+const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior", "GoblinShaman"};
+const char* const MonsterKinds[] = {"Wolf", "WolfLeader", "ShadowWolf"};
 
 engine::Character& Place(engine::Scene& scene, engine::Transform& stage, const std::string& name,
                          const HumanoidParams& params) {
@@ -111,12 +111,19 @@ void BuildCharacters(engine::Scene& scene) {
     }
     // The same goblins every run.
     engine::Random::InitState(7);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const auto goblin = CreatureManager::CreateHumanoid(GoblinKinds[i], 0, 1, true);
         auto& character = Place(scene, stage, GoblinKinds[i], *goblin);
         const float x = (float(i) - 3.5f) * ColumnGap;
         // Enemies face the hero, on the left.
         showcase.Members.push_back({character, 1, {{x, GoblinRow}, GoblinScale}, {{x, OneGoblinRow}, OneScale}});
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto& monster = scene.CreateObject(MonsterKinds[i], &stage).AddComponent<engine::Monster>();
+        monster.SetKind(MonsterKinds[i]);
+        // Three wolves in the room of three goblins, a little smaller than in a battle.
+        const float x = (float(i) + 1.6f) * ColumnGap;
+        showcase.Beasts.push_back({monster, {{x, GoblinRow}, GoblinScale * 0.85f}, {{x, OneGoblinRow}, OneScale * 0.8f}});
     }
 
     auto& title = Element(scene, "Title", canvas);
