@@ -11,13 +11,22 @@ std::optional<engine::CharacterEquipment> CharacterLooks::EquipmentOf(const Item
     equipment.Path = params.Path;
     std::string kind;
     switch (params.Type) {
-        case ItemType::Armor: equipment.Slot = EquipmentSlot::Armor; kind = "Armor"; break;
-        case ItemType::Helmet: equipment.Slot = EquipmentSlot::Helmet; kind = "Helmet"; break;
-        case ItemType::Shield: equipment.Slot = EquipmentSlot::Shield; kind = "Shield"; break;
+        case ItemType::Armor:
+            equipment.Slot = EquipmentSlot::Armor;
+            kind = "Armor";
+            break;
+        case ItemType::Helmet:
+            equipment.Slot = EquipmentSlot::Helmet;
+            kind = "Helmet";
+            break;
+        case ItemType::Shield:
+            equipment.Slot = EquipmentSlot::Shield;
+            kind = "Shield";
+            break;
         case ItemType::Weapon:
-            equipment.Slot = params.Class == ItemClass::Bow               ? EquipmentSlot::Bow
+            equipment.Slot = params.Class == ItemClass::Bow      ? EquipmentSlot::Bow
                              : params.HasTag(ItemTag::TwoHanded) ? EquipmentSlot::Melee2H
-                                                                          : EquipmentSlot::Melee1H;
+                                                                 : EquipmentSlot::Melee1H;
             kind = "Weapon";
             break;
         default: return std::nullopt;
@@ -42,7 +51,7 @@ std::vector<engine::CharacterEquipment> CharacterLooks::EquipmentOf(const std::v
 }
 
 std::vector<std::string> CharacterLooks::CheckHelmets(const std::vector<ItemParamsPtr>& items,
-                                                     const engine::Brightkeep& collection) {
+                                                      const engine::Brightkeep& collection) {
     std::vector<std::string> missing;
     for (const auto& params : items) {
         if (!params || params->Type != ItemType::Helmet) continue;

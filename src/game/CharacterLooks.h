@@ -23,7 +23,8 @@ public:
     static std::vector<engine::CharacterEquipment> EquipmentOf(const std::vector<ItemPtr>& items);
     // The helmet items of the database whose path has no armour entry, each warned about; the kit
     // hides such a helmet.
-    static std::vector<std::string> CheckHelmets(const std::vector<ItemParamsPtr>& items, const engine::Brightkeep& collection);
+    static std::vector<std::string> CheckHelmets(const std::vector<ItemParamsPtr>& items,
+                                                 const engine::Brightkeep& collection);
 };
 
 }  // namespace thornvale

@@ -75,7 +75,8 @@ void BM_TenCharactersAndTenMonstersPosedAndRecorded(benchmark::State& state) {
     for (const char* scale : {"1x", "2x"}) {
         double bytes = 0;
         for (const char* name : {"Characters", "Monsters"})
-            if (auto atlas = engine::SpriteAtlas::FromIndex(engine::SpriteAtlas::Root() / (std::string(name) + "@" + scale + ".json")))
+            if (auto atlas = engine::SpriteAtlas::FromIndex(engine::SpriteAtlas::Root() /
+                                                            (std::string(name) + "@" + scale + ".json")))
                 bytes += double(atlas->TextureBytes);
         state.counters[std::string("AtlasMB@") + scale] = bytes / (1 << 20);
     }

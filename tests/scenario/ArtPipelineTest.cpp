@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 std::string Svg(const std::string& color) {
     return R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">
-  <g id="Dot" transform="translate(50,50)"><circle r="20" fill=")svg" + color + R"svg("/></g>
+  <g id="Dot" transform="translate(50,50)"><circle r="20" fill=")svg" +
+           color + R"svg("/></g>
   <g id="Bar" transform="translate(150,50)"><rect x="-30" y="-5" width="60" height="10" fill="#fff"/>
     <path class="ink" d="M-30 -5 h60 v10 h-60 z" fill="none" stroke="#000" stroke-width="2"/></g>
 </svg>)svg";
@@ -34,9 +35,10 @@ protected:
     void SetUp() override {
         fs::create_directories(Source() / "art" / "Alpha");
         fs::create_directories(Source() / "art" / "Beta");
-        std::ofstream(Source() / "CMakeLists.txt") << "cmake_minimum_required(VERSION 3.25)\nproject(ArtTest NONE)\n"
-                                                   << "include(\"" << THORNVALE_SOURCE_DIR << "/cmake/Art.cmake\")\n"
-                                                   << "thornvale_add_art(art \"${CMAKE_SOURCE_DIR}/art\" \"${CMAKE_BINARY_DIR}/out\")\n";
+        std::ofstream(Source() / "CMakeLists.txt")
+            << "cmake_minimum_required(VERSION 3.25)\nproject(ArtTest NONE)\n"
+            << "include(\"" << THORNVALE_SOURCE_DIR << "/cmake/Art.cmake\")\n"
+            << "thornvale_add_art(art \"${CMAKE_SOURCE_DIR}/art\" \"${CMAKE_BINARY_DIR}/out\")\n";
         std::ofstream(Source() / "art" / "Alpha" / "Shapes.svg") << Svg("#f00");
         std::ofstream(Source() / "art" / "Beta" / "Shapes.svg") << Svg("#00f");
         ASSERT_EQ(Run("cmake -G Ninja -S " + Source().string() + " -B " + Build().string()), 0) << _log;

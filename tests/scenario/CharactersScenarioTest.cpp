@@ -54,9 +54,12 @@ TEST_F(CharactersScenario, EveryCharacterIsDrawnAndTheButtonsStepAnimationAndVie
     EXPECT_EQ(Errors.find("Error"), std::string::npos) << Errors;
 
     // The animation button (top right, left of the view button), then the view button.
-    std::ofstream(Path("animation.jsonl")) << R"({"t":0.2,"tap":[465,10]})" << "\n";
-    std::ofstream(Path("view.jsonl")) << R"({"t":0.2,"tap":[578,10]})" << "\n";
-    ASSERT_EQ(Game("--frames 40 --input " + Path("animation.jsonl") + " --screenshot " + Path("animated.png")), 0) << Errors;
+    std::ofstream(Path("animation.jsonl")) << R"({"t":0.2,"tap":[465,10]})"
+                                           << "\n";
+    std::ofstream(Path("view.jsonl")) << R"({"t":0.2,"tap":[578,10]})"
+                                      << "\n";
+    ASSERT_EQ(Game("--frames 40 --input " + Path("animation.jsonl") + " --screenshot " + Path("animated.png")), 0)
+        << Errors;
     ASSERT_EQ(Game("--frames 40 --input " + Path("view.jsonl") + " --screenshot " + Path("viewed.png")), 0) << Errors;
     const auto still = engine::PngFile::Read(Path("still.png"));
     const auto animated = engine::PngFile::Read(Path("animated.png"));

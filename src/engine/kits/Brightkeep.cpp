@@ -59,7 +59,8 @@ std::shared_ptr<Brightkeep> Brightkeep::FromJson(const std::string& text, const 
                 if (!name.starts_with(prefix) || name.ends_with(":Ink")) continue;
                 item.Sprites.push_back({name.substr(prefix.size()), atlas.Find(name), atlas.Find(name + ":Ink")});
             }
-            if (item.Sprites.empty()) throw std::runtime_error(added.Name + "/" + item.Name + " has no sprites '" + prefix + "*'");
+            if (item.Sprites.empty())
+                throw std::runtime_error(added.Name + "/" + item.Name + " has no sprites '" + prefix + "*'");
             std::ranges::stable_sort(item.Sprites, {}, [](const LayeredSprite& s) { return ViewRank(s.Name); });
         }
         if (!added.Default.empty() && !collection->Find(added.Name, added.Default))

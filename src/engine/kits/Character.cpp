@@ -88,7 +88,10 @@ void Character::Resolve() {
         if (!entry) continue;
         switch (item.Slot) {
             case EquipmentSlot::Armor: add("Armor", entry); break;
-            case EquipmentSlot::Helmet: helmet = entry; add("Helmet", entry); break;
+            case EquipmentSlot::Helmet:
+                helmet = entry;
+                add("Helmet", entry);
+                break;
             case EquipmentSlot::Melee1H:
             case EquipmentSlot::Melee2H: add("Weapon", entry); break;
             case EquipmentSlot::Shield: add("Shield", entry); break;
@@ -154,9 +157,11 @@ void Character::SyncAction() {
     Animator* animator = _animator.Get();
     if (!Kit || !animator || !animator->Controller()) return;
     const auto& parameters = animator->Controller()->Parameters;
-    if (std::ranges::find(parameters, std::string("Action"), &AnimatorController::Parameter::Name) == parameters.end()) return;
+    if (std::ranges::find(parameters, std::string("Action"), &AnimatorController::Parameter::Name) == parameters.end())
+        return;
     bool action = false;
-    for (int layer = 0; layer < animator->LayerCount(); ++layer) action = action || Kit->Animations->IsAction(animator->GetCurrentClipName(layer));
+    for (int layer = 0; layer < animator->LayerCount(); ++layer)
+        action = action || Kit->Animations->IsAction(animator->GetCurrentClipName(layer));
     if (animator->GetBool("Action") != action) animator->SetBool("Action", action);
 }
 
@@ -177,12 +182,13 @@ void Character::Record(DrawList& list, const Camera& camera) const { RecordWith(
 
 void Character::RecordWith(DrawList& list, const Affine2& toScreen) const {
     if (!Kit) return;
-    _player.Record(list, toScreen, Kit->Rig.ViewOf(_view), [this](const RigSlot& slot, Color& tint) -> const LayeredSprite* {
-        const Part* part = FindPart(slot.Part);
-        if (!part || !part->Entry) return nullptr;
-        tint = ChannelColor(slot.Channel, *part);
-        return part->Entry->Sprite(slot.Piece);
-    });
+    _player.Record(list, toScreen, Kit->Rig.ViewOf(_view),
+                   [this](const RigSlot& slot, Color& tint) -> const LayeredSprite* {
+                       const Part* part = FindPart(slot.Part);
+                       if (!part || !part->Entry) return nullptr;
+                       tint = ChannelColor(slot.Channel, *part);
+                       return part->Entry->Sprite(slot.Piece);
+                   });
 }
 
 }  // namespace engine

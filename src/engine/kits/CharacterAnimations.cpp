@@ -31,13 +31,15 @@ Machine::ConditionMode ReadMode(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<const CharacterAnimations> CharacterAnimations::FromJson(const std::string& text, const CharacterRig& rig) {
+std::shared_ptr<const CharacterAnimations> CharacterAnimations::FromJson(const std::string& text,
+                                                                         const CharacterRig& rig) {
     auto set = std::make_shared<CharacterAnimations>();
     set->Clips = CharacterClip::ListFromJson(text, rig);
     const Json json = Json::parse(text);
     auto controller = std::make_shared<Machine>();
     for (const auto& parameter : json.at("Parameters"))
-        controller->Parameters.push_back({parameter.at("Name").get<std::string>(), ReadType(parameter.at("Type").get<std::string>()),
+        controller->Parameters.push_back({parameter.at("Name").get<std::string>(),
+                                          ReadType(parameter.at("Type").get<std::string>()),
                                           parameter.value("Default", 0.0f)});
     std::map<std::string, const Json*> entries;
     for (const auto& entry : json.at("Clips")) {
@@ -78,7 +80,8 @@ std::shared_ptr<const CharacterAnimations> CharacterAnimations::FromJson(const s
             known(transition.To);
             if (!transition.From.empty()) known(transition.From);
             for (const auto& condition : entry.value("Conditions", Json::array()))
-                transition.Conditions.push_back({condition.at(0).get<std::string>(), ReadMode(condition.at(1).get<std::string>()),
+                transition.Conditions.push_back({condition.at(0).get<std::string>(),
+                                                 ReadMode(condition.at(1).get<std::string>()),
                                                  condition.size() > 2 ? condition.at(2).get<float>() : 0.0f});
             transition.CanTransitionToSelf = entry.value("ToSelf", false);
             layer.Transitions.push_back(std::move(transition));
@@ -101,6 +104,8 @@ const CharacterClip* CharacterAnimations::Find(const std::string& name) const {
     return found == Clips.end() ? nullptr : &*found;
 }
 
-bool CharacterAnimations::IsAction(const std::string& name) const { return std::ranges::find(Actions, name) != Actions.end(); }
+bool CharacterAnimations::IsAction(const std::string& name) const {
+    return std::ranges::find(Actions, name) != Actions.end();
+}
 
 }  // namespace engine

@@ -21,7 +21,8 @@ CharacterClip::Key Evaluate(const std::vector<CharacterClip::Key>& keys, float t
     // The key at or before the time; in a loop the span after the last key leads to the first.
     int i = count - 1;
     while (i > 0 && keys[i].Time > time) --i;
-    if (!loop && (time <= keys.front().Time || i == count - 1)) return time <= keys.front().Time ? keys.front() : keys.back();
+    if (!loop && (time <= keys.front().Time || i == count - 1))
+        return time <= keys.front().Time ? keys.front() : keys.back();
     if (loop && time < keys.front().Time) i = count - 1;
     auto at = [&](int index) {
         if (loop) return keys[(index % count + count) % count];
@@ -43,9 +44,11 @@ CharacterClip::Key Evaluate(const std::vector<CharacterClip::Key>& keys, float t
 std::vector<CharacterClip::Key> ReadKeys(const Json& json, int values, const std::string& where) {
     std::vector<CharacterClip::Key> keys;
     for (const auto& key : json) {
-        if (!key.is_array() || int(key.size()) != values + 1) throw std::runtime_error(where + ": a key needs a time and " + std::to_string(values) + " values");
+        if (!key.is_array() || int(key.size()) != values + 1)
+            throw std::runtime_error(where + ": a key needs a time and " + std::to_string(values) + " values");
         keys.push_back({key[0].get<float>(), key[1].get<float>(), values > 1 ? key[2].get<float>() : 0.0f});
-        if (keys.size() > 1 && keys.back().Time < keys[keys.size() - 2].Time) throw std::runtime_error(where + ": keys out of time order");
+        if (keys.size() > 1 && keys.back().Time < keys[keys.size() - 2].Time)
+            throw std::runtime_error(where + ": keys out of time order");
     }
     return keys;
 }
@@ -62,7 +65,8 @@ std::vector<CharacterClip> CharacterClip::ListFromJson(const std::string& text, 
         clip.Clip->Loop = entry.value("Loop", false);
         for (const auto& event : entry.value("Events", Json::array())) {
             const float time = event.at(1).get<float>();
-            if (time < 0 || time > clip.Clip->Length) throw std::runtime_error(clip.Clip->Name + ": an event outside the clip");
+            if (time < 0 || time > clip.Clip->Length)
+                throw std::runtime_error(clip.Clip->Name + ": an event outside the clip");
             clip.Clip->Events.push_back({time, event.at(0).get<std::string>()});
         }
         for (const auto& [boneName, keys] : entry.at("Keys").items()) {

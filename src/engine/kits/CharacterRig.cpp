@@ -16,9 +16,8 @@ Vector2 ReadVector(const Json& json, Vector2 fallback) {
 
 ColorChannel ReadChannel(const std::string& name) {
     static const std::pair<const char*, ColorChannel> channels[] = {
-        {"None", ColorChannel::None},         {"Body", ColorChannel::Body}, {"Hair", ColorChannel::Hair},
-        {"Eyes", ColorChannel::Eyes},         {"Underwear", ColorChannel::Underwear},
-        {"Item", ColorChannel::Item}};
+        {"None", ColorChannel::None}, {"Body", ColorChannel::Body},           {"Hair", ColorChannel::Hair},
+        {"Eyes", ColorChannel::Eyes}, {"Underwear", ColorChannel::Underwear}, {"Item", ColorChannel::Item}};
     for (const auto& [text, channel] : channels)
         if (name == text) return channel;
     throw std::runtime_error("unknown colour channel '" + name + "'");
@@ -98,7 +97,8 @@ CharacterRig CharacterRig::FromJson(const std::string& text) {
         }
     }
     for (const auto& anchor : json.at("Anchors"))
-        rig.Anchors.push_back({anchor.at("Name").get<std::string>(), bone(anchor.at("Bone").get<std::string>(), "an anchor"),
+        rig.Anchors.push_back({anchor.at("Name").get<std::string>(),
+                               bone(anchor.at("Bone").get<std::string>(), "an anchor"),
                                ReadVector(anchor.value("Offset", Json()), {})});
     return rig;
 }

@@ -34,7 +34,8 @@ std::shared_ptr<MonsterKit> MonsterKit::FromJson(const std::string& kinds, std::
                                                  const std::function<std::string(const std::string&)>& readAnimations) {
     auto kit = std::make_shared<MonsterKit>();
     kit->Atlas = std::move(atlas);
-    std::map<std::string, std::pair<std::shared_ptr<const CharacterRig>, std::shared_ptr<const CharacterAnimations>>> families;
+    std::map<std::string, std::pair<std::shared_ptr<const CharacterRig>, std::shared_ptr<const CharacterAnimations>>>
+        families;
     const Json json = Json::parse(kinds);
     for (const auto& entry : json.at("Kinds")) {
         MonsterKind& kind = kit->Kinds.emplace_back();
@@ -69,7 +70,8 @@ std::shared_ptr<const MonsterKit> MonsterKit::Instance() {
         auto atlas = SpriteAtlas::Load("Monsters");
         if (!atlas) throw std::runtime_error("no Monsters atlas");
         cache.Kit = FromJson(
-            read("kits/Monsters.json"), atlas, [&](const std::string& rig) { return read("kits/monsters/" + rig + ".json"); },
+            read("kits/Monsters.json"), atlas,
+            [&](const std::string& rig) { return read("kits/monsters/" + rig + ".json"); },
             [&](const std::string& rig) { return read("kits/monsters/" + rig + "Animations.json"); });
     } catch (const std::exception& error) {
         cache.Failed = true;

@@ -20,7 +20,8 @@ void RigPlayer::Update(const CharacterRig& rig, const CharacterAnimations& anima
     std::vector<std::string> clips;
     for (int layer = 0; animator && layer < animator->LayerCount(); ++layer) {
         const std::string& name = clips.emplace_back(animator->GetCurrentClipName(layer));
-        if (const CharacterClip* clip = animations.Find(name)) clip->Sample(animator->GetNormalizedTime(layer) * clip->Clip->Length, _deltas);
+        if (const CharacterClip* clip = animations.Find(name))
+            clip->Sample(animator->GetNormalizedTime(layer) * clip->Clip->Length, _deltas);
     }
     if (clips != _clips) {
         // The first pose shows as it is; a change of clip takes over from the pose last shown.
@@ -41,7 +42,8 @@ void RigPlayer::Reset() {
     _fade = 0;
 }
 
-void RigPlayer::PlaceAnchors(const CharacterRig& rig, const std::vector<Handle<GameObject>>& anchors, float scale) const {
+void RigPlayer::PlaceAnchors(const CharacterRig& rig, const std::vector<Handle<GameObject>>& anchors,
+                             float scale) const {
     for (std::size_t i = 0; i < anchors.size() && i < rig.Anchors.size() && !_bones.empty(); ++i)
         if (GameObject* anchor = anchors[i].Get()) {
             const Vector2 at = _bones[rig.Anchors[i].Bone].Apply(rig.Anchors[i].Offset);
@@ -58,14 +60,17 @@ void RigPlayer::AddSprite(DrawList& list, const Sprite& sprite, const Affine2& t
     if (sprite.Area.width <= 0 || sprite.Area.height <= 0 || tint.a <= 0) return;
     const Vector2 size = sprite.WorldSize();
     const float left = -sprite.Pivot.x * size.x, bottom = -sprite.Pivot.y * size.y;
-    const Vector2 corners[4] = {toScreen.Apply({left, bottom + size.y}), toScreen.Apply({left + size.x, bottom + size.y}),
+    const Vector2 corners[4] = {toScreen.Apply({left, bottom + size.y}),
+                                toScreen.Apply({left + size.x, bottom + size.y}),
                                 toScreen.Apply({left + size.x, bottom}), toScreen.Apply({left, bottom})};
     Vector2 uvs[4] = {};
     std::uint32_t texture = 0;
     if (sprite.Source && sprite.Source->Width > 0 && sprite.Source->Height > 0) {
         texture = sprite.Source->Id;
-        const float u0 = sprite.Area.x / sprite.Source->Width, u1 = (sprite.Area.x + sprite.Area.width) / sprite.Source->Width;
-        const float v0 = sprite.Area.y / sprite.Source->Height, v1 = (sprite.Area.y + sprite.Area.height) / sprite.Source->Height;
+        const float u0 = sprite.Area.x / sprite.Source->Width,
+                    u1 = (sprite.Area.x + sprite.Area.width) / sprite.Source->Width;
+        const float v0 = sprite.Area.y / sprite.Source->Height,
+                    v1 = (sprite.Area.y + sprite.Area.height) / sprite.Source->Height;
         uvs[0] = {u0, v0};
         uvs[1] = {u1, v0};
         uvs[2] = {u1, v1};

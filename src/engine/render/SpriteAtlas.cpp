@@ -42,7 +42,8 @@ void SpriteAtlas::SetRoot(std::filesystem::path root) {
 int SpriteAtlas::ScaleFor(float screenPixelsPerUnit) {
     // Nearest on a log scale: a 1.4x screen is as far from 1x as from 2x.
     const float wanted = std::log2(std::max(screenPixelsPerUnit, 1.0f) / ReferencePixelsPerUnit);
-    return *std::ranges::min_element(Scales, {}, [wanted](int scale) { return std::abs(std::log2(float(scale)) - wanted); });
+    return *std::ranges::min_element(Scales, {},
+                                     [wanted](int scale) { return std::abs(std::log2(float(scale)) - wanted); });
 }
 
 std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& name) {
@@ -73,7 +74,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromIndex(const std::filesystem::path&
         for (const auto& entry : json.at("Sprites")) {
             const float height = entry.at("Height").get<float>();
             // The index counts y downwards from the top; a texture's area does too.
-            const Rect area{entry.at("X").get<float>(), entry.at("Y").get<float>(), entry.at("Width").get<float>(), height};
+            const Rect area{entry.at("X").get<float>(), entry.at("Y").get<float>(), entry.at("Width").get<float>(),
+                            height};
             const Vector2 pivot{entry.at("PivotX").get<float>(), entry.at("PivotY").get<float>()};
             auto name = entry.at("Name").get<std::string>();
             atlas->_sprites.emplace(name, TextureCache::MakeSprite(texture, area, pixelsPerUnit, pivot, name));

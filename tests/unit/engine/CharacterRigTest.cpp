@@ -132,7 +132,8 @@ TEST_F(CharacterClipTest, KeysAreReachedAndHeldAtTheEnds) {
 }
 
 TEST_F(CharacterClipTest, ALoopRunsFromItsLastKeyBackToItsFirst) {
-    const auto clips = Clips(R"({"Name": "Sway", "Length": 1, "Loop": true, "Keys": {"Arm": {"R": [[0, 0], [0.5, 10]]}}})");
+    const auto clips =
+        Clips(R"({"Name": "Sway", "Length": 1, "Loop": true, "Keys": {"Arm": {"R": [[0, 0], [0.5, 10]]}}})");
     const CharacterClip& sway = clips.front();
     EXPECT_NEAR(RotationAt(sway, 0.5f), 10, Tolerance);
     EXPECT_NEAR(RotationAt(sway, 0.75f), 5, Tolerance);
@@ -145,7 +146,8 @@ TEST_F(CharacterClipTest, ALoopRunsFromItsLastKeyBackToItsFirst) {
 
 TEST_F(CharacterClipTest, BadClipsAreRefused) {
     EXPECT_THROW(Clips(R"({"Name": "A", "Length": 1, "Keys": {"Wing": {"R": [[0, 1]]}}})"), std::runtime_error);
-    EXPECT_THROW(Clips(R"({"Name": "A", "Length": 1, "Keys": {"Arm": {"R": [[0.5, 1], [0.2, 3]]}}})"), std::runtime_error);
+    EXPECT_THROW(Clips(R"({"Name": "A", "Length": 1, "Keys": {"Arm": {"R": [[0.5, 1], [0.2, 3]]}}})"),
+                 std::runtime_error);
     EXPECT_THROW(Clips(R"({"Name": "A", "Length": 1, "Keys": {"Arm": {"P": [[0.5, 1]]}}})"), std::runtime_error);
     EXPECT_THROW(Clips(R"({"Name": "A", "Length": 1, "Events": [["Hit", 1.5]], "Keys": {}})"), std::runtime_error);
 }

@@ -49,7 +49,8 @@ protected:
 
 TEST_F(HumanoidAnimationsTest, ActionsPlayOnTheSecondLayerOverTheBody) {
     // The enemies' moveset and the hero selection read layer 1: attacks and the idle play there.
-    for (const char* clip : {"Slash1H", "Slash2H", "Stab", "HeavySlash1H", "HeavySlash2H", "FastStab", "Shot", "Attack"}) {
+    for (const char* clip :
+         {"Slash1H", "Slash2H", "Stab", "HeavySlash1H", "HeavySlash2H", "FastStab", "Shot", "Attack"}) {
         EXPECT_EQ(set->LayerOf(clip), 1) << clip;
         EXPECT_TRUE(set->IsAction(clip)) << clip;
     }
@@ -66,9 +67,11 @@ TEST_F(HumanoidAnimationsTest, ActionsPlayOnTheSecondLayerOverTheBody) {
 }
 
 TEST_F(HumanoidAnimationsTest, EveryClipTheBattleAsksForIsThere) {
-    for (const char* clip : {"Ready", "Idle", "Run", "Walk", "Slash1H", "Slash2H", "Stab", "HeavySlash1H", "HeavySlash2H",
-                             "FastStab", "Shot", "ChargeHold", "ChargeRelease", "BowCharge", "BowRelease", "BlockShield",
-                             "BlockWeapon", "Evade", "Recoil", "Death", "Dance", "Attack"})
+    for (const char* clip :
+         {"Ready",         "Idle",         "Run",          "Walk",        "Slash1H",     "Slash2H",
+          "Stab",          "HeavySlash1H", "HeavySlash2H", "FastStab",    "Shot",        "ChargeHold",
+          "ChargeRelease", "BowCharge",    "BowRelease",   "BlockShield", "BlockWeapon", "Evade",
+          "Recoil",        "Death",        "Dance",        "Attack"})
         EXPECT_NE(set->Find(clip), nullptr) << clip;
 }
 

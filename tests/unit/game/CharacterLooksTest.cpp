@@ -57,7 +57,8 @@ protected:
             for (const auto& name : pool->Bodies) names["Body"].insert(name);
         }
         // The quest givers and the story characters.
-        for (const char* hair : {"Pigtail", "SideBangs", "BuzzCut", "NeatSidePart", "SpikyFringeUp"}) names["Hair"].insert(hair);
+        for (const char* hair : {"Pigtail", "SideBangs", "BuzzCut", "NeatSidePart", "SpikyFringeUp"})
+            names["Hair"].insert(hair);
         for (const char* brows : {"Eyebrows2", "Eyebrows3", "Default"}) names["Eyebrows"].insert(brows);
         for (const char* eyes : {"Girl", "Boy", "Evil", "Man"}) names["Eyes"].insert(eyes);
         names["Mouth"].insert("Smile");
@@ -107,7 +108,8 @@ TEST_F(CharacterLooksTest, ANewItemOfAKnownKindTakesTheLookOfItsKind) {
     plate.Class = ItemClass::Heavy;
     plate.Material = ItemMaterial::Metal;
     plate.Path = "Armors/NewPlate";
-    EXPECT_EQ(Collection().FindLook("Armor", plate.Path, CharacterLooks::EquipmentOf(plate)->Fallbacks)->Look, "Armor/Plate");
+    EXPECT_EQ(Collection().FindLook("Armor", plate.Path, CharacterLooks::EquipmentOf(plate)->Fallbacks)->Look,
+              "Armor/Plate");
 
     ItemParams helmet;
     helmet.Id = "NewHelmet";
@@ -140,7 +142,8 @@ TEST_F(CharacterLooksTest, EveryEntryHasThePiecesTheRigDrawsItWith) {
         {"Shadow", {"Right", "Front", "Back"}}};
     for (const auto& [group, pieces] : required)
         for (const auto& entry : Collection().Group(group)->Entries)
-            for (const auto& piece : pieces) EXPECT_NE(entry.Sprite(piece), nullptr) << group << " " << entry.Name << " " << piece;
+            for (const auto& piece : pieces)
+                EXPECT_NE(entry.Sprite(piece), nullptr) << group << " " << entry.Name << " " << piece;
     // A body has every body piece of every view.
     for (const auto& entry : Collection().Group("Body")->Entries)
         for (auto view : {engine::CharacterView::Front, engine::CharacterView::Back, engine::CharacterView::Right})
@@ -152,7 +155,8 @@ TEST_F(CharacterLooksTest, EveryEntryHasThePiecesTheRigDrawsItWith) {
     for (const auto& entry : Collection().Group("Armor")->Entries) {
         const bool helmet = entry.Path.starts_with("Helmets/");
         for (const char* piece : {"Side", "Front", "Back"})
-            EXPECT_NE(entry.Sprite(std::string(piece) + (helmet ? "Head" : "Torso")), nullptr) << entry.Name << " " << piece;
+            EXPECT_NE(entry.Sprite(std::string(piece) + (helmet ? "Head" : "Torso")), nullptr)
+                << entry.Name << " " << piece;
     }
     // The portrait's sprites: the second of an ear or a hair is its front.
     EXPECT_EQ(Collection().Find("Hair", "BuzzCut")->Sprites[1].Name, "Front");

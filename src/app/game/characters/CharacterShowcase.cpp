@@ -17,9 +17,9 @@ constexpr float Pause = 0.45f;
 
 const std::vector<std::string>& CharacterShowcase::Animations() {
     static const std::vector<std::string> animations{
-        "Ready",        "Idle",         "Walk",     "Run",  "Slash1H",     "Stab",        "HeavySlash1H",
-        "FastStab",     "Slash2H",      "HeavySlash2H", "Shot", "ChargeHold", "ChargeRelease", "BlockShield",
-        "BlockWeapon",  "Evade",        "Recoil",   "Death", "Dance"};
+        "Ready",       "Idle",    "Walk",         "Run",   "Slash1H",    "Stab",          "HeavySlash1H",
+        "FastStab",    "Slash2H", "HeavySlash2H", "Shot",  "ChargeHold", "ChargeRelease", "BlockShield",
+        "BlockWeapon", "Evade",   "Recoil",       "Death", "Dance"};
     return animations;
 }
 
@@ -38,7 +38,8 @@ std::string CharacterShowcase::MonsterAnimation() const {
     if (chosen == "Walk" || chosen == "Run") return "Run";
     if (chosen == "Recoil" || chosen == "Evade") return "Recoil";
     if (chosen == "Death") return "Death";
-    if (chosen == "Ready" || chosen == "Idle" || chosen == "Dance" || chosen.starts_with("Block") || chosen == "ChargeHold")
+    if (chosen == "Ready" || chosen == "Idle" || chosen == "Dance" || chosen.starts_with("Block") ||
+        chosen == "ChargeHold")
         return "Ready";
     return "Attack";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Plays one chosen animation on every character of the Characters scene (and the nearest of their
-// own on the monsters), again and again, and shows them all in one view or each row in its own. NextAnimation and NextView step through the
-// choices; the labels follow.
+// own on the monsters), again and again, and shows them all in one view or each row in its own. NextAnimation and
+// NextView step through the choices; the labels follow.
 
 #include <string>
 #include <vector>

@@ -49,11 +49,13 @@ engine::Character& Place(engine::Scene& scene, engine::Transform& stage, const s
 engine::GameObject& Ground(engine::Scene& scene, engine::Transform& stage, float feet, float height) {
     auto& object = scene.CreateObject("Ground", &stage);
     auto& shapes = object.AddComponent<engine::ShapeRenderer>();
-    shapes.Shapes.push_back(engine::Shape::RoundedRect({0, feet + height * 0.5f - 0.2f}, {ColumnGap * 8 + 0.3f, height}, 0.22f,
-                                                       Color{Style::PanelFill.r, Style::PanelFill.g, Style::PanelFill.b, 0.85f})
-                                .WithOutline(Color{Style::PanelEdge.r, Style::PanelEdge.g, Style::PanelEdge.b, 0.45f}, 0.025f));
-    shapes.Shapes.push_back(engine::Shape::RoundedRect({0, feet - 0.04f}, {ColumnGap * 8 - 0.2f, 0.14f}, 0.07f,
-                                                       Color{Style::PlumShade.r, Style::PlumShade.g, Style::PlumShade.b, 0.9f}));
+    shapes.Shapes.push_back(
+        engine::Shape::RoundedRect({0, feet + height * 0.5f - 0.2f}, {ColumnGap * 8 + 0.3f, height}, 0.22f,
+                                   Color{Style::PanelFill.r, Style::PanelFill.g, Style::PanelFill.b, 0.85f})
+            .WithOutline(Color{Style::PanelEdge.r, Style::PanelEdge.g, Style::PanelEdge.b, 0.45f}, 0.025f));
+    shapes.Shapes.push_back(
+        engine::Shape::RoundedRect({0, feet - 0.04f}, {ColumnGap * 8 - 0.2f, 0.14f}, 0.07f,
+                                   Color{Style::PlumShade.r, Style::PlumShade.g, Style::PlumShade.b, 0.9f}));
     shapes.SortingOrder = -100;
     return object;
 }
@@ -106,7 +108,8 @@ void BuildCharacters(engine::Scene& scene) {
         }
         auto& name = Element(scene, "Name " + heroes[i]->Nickname, canvas);
         Centred(name, {x * 100, 398}, {200, 30});
-        Label(scene, name.GetTransform(), heroes[i]->Nickname, 20, engine::TextAlignment::Center, Style::TitleGold).Bold = true;
+        Label(scene, name.GetTransform(), heroes[i]->Nickname, 20, engine::TextAlignment::Center, Style::TitleGold)
+            .Bold = true;
         showcase.Captions.push_back({name, {x, 3.98f}});
     }
     // The same goblins every run.
@@ -123,7 +126,8 @@ void BuildCharacters(engine::Scene& scene) {
         monster.SetKind(MonsterKinds[i]);
         // Three wolves in the room of three goblins, a little smaller than in a battle.
         const float x = (float(i) + 1.6f) * ColumnGap;
-        showcase.Beasts.push_back({monster, {{x, GoblinRow}, GoblinScale * 0.85f}, {{x, OneGoblinRow}, OneScale * 0.8f}});
+        showcase.Beasts.push_back(
+            {monster, {{x, GoblinRow}, GoblinScale * 0.85f}, {{x, OneGoblinRow}, OneScale * 0.8f}});
     }
 
     auto& title = Element(scene, "Title", canvas);
