@@ -71,7 +71,7 @@ void Monster::SetKind(const std::string& id) {
     for (const auto& anchor : _kind->Rig->Anchors)
         _anchors.emplace_back(&GetGameObject().GetScene().CreateObject(anchor.Name, &GetTransform()));
     for (const auto& slot : _kind->Rig->ViewOf(CharacterView::Right).Slots) {
-        const std::string name = _kind->Look + "." + slot.Piece;
+        const std::string name = _kind->SpriteName(slot.Piece);
         _sprites.push_back({slot.Piece, Kit->Atlas->Find(name), Kit->Atlas->Find(name + ":Ink")});
     }
     UpdatePose(0);

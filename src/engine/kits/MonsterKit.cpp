@@ -29,31 +29,37 @@ Color ReadColor(const std::string& hex) {
 
 }  // namespace
 
+std::string MonsterKind::SpriteName(const std::string& piece) const {
+    auto own = Pieces.find(piece);
+    return own != Pieces.end() ? own->second : Look + "." + piece;
+}
+
 std::shared_ptr<MonsterKit> MonsterKit::FromJson(const std::string& kinds, std::shared_ptr<const SpriteAtlas> atlas,
                                                  const std::function<std::string(const std::string&)>& readRig,
                                                  const std::function<std::string(const std::string&)>& readAnimations) {
     auto kit = std::make_shared<MonsterKit>();
     kit->Atlas = std::move(atlas);
-    std::map<std::string, std::pair<std::shared_ptr<const CharacterRig>, std::shared_ptr<const CharacterAnimations>>>
-        families;
+    std::map<std::string, std::shared_ptr<const CharacterRig>> rigs;
+    std::map<std::string, std::shared_ptr<const CharacterAnimations>> sets;
     const Json json = Json::parse(kinds);
     for (const auto& entry : json.at("Kinds")) {
         MonsterKind& kind = kit->Kinds.emplace_back();
         kind.Id = entry.at("Id").get<std::string>();
-        const std::string family = entry.at("Rig").get<std::string>();
-        if (!families.contains(family)) {
-            auto rig = std::make_shared<CharacterRig>(CharacterRig::FromJson(readRig(family)));
-            auto animations = CharacterAnimations::FromJson(readAnimations(family), *rig);
-            families[family] = {std::move(rig), std::move(animations)};
-        }
-        std::tie(kind.Rig, kind.Animations) = families[family];
+        const std::string rig = entry.at("Rig").get<std::string>();
+        if (!rigs.contains(rig)) rigs[rig] = std::make_shared<CharacterRig>(CharacterRig::FromJson(readRig(rig)));
+        kind.Rig = rigs[rig];
+        // An animation set is read once for the first rig that uses it: the rigs that share it share its bones.
+        const std::string set = entry.value("Animations", rig);
+        if (!sets.contains(set)) sets[set] = CharacterAnimations::FromJson(readAnimations(set), *kind.Rig);
+        kind.Animations = sets[set];
         kind.Look = entry.at("Look").get<std::string>();
         kind.Tint = ReadColor(entry.value("Color", std::string("#FFFFFF")));
         kind.Scale = entry.value("Scale", 1.0f);
+        kind.Pieces = entry.value("Pieces", std::map<std::string, std::string>());
         // Every piece the rig draws must be there.
         for (const auto& slot : kind.Rig->ViewOf(CharacterView::Right).Slots)
-            if (kit->Atlas && !kit->Atlas->Find(kind.Look + "." + slot.Piece))
-                throw std::runtime_error(kind.Id + " has no piece '" + kind.Look + "." + slot.Piece + "'");
+            if (kit->Atlas && !kit->Atlas->Find(kind.SpriteName(slot.Piece)))
+                throw std::runtime_error(kind.Id + " has no piece '" + kind.SpriteName(slot.Piece) + "'");
     }
     return kit;
 }

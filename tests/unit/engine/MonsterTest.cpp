@@ -88,6 +88,20 @@ TEST_F(MonsterTest, KindsDifferInColourAndSizeAndAnUnknownKindDrawsNothing) {
     EXPECT_EQ(log.Lines, std::vector<std::string>{"Warning: The monster kit has no kind 'Griffin'; it is not drawn."});
 }
 
+TEST_F(MonsterTest, EveryKindOfTheKitDrawsItsRigWithItsOwnPieces) {
+    ASSERT_NE(monster->Kit, nullptr);
+    for (const auto& kind : monster->Kit->Kinds) {
+        monster->SetKind(kind.Id);
+        // Every slot draws its piece, most of them with an ink layer over it.
+        EXPECT_GE(Quads(), kind.Rig->ViewOf(CharacterView::Right).Slots.size()) << kind.Id;
+        EXPECT_NE(monster->Anchor("Body"), nullptr) << kind.Id;
+    }
+    // The boars share a rig; the pirate wears a head of its own.
+    EXPECT_EQ(monster->Kit->Find("Boar")->Rig, monster->Kit->Find("PirateBoar")->Rig);
+    EXPECT_EQ(monster->Kit->Find("PirateBoar")->SpriteName("Head"), "Boar/Pirate.Head");
+    EXPECT_EQ(monster->Kit->Find("PirateBoar")->SpriteName("Jaw"), "Boar/Brown.Jaw");
+}
+
 TEST_F(MonsterTest, TheLeftViewMirrorsTheWolf) {
     monster->UpdatePose(0);
     const float nose = monster->Anchor("Weapon")->GetTransform().LocalPosition.x;

@@ -31,12 +31,13 @@ constexpr float ViewRows[] = {2.3f, 0.75f, -0.8f, -2.35f};
 constexpr float RowScale = 0.74f;
 constexpr float GoblinRow = -4.35f;
 constexpr float GoblinScale = 0.95f;
-constexpr float OneHeroRow = 0.2f;
-constexpr float OneGoblinRow = -3.9f;
-constexpr float OneScale = 1.35f;
+constexpr float OneHeroRow = 1.55f;
+constexpr float OneGoblinRow = -1.35f;
+constexpr float OneMonsterRow = -4.35f;
+constexpr float OneScale = 1.05f;
 constexpr float ColumnGap = 2.05f;
 const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior", "GoblinShaman"};
-const char* const MonsterKinds[] = {"Wolf", "WolfLeader", "ShadowWolf"};
+const char* const MonsterKinds[] = {"Wolf", "WolfLeader", "ShadowWolf", "Boar", "BlackBoar", "PirateBoar"};
 
 engine::Character& Place(engine::Scene& scene, engine::Transform& stage, const std::string& name,
                          const HumanoidParams& params) {
@@ -96,8 +97,8 @@ void BuildCharacters(engine::Scene& scene) {
     const auto& heroes = GameParams::Instance->StartHeroes;
     for (float row : ViewRows) showcase.Backdrops.push_back({Ground(scene, stage, row, 1.45f), true});
     showcase.Backdrops.push_back({Ground(scene, stage, GoblinRow, 1.9f), true});
-    showcase.Backdrops.push_back({Ground(scene, stage, OneHeroRow, 2.8f), false});
-    showcase.Backdrops.push_back({Ground(scene, stage, OneGoblinRow, 2.8f), false});
+    for (float row : {OneHeroRow, OneGoblinRow, OneMonsterRow})
+        showcase.Backdrops.push_back({Ground(scene, stage, row, 2.4f), false});
     for (std::size_t i = 0; i < heroes.size(); ++i) {
         const float x = (float(i) - float(heroes.size() - 1) / 2) * ColumnGap;
         for (int view = 0; view < 4; ++view) {
@@ -121,13 +122,14 @@ void BuildCharacters(engine::Scene& scene) {
         // Enemies face the hero, on the left.
         showcase.Members.push_back({character, 1, {{x, GoblinRow}, GoblinScale}, {{x, OneGoblinRow}, OneScale}});
     }
-    for (int i = 0; i < 3; ++i) {
+    // With all views on show the monsters stand two to a column beside the goblins; with one, in a
+    // row of their own.
+    for (int i = 0; i < 6; ++i) {
         auto& monster = scene.CreateObject(MonsterKinds[i], &stage).AddComponent<engine::Monster>();
         monster.SetKind(MonsterKinds[i]);
-        // Three wolves in the room of three goblins, a little smaller than in a battle.
-        const float x = (float(i) + 1.6f) * ColumnGap;
-        showcase.Beasts.push_back(
-            {monster, {{x, GoblinRow}, GoblinScale * 0.85f}, {{x, OneGoblinRow}, OneScale * 0.8f}});
+        const float all = (float(i) * 0.5f + 1.3f) * ColumnGap;
+        const float one = (float(i) - 2.5f) * ColumnGap * 1.3f;
+        showcase.Beasts.push_back({monster, {{all, GoblinRow}, 0.55f}, {{one, OneMonsterRow}, 1.0f}});
     }
 
     auto& title = Element(scene, "Title", canvas);
