@@ -235,12 +235,22 @@ def prefix_ids(root, prefix):
             e.set("id", prefix + e.get("id"))
 
 
+def extent(content):
+    box = [math.inf, math.inf, -math.inf, -math.inf]
+    for child in content:
+        bounds(child, IDENTITY, {}, box, lambda e: True)
+    return box
+
+
+def draws(content):
+    box = extent(content)
+    return box[0] <= box[2]
+
+
 class Piece:
     def __init__(self, name, content):
         self.name, self.content = name, content
-        box = [math.inf, math.inf, -math.inf, -math.inf]
-        for child in content:
-            bounds(child, IDENTITY, {}, box, lambda e: True)
+        box = extent(content)
         if box[0] > box[2]:
             raise ValueError("piece %s draws nothing" % name)
         self.left, self.top = math.floor(box[0]) - 1, math.floor(box[1]) - 1
@@ -263,8 +273,10 @@ def read_pieces(path):
         plain = copy.copy(group)
         plain.attrib = {k: v for k, v in group.attrib.items() if k not in ("id", "transform")}
         if has_ink(group):
-            pieces.append(Piece(name, filtered(plain, False)))
-            pieces.append(Piece(name + ":Ink", filtered(plain, True)))
+            # A piece drawn wholly in ink has no tinted layer, and the other way round.
+            for layer, content in ((name, filtered(plain, False)), (name + ":Ink", filtered(plain, True))):
+                if draws(content):
+                    pieces.append(Piece(layer, content))
         else:
             pieces.append(Piece(name, plain))
     if not pieces:

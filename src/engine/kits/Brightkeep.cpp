@@ -56,8 +56,12 @@ std::shared_ptr<Brightkeep> Brightkeep::FromJson(const std::string& text, const 
             if (entry.contains("Color")) item.Tint = ReadColor(entry.at("Color").get<std::string>());
             const std::string prefix = item.Look + ".";
             for (const auto& name : names) {
-                if (!name.starts_with(prefix) || name.ends_with(":Ink")) continue;
-                item.Sprites.push_back({name.substr(prefix.size()), atlas.Find(name), atlas.Find(name + ":Ink")});
+                if (!name.starts_with(prefix)) continue;
+                // An ink layer goes with its piece; a piece wholly in ink has it alone.
+                const bool ink = name.ends_with(":Ink");
+                const std::string piece = ink ? name.substr(0, name.size() - 4) : name;
+                if (ink && atlas.Find(piece)) continue;
+                item.Sprites.push_back({piece.substr(prefix.size()), atlas.Find(piece), atlas.Find(piece + ":Ink")});
             }
             if (item.Sprites.empty())
                 throw std::runtime_error(added.Name + "/" + item.Name + " has no sprites '" + prefix + "*'");

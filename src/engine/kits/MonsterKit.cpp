@@ -58,7 +58,8 @@ std::shared_ptr<MonsterKit> MonsterKit::FromJson(const std::string& kinds, std::
         kind.Pieces = entry.value("Pieces", std::map<std::string, std::string>());
         // Every piece the rig draws must be there.
         for (const auto& slot : kind.Rig->ViewOf(CharacterView::Right).Slots)
-            if (kit->Atlas && !kit->Atlas->Find(kind.SpriteName(slot.Piece)))
+            if (kit->Atlas && !kit->Atlas->Find(kind.SpriteName(slot.Piece)) &&
+                !kit->Atlas->Find(kind.SpriteName(slot.Piece) + ":Ink"))
                 throw std::runtime_error(kind.Id + " has no piece '" + kind.SpriteName(slot.Piece) + "'");
     }
     return kit;

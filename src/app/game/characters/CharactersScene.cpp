@@ -37,7 +37,7 @@ constexpr float OneMonsterRow = -4.35f;
 constexpr float OneScale = 1.05f;
 constexpr float ColumnGap = 2.05f;
 const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior", "GoblinShaman"};
-const char* const MonsterKinds[] = {"Wolf", "WolfLeader", "ShadowWolf", "Boar", "BlackBoar", "PirateBoar"};
+const char* const MonsterKinds[] = {"Wolf", "WolfLeader", "ShadowWolf", "Boar", "BlackBoar", "PirateBoar", "Rat", "GiantRat"};
 
 engine::Character& Place(engine::Scene& scene, engine::Transform& stage, const std::string& name,
                          const HumanoidParams& params) {
@@ -122,14 +122,14 @@ void BuildCharacters(engine::Scene& scene) {
         // Enemies face the hero, on the left.
         showcase.Members.push_back({character, 1, {{x, GoblinRow}, GoblinScale}, {{x, OneGoblinRow}, OneScale}});
     }
-    // With all views on show the monsters stand two to a column beside the goblins; with one, in a
-    // row of their own.
-    for (int i = 0; i < 6; ++i) {
+    // With all views on show the monsters stand in the goblins' row, small; with one, in a row of
+    // their own.
+    for (int i = 0; i < 8; ++i) {
         auto& monster = scene.CreateObject(MonsterKinds[i], &stage).AddComponent<engine::Monster>();
         monster.SetKind(MonsterKinds[i]);
-        const float all = (float(i) * 0.5f + 1.3f) * ColumnGap;
-        const float one = (float(i) - 2.5f) * ColumnGap * 1.3f;
-        showcase.Beasts.push_back({monster, {{all, GoblinRow}, 0.55f}, {{one, OneMonsterRow}, 1.0f}});
+        const float all = (float(i) * 0.375f + 1.25f) * ColumnGap;
+        const float one = (float(i) - 3.5f) * ColumnGap;
+        showcase.Beasts.push_back({monster, {{all, GoblinRow}, 0.5f}, {{one, OneMonsterRow}, 0.95f}});
     }
 
     auto& title = Element(scene, "Title", canvas);
