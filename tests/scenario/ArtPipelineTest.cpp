@@ -27,6 +27,7 @@ std::string Svg(const std::string& color) {
            color + R"svg("/></g>
   <g id="Bar" transform="translate(150,50)"><rect x="-30" y="-5" width="60" height="10" fill="#fff"/>
     <path class="ink" d="M-30 -5 h60 v10 h-60 z" fill="none" stroke="#000" stroke-width="2"/></g>
+  <g id="Line" transform="translate(100,90)"><path class="ink" d="M-20 0 h40" stroke="#000" stroke-width="2"/></g>
 </svg>)svg";
 }
 
@@ -74,7 +75,8 @@ TEST_F(ArtPipeline, EachFolderBecomesAnAtlasAtBothScalesWithItsIndex) {
         EXPECT_EQ(two["PixelsPerUnit"].get<int>(), 200);
         std::vector<std::string> names;
         for (const auto& sprite : one["Sprites"]) names.push_back(sprite["Name"].get<std::string>());
-        EXPECT_EQ(names, (std::vector<std::string>{"Shapes/Bar", "Shapes/Bar:Ink", "Shapes/Dot"}));
+        // A piece wholly in ink has its ink sprite alone.
+        EXPECT_EQ(names, (std::vector<std::string>{"Shapes/Bar", "Shapes/Bar:Ink", "Shapes/Dot", "Shapes/Line:Ink"}));
         // The dot's pivot is its centre, its size its circle's (and a pixel's margin).
         const auto& dot = one["Sprites"][2];
         EXPECT_NEAR(dot["PivotX"].get<float>(), 0.5f, 0.01f);
