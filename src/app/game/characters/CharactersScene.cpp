@@ -37,8 +37,8 @@ constexpr float OneMonsterRow = -4.35f;
 constexpr float OneScale = 1.05f;
 constexpr float ColumnGap = 2.05f;
 const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior", "GoblinShaman"};
-const char* const MonsterKinds[] = {"Scarecrow", "Wolf",      "WolfLeader", "ShadowWolf", "Boar",
-                                    "BlackBoar", "PirateBoar", "Rat",        "GiantRat"};
+const char* const MonsterKinds[] = {"Scarecrow",  "Wolf", "WolfLeader", "ShadowWolf", "Boar",
+                                    "BlackBoar", "PirateBoar", "Rat", "GiantRat",   "Chest"};
 
 engine::Character& Place(engine::Scene& scene, engine::Transform& stage, const std::string& name,
                          const HumanoidParams& params) {
@@ -125,12 +125,12 @@ void BuildCharacters(engine::Scene& scene) {
     }
     // With all views on show the monsters stand in the goblins' row, small; with one, in a row of
     // their own.
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         auto& monster = scene.CreateObject(MonsterKinds[i], &stage).AddComponent<engine::Monster>();
         monster.SetKind(MonsterKinds[i]);
-        const float all = (float(i) * 0.34f + 1.2f) * ColumnGap;
-        const float one = (float(i) - 4) * ColumnGap * 0.9f;
-        showcase.Beasts.push_back({monster, {{all, GoblinRow}, 0.5f}, {{one, OneMonsterRow}, 0.95f}});
+        const float all = (float(i) * 0.31f + 1.15f) * ColumnGap;
+        const float one = (float(i) - 4.5f) * ColumnGap * 0.8f;
+        showcase.Beasts.push_back({monster, {{all, GoblinRow}, 0.5f}, {{one, OneMonsterRow}, 0.85f}});
     }
 
     auto& title = Element(scene, "Title", canvas);
