@@ -1,5 +1,5 @@
-// The thornvale executable run headless on the Characters scene: it draws its heroes and goblins
-// from the built atlas without a word in the log, and its two buttons change the picture.
+// The thornvale executable run headless on the Characters scene: it draws its heroes, goblins and
+// monsters from the built atlases without a word in the log, and its two buttons change the picture.
 
 #include <gtest/gtest.h>
 
@@ -66,11 +66,11 @@ TEST_F(CharactersScenario, EveryCharacterIsDrawnAndTheButtonsStepAnimationAndVie
     const auto viewed = engine::PngFile::Read(Path("viewed.png"));
     ASSERT_TRUE(still && animated && viewed);
 
-    // Each of the 40 characters' places shows more than the ground behind it.
-    const int columns = 8;
+    // Each of the 37 characters' places shows more than the ground behind it: the heroes in four
+    // rows of eight, the five goblins under them.
     const float gap = 2.05f * 36;  // world units at 36 pixels each
     for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < columns; ++column) {
+        for (int column = 0; column < (row < 4 ? 8 : 5); ++column) {
             const int x = int(320 + (column - 3.5f) * gap) - 12;
             const int feet = row < 4 ? int(180 - (2.3f - 1.55f * row) * 36) : int(180 + 4.35f * 36);
             int inked = 0;
@@ -81,6 +81,14 @@ TEST_F(CharactersScenario, EveryCharacterIsDrawnAndTheButtonsStepAnimationAndVie
                 }
             EXPECT_GT(inked, 20) << "row " << row << " column " << column;
         }
+    // The monsters beside the goblins, two rows of them.
+    int monsters = 0;
+    for (int y = int(180 + 2.8f * 36); y < int(180 + 4.4f * 36); ++y)
+        for (int x = int(320 + 2.1f * 36); x < int(320 + 7.8f * 36); ++x) {
+            const auto* pixel = still->At(x, y);
+            monsters += pixel[0] > 120 || pixel[1] > 120;
+        }
+    EXPECT_GT(monsters, 600);
     EXPECT_GT(Changed(*still, *animated, 0, 40, 640, 320), 2000);
     // One view for everybody draws them larger, elsewhere.
     EXPECT_GT(Changed(*still, *viewed, 0, 40, 640, 320), 10000);
