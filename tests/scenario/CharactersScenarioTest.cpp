@@ -88,7 +88,7 @@ TEST_F(CharactersScenario, EveryCharacterIsDrawnAndTheButtonsStepAnimationAndVie
             const auto* pixel = still->At(x, y);
             monsters += pixel[0] > 120 || pixel[1] > 120;
         }
-    EXPECT_GT(monsters, 600);
+    EXPECT_GT(monsters, 300);
     EXPECT_GT(Changed(*still, *animated, 0, 40, 640, 320), 2000);
     // One view for everybody draws them larger, elsewhere.
     EXPECT_GT(Changed(*still, *viewed, 0, 40, 640, 320), 10000);

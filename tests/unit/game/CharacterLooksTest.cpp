@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/kits/Character.h"
 #include "engine/kits/HumanoidKit.h"
+#include "engine/kits/Monster.h"
 #include "game/CharacterLooks.h"
 #include "game/Engine.h"
 #include "game/GameParams.h"
@@ -221,6 +222,28 @@ TEST_F(CharacterLooksTest, EveryItemAndEveryPartNameDrawsSomething) {
             }
         }
     EXPECT_THAT(log.Lines, IsEmpty());
+}
+
+TEST_F(CharacterLooksTest, EveryMonsterOfTheBalanceDataHasItsKindAndDrawsIt) {
+    const auto monsters = engine::MonsterKit::Instance();
+    ASSERT_NE(monsters, nullptr);
+    engine::SceneManager manager;
+    manager.Register("Monsters", [](engine::Scene&) {});
+    manager.LoadScene("Monsters");
+    manager.Frame(0.1f);
+    auto& monster = manager.ActiveScene()->CreateObject("Unit").AddComponent<engine::Monster>();
+    int kinds = 0;
+    for (const auto& creature : *GameParams::Instance->Creatures) {
+        if (creature->Humanoid) continue;
+        ++kinds;
+        monster.SetKind(creature->Id);
+        ASSERT_NE(monster.Kind(), nullptr) << creature->Id;
+        engine::DrawList list;
+        monster.RecordWith(list, engine::Affine2{});
+        EXPECT_GT(list.TriangleCount(), 10u) << creature->Id;
+        EXPECT_NE(monster.Anchor("Body"), nullptr) << creature->Id;
+    }
+    EXPECT_EQ(kinds, 13);
 }
 
 }  // namespace

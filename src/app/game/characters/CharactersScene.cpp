@@ -37,8 +37,8 @@ constexpr float OneMonsterRow = -4.35f;
 constexpr float OneScale = 1.05f;
 constexpr float ColumnGap = 2.05f;
 const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior", "GoblinShaman"};
-const char* const MonsterKinds[] = {"Scarecrow", "Wolf", "WolfLeader", "ShadowWolf", "Boar",  "BlackBoar",
-                                    "PirateBoar", "Rat", "GiantRat",   "Wasp",       "Chest", "ShadowBeast"};
+const char* const MonsterKinds[] = {"Scarecrow", "Wolf", "WolfLeader", "ShadowWolf", "Boar",  "BlackBoar",  "PirateBoar",
+                                    "Rat",       "GiantRat", "Wasp",     "Beetle",     "Chest", "ShadowBeast"};
 
 engine::Character& Place(engine::Scene& scene, engine::Transform& stage, const std::string& name,
                          const HumanoidParams& params) {
@@ -123,14 +123,14 @@ void BuildCharacters(engine::Scene& scene) {
         // Enemies face the hero, on the left.
         showcase.Members.push_back({character, 1, {{x, GoblinRow}, GoblinScale}, {{x, OneGoblinRow}, OneScale}});
     }
-    // With all views on show the monsters stand small beside the goblins, in two rows of six; with
-    // one, in a row of their own.
-    for (int i = 0; i < 12; ++i) {
+    // With all views on show the monsters stand small beside the goblins, in two rows; with one, in a
+    // row of their own.
+    for (int i = 0; i < 13; ++i) {
         auto& monster = scene.CreateObject(MonsterKinds[i], &stage).AddComponent<engine::Monster>();
         monster.SetKind(MonsterKinds[i]);
-        const Vector2 all{2.45f + float(i % 6) * 0.95f, GoblinRow + (i < 6 ? 0.85f : 0.0f)};
-        const Vector2 one{(float(i) - 5.5f) * 1.36f, OneMonsterRow};
-        showcase.Beasts.push_back({monster, {all, 0.42f}, {one, 0.7f}});
+        const Vector2 all{2.45f + float(i % 7) * 0.82f, GoblinRow + (i < 7 ? 0.85f : 0.0f)};
+        const Vector2 one{(float(i) - 6) * 1.26f, OneMonsterRow};
+        showcase.Beasts.push_back({monster, {all, 0.4f}, {one, 0.66f}});
     }
 
     auto& title = Element(scene, "Title", canvas);
