@@ -240,7 +240,8 @@ TEST_F(CharacterLooksTest, EveryMonsterOfTheBalanceDataHasItsKindAndDrawsIt) {
         ASSERT_NE(monster.Kind(), nullptr) << creature->Id;
         engine::DrawList list;
         monster.RecordWith(list, engine::Affine2{});
-        EXPECT_GT(list.TriangleCount(), 10u) << creature->Id;
+        // Its pieces, four at the least (the loot box: shadow, box, lid and their ink).
+        EXPECT_GE(list.TriangleCount() / 2, 4u) << creature->Id;
         EXPECT_NE(monster.Anchor("Body"), nullptr) << creature->Id;
     }
     EXPECT_EQ(kinds, 13);
