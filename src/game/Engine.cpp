@@ -1,9 +1,13 @@
 #include "game/Engine.h"
 
+#include <utility>
+
 #include "game/RecordJson.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/kits/Brightkeep.h"
+#include "game/CharacterLooks.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
 #include "game/HumanoidAppearanceTable.h"
@@ -21,6 +25,11 @@ void Engine::Awake() {
     OverrideItemParams();
     if (!Profile::Instance) Profile::Load();
     if (Profile::Hero) Profile::Hero->Boosters.clear();
+    // Once per run, on the first balance data: a helmet without a look is hidden wherever it is worn.
+    static bool helmetsChecked = false;
+    if (!std::exchange(helmetsChecked, true))
+        if (const auto collection = engine::Brightkeep::Instance(); collection && GameParams::Instance->Items)
+            CharacterLooks::CheckHelmets(*GameParams::Instance->Items, *collection);
     // Once per run: afterwards the settings screen owns the language, and a scene change must not
     // undo its choice.
     if (engine::Localization::Empty()) {

@@ -2,7 +2,8 @@
 // The start-up component every scene begins with. When it is created it makes the balance
 // parameters current, installs the item-parameter lookup, loads the profile if none is loaded yet,
 // ends the current hero's boosters (they last one battle, and every scene change ends it) and reads
-// the localisation table once per run in the profile's language. Each scene builder adds it first,
+// the localisation table once per run in the profile's language. Once per run it also checks that
+// every helmet of the item database has its look in the character kit (a helmet without is hidden). Each scene builder adds it first,
 // so every other component of the scene finds all of that ready when it is created.
 //
 // The item-parameter lookup is installed as the item records' GetParams hook: every item's

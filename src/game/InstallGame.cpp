@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Input.h"
+#include "engine/kits/Character.h"
+#include "engine/kits/Monster.h"
 #include "engine/net/HttpClient.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/EventSystem.h"
@@ -29,6 +31,12 @@ void InstallGame(engine::SceneManager& manager, RunStatics statics) {
     manager.AddFrameStage("tweens", &TweenComponent::AdvanceAll);
     manager.AddFrameStage("animators", [&manager] {
         if (auto* scene = manager.ActiveScene()) engine::Animator::AdvanceAll(*scene);
+    });
+    manager.AddFrameStage("characters", [&manager] {
+        if (auto* scene = manager.ActiveScene()) engine::Character::AdvanceAll(*scene);
+    });
+    manager.AddFrameStage("monsters", [&manager] {
+        if (auto* scene = manager.ActiveScene()) engine::Monster::AdvanceAll(*scene);
     });
     manager.AddFrameStage("http", [] { engine::HttpClient::Instance().Poll(); });
     manager.AddFrameStage("analytics", &engine::Analytics::Update);

@@ -17,6 +17,8 @@ enum class RunStatics { Reset, Keep };
 //   frame "layout"      lays the interface out, so it is current on frames that draw nothing too
 //         "tweens"      advances the tweens of both clocks
 //         "animators"   advances the animators of the active scene on the scaled clock
+//         "characters"  poses the kit's characters of the active scene from their animators
+//         "monsters"    poses the kit's monsters likewise
 //         "http"        hands finished requests to their callbacks
 //         "analytics"   sends and retries the collector's events
 // The runner adds its "render" stage after these. Extra scenes (the developer's Gallery, a

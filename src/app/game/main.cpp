@@ -1,5 +1,6 @@
 // thornvale: the game, on a window or headless (the flags are in engine/platform/RunOptions.h).
 
+#include "app/game/characters/CharactersScene.h"
 #include "app/game/gallery/GalleryScene.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/DataFolder.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         engine::Analytics::Start(engine::DataFolder::Path(), collector);
         thornvale::InstallGame(scenes);
         scenes.Register("Gallery", thornvale::BuildGallery);
+        scenes.Register("Characters", thornvale::BuildCharacters);
     };
     return engine::Runner::Main(argc, argv, setup, "Main");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,8 @@ std::shared_ptr<const Sprite> TextureCache::MakeSprite(std::shared_ptr<const Tex
 }
 
 void TextureCache::Clear() {
+    // Atlases hold textures of the device that goes.
+    SpriteAtlas::Clear();
     Sprites().clear();
     Textures().clear();
 }

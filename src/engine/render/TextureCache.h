@@ -24,7 +24,7 @@ public:
     static std::shared_ptr<const Sprite> MakeSprite(std::shared_ptr<const Texture> texture, Rect area,
                                                     float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f},
                                                     std::string name = {});
-    // Lets go of everything; the platform calls it before its device goes.
+    // Lets go of everything, the atlases too; the platform calls it before its device goes.
     static void Clear();
 };
 

@@ -1,0 +1,42 @@
+# The art pipeline: every folder of SVG sources becomes one texture atlas per shipped scale, made by
+# tools/pack_art.py (which rasterises with rsvg-convert). An atlas is remade only when one of its
+# sources or the packer changed; rasters and atlases live in the build tree, never in the sources.
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(THORNVALE_ART_SCALES 1 2)
+set(THORNVALE_PACK_ART "${CMAKE_CURRENT_LIST_DIR}/../tools/pack_art.py")
+
+# thornvale_add_atlas(<name> <output dir> <sources...>): the rule for one atlas; its outputs are
+# appended to THORNVALE_ATLAS_FILES.
+function(thornvale_add_atlas name out)
+  set(outputs)
+  foreach(scale ${THORNVALE_ART_SCALES})
+    list(APPEND outputs "${out}/${name}@${scale}x.png" "${out}/${name}@${scale}x.json")
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND Python3::Interpreter "${THORNVALE_PACK_ART}" --name ${name} --out "${out}"
+            --rsvg "${RSVG_CONVERT}" --scales ${THORNVALE_ART_SCALES} -- ${ARGN}
+    DEPENDS ${ARGN} "${THORNVALE_PACK_ART}"
+    COMMENT "Packing the ${name} atlas"
+    VERBATIM)
+  set(THORNVALE_ATLAS_FILES ${THORNVALE_ATLAS_FILES} ${outputs} PARENT_SCOPE)
+endfunction()
+
+# thornvale_add_art(<target> <art folder> <output dir>): an atlas per sub-folder of the art folder,
+# all made by the target.
+function(thornvale_add_art target art out)
+  set(THORNVALE_ATLAS_FILES)
+  file(GLOB folders LIST_DIRECTORIES true CONFIGURE_DEPENDS "${art}/*")
+  foreach(folder ${folders})
+    if(IS_DIRECTORY "${folder}")
+      get_filename_component(name "${folder}" NAME)
+      file(GLOB sources CONFIGURE_DEPENDS "${folder}/*.svg")
+      if(sources)
+        thornvale_add_atlas(${name} "${out}" ${sources})
+      endif()
+    endif()
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${THORNVALE_ATLAS_FILES})
+endfunction()

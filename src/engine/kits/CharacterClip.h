@@ -1,0 +1,42 @@
+#pragma once
+// An animation of the character kit: the clip the Animator plays (length, loop, events) and, per
+// bone, keys of rotation (degrees), position and scale relative to the rig's set-up. Values pass
+// through the keys on smooth curves (Catmull-Rom, wrapping round in a loop), so a few keys give
+// motion with anticipation and follow-through where the keys overshoot.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/kits/CharacterRig.h"
+
+namespace engine {
+
+class CharacterClip {
+public:
+    struct Key {
+        float Time = 0;
+        float X = 0;
+        float Y = 0;
+    };
+    struct Track {
+        int Bone = 0;
+        std::vector<Key> Rotation;
+        std::vector<Key> Position;
+        std::vector<Key> Scale;
+    };
+
+    std::shared_ptr<AnimationClip> Clip = std::make_shared<AnimationClip>();
+    std::vector<Track> Tracks;
+
+    // The clips of a JSON file ({"Clips": [...]}) for the rig's bones; throws a std::runtime_error
+    // naming the clip and what is wrong.
+    static std::vector<CharacterClip> ListFromJson(const std::string& text, const CharacterRig& rig);
+
+    // The deltas at a time in seconds (wrapped in a loop, clamped otherwise), one per bone of the
+    // rig; bones without a track keep the set-up.
+    void Sample(float time, std::vector<BoneDelta>& deltas) const;
+};
+
+}  // namespace engine

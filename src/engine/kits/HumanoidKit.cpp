@@ -1,0 +1,50 @@
+#include "engine/kits/HumanoidKit.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+namespace {
+
+struct Cache {
+    std::shared_ptr<const HumanoidKit> Kit;
+    bool Failed = false;
+};
+
+Cache& Loaded() {
+    static Cache cache;
+    return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const HumanoidKit> HumanoidKit::Instance() {
+    Cache& cache = Loaded();
+    if (cache.Kit || cache.Failed) return cache.Kit;
+    const auto rig = Resources::LoadText("kits/Humanoid.json");
+    const auto animations = Resources::LoadText("kits/HumanoidAnimations.json");
+    auto collection = Brightkeep::Instance();
+    if (!rig || !animations || !collection) {
+        cache.Failed = true;
+        Log::Error("Cannot load the character kit from kits/Humanoid.json and kits/HumanoidAnimations.json.");
+        return nullptr;
+    }
+    try {
+        auto kit = std::make_shared<HumanoidKit>();
+        kit->Rig = CharacterRig::FromJson(*rig);
+        kit->Animations = CharacterAnimations::FromJson(*animations, kit->Rig);
+        kit->Collection = std::move(collection);
+        cache.Kit = std::move(kit);
+    } catch (const std::exception& error) {
+        cache.Failed = true;
+        Log::Error(std::string("Cannot read the character kit: ") + error.what());
+    }
+    return cache.Kit;
+}
+
+void HumanoidKit::Clear() {
+    Loaded() = {};
+    Brightkeep::Clear();
+}
+
+}  // namespace engine
