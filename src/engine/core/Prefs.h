@@ -33,6 +33,7 @@ public:
     // Throws std::invalid_argument when key or value is not UTF-8 text (the file could not hold it).
     void SetString(const std::string& key, std::string value);
     void DeleteKey(const std::string& key);
+    void DeleteAll() { _values.clear(); }
     // A failed write is logged as an error and leaves the previous file as it was.
     void Flush();
 
