@@ -103,7 +103,7 @@ MapLocation& BuildMarker(engine::Transform& map, const std::string& id, Vector2 
     });
 
     auto projector = [&](const char* name) -> engine::Image& {
-        auto& cone = Style::Element(root.GetTransform(), name, {0.5f, 0.5f}, {150, 200});
+        auto& cone = Style::Element(root.GetTransform(), name, {0.5f, 0.5f}, {124, 190});
         cone.GetTransform().LocalPosition = {0, 10, 0};
         auto& image = cone.AddComponent<engine::Image>();
         image.RaycastTarget = false;

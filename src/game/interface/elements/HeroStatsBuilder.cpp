@@ -6,7 +6,7 @@
 namespace thornvale {
 namespace {
 
-constexpr int LineSize = 30;
+constexpr int LineSize = 34;
 
 engine::Text& Column(engine::Transform& parent, const char* name, float left, float right,
                      engine::TextAlignment alignment, engine::Color color) {

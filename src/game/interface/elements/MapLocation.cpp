@@ -57,7 +57,6 @@ void MapLocation::Refresh() {
     if (auto* projector = Projector.Get()) projector->Color = locked ? ColorLocked : ColorReady;
     if (auto* cover = ProjectorCover.Get()) cover->Color.a = 0;
     _base = locked ? 0 : 1;
-    if (auto* base = Base.Get()) base->Color.a = locked ? 0.6f : 1;
     SetIcon(locked ? "4" : "5");
     auto* toggle = Toggle.Get();
     SetSpring(State != MapNodeState::Completed || (toggle && toggle->IsOn()));

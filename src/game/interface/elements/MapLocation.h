@@ -33,8 +33,8 @@ public:
     engine::Handle<engine::Image> Icon;
     engine::Handle<engine::Image> Projector;
     engine::Handle<engine::Image> ProjectorCover;
-    engine::Color ColorReady{1, 0.86f, 0.5f, 0.55f};
-    engine::Color ColorLocked{0.6f, 0.6f, 0.75f, 0.35f};
+    engine::Color ColorReady{1, 0.86f, 0.5f, 0.3f};
+    engine::Color ColorLocked{0.6f, 0.6f, 0.75f, 0.18f};
     engine::Handle<engine::Toggle> Toggle;
     engine::Handle<PositionSpring> Spring;
     float AnimationTime = 0.5f;

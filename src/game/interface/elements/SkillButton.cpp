@@ -28,7 +28,10 @@ void SkillButton::Refresh(const Hero& hero) {
 
 void SkillButton::Select() {
     auto* icon = Icon.Get();
-    SkillInfo::Instance->Select(Skill, icon ? icon->Sprite : nullptr);
+    auto& info = *SkillInfo::Instance;
+    info.Select(Skill, icon ? icon->Sprite : nullptr);
+    // Until the skills have pictures, the panel's icon takes the tile's colour.
+    if (auto* shown = info.Icon.Get(); shown && icon) shown->Color = icon->Color;
 }
 
 void SkillButton::Start() {
