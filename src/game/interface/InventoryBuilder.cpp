@@ -24,10 +24,9 @@ namespace {
 using engine::Vector2;
 
 constexpr float TopBar = 150;
-constexpr float StatsWidth = 600;
+constexpr float StatsWidth = 540;
 constexpr float Cell = 120;
 constexpr float CellGap = 14;
-constexpr int Columns = 6;
 constexpr float InfoHeight = 390;
 constexpr float IconSize = 130;
 
@@ -111,15 +110,14 @@ std::vector<engine::Handle<SkillButton>> BuildSkillGrid(engine::Transform& area)
     hit.Color = Style::PanelInset;
     hit.CornerRadius = Style::CornerRadius;
     auto& list = viewport.AddComponent<engine::ScrollList>();
-    auto& grid = Style::Element(viewport.GetTransform(), "Grid", {0.5f, 1}, {Columns * (Cell + CellGap), 0});
+    // As many columns as the width holds.
+    auto& grid = Style::Element(viewport.GetTransform(), "Grid", {0.5f, 1}, {0, 0});
+    Place(grid, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto& gridRect = *grid.GetComponent<engine::RectTransform>();
-    gridRect.Pivot = {0.5f, 1};
     auto& layout = grid.AddComponent<engine::GridLayout>();
     layout.CellSize = {Cell, Cell};
     layout.Spacing = {CellGap, CellGap};
     layout.Padding = engine::Padding::All(CellGap * 0.5f);
-    layout.Constraint = engine::GridConstraint::FixedColumnCount;
-    layout.ConstraintCount = Columns;
     layout.FitHeight = true;
     list.Content = gridRect;
     auto& group = grid.AddComponent<engine::ToggleGroup>();
