@@ -2,12 +2,20 @@
 
 #include "app/tool/MetaScene.h"
 #include "app/tool/ToolSupport.h"
+#include <algorithm>
+
 #include "engine/core/Resources.h"
 #include "game/battle/Battle.h"
 #include "game/common/Extensions.h"
 #include "game/data/Profile.h"
 #include "game/interface/Inventory.h"
 #include "game/interface/Map.h"
+#include "game/interface/Notification.h"
+#include "game/interface/Trader.h"
+#include "game/interface/elements/CharacterPreview.h"
+#include "game/interface/elements/ShopView.h"
+#include "game/common/IsoTime.h"
+#include "game/common/Text.h"
 #include "game/interface/elements/HeroState.h"
 #include "game/interface/elements/SkillButton.h"
 #include "game/interface/elements/SkillInfo.h"
@@ -99,10 +107,111 @@ Json SkillInfoJson(SkillButton* button) {
             {"Panel", PanelJson(*info.HeroState.Get())}};
 }
 
+Json ItemsJson(const std::vector<ItemPtr>& items) {
+    auto out = Json::array();
+    for (const auto& item : items)
+        out.push_back({{"Id", item->Id}, {"Count", item->Count}, {"Mod", static_cast<int>(item->Mod)}, {"ModLevel", item->ModLevel}});
+    return out;
+}
+
+// The trader opened with the clock at NOW.
+Trader& OpenTrader(MetaScene& scene, const std::string& now) {
+    auto moment = IsoTime::Parse(now);
+    if (!moment) throw UsageError("not a UTC time: " + now);
+    Trader::Now = [at = *moment] { return at; };
+    Trader::Instance->Open();
+    scene.Seconds(0.5f);
+    return *Trader::Instance;
+}
+
+void CloseTrader(MetaScene& scene) {
+    Trader::Instance->Close();
+    scene.Frames(1);
+}
+
 }  // namespace
 
 CommandTable MetaCommands() {
     return {
+        {"trader-stock",
+         {1, 1,
+          [](const Options& o) {
+              MetaScene scene(o, true);
+              auto& trader = OpenTrader(scene, Arg(o, 0));
+              const auto state = trader.State();
+              CloseTrader(scene);
+              auto notices = Json::array();
+              for (const auto& id : Notification::Notifications()) notices.push_back(id);
+              Print({{"Regenerated", trader.Regenerated()},
+                     {"Level", state->Level},
+                     {"Timestamp", state->Timestamp},
+                     {"Items", ItemsJson(state->Items)},
+                     {"Bag", ItemsJson(Profile::Instance->Items)},
+                     {"Notifications", notices}});
+          }}},
+        {"trade",
+         {3, 3,
+          [](const Options& o) {
+              const auto& way = Arg(o, 0);
+              if (way != "buy" && way != "sell") throw UsageError("trade buy|sell ITEM NOW");
+              MetaScene scene(o, true);
+              auto& trader = OpenTrader(scene, Arg(o, 2));
+              auto& shop = *trader.ShopBase.Get();
+              const auto side = way == "buy" ? ShopView::Side::Trader : ShopView::Side::Bag;
+              const auto list = side == ShopView::Side::Trader ? trader.State()->Items : Profile::Instance->Items;
+              auto item = std::ranges::find_if(list, [&](const ItemPtr& i) { return i->Id == Arg(o, 1); });
+              if (item == list.end()) throw std::runtime_error("Item not found: " + Arg(o, 1));
+              shop.Select(*item, side);
+              const bool done = way == "buy" ? shop.Buy() : shop.Sell();
+              const auto state = trader.State();
+              CloseTrader(scene);
+              Print({{"Done", done},
+                     {"Trader", ItemsJson(state->Items)},
+                     {"Bag", ItemsJson(Profile::Instance->Items)},
+                     {"Events", scene.Events()}});
+          }}},
+        {"trader-filter",
+         {2, 64,
+          [](const Options& o) {
+              MetaScene scene(o, true);
+              auto& trader = OpenTrader(scene, Arg(o, 0));
+              auto& shop = *trader.ShopBase.Get();
+              auto steps = Json::array();
+              for (std::size_t i = 1; i < o.Args.size(); ++i) {
+                  const auto& action = o.Args[i];
+                  if (action == "grade=-") trader.UnsetGradeFilter();
+                  else if (action == "type=-") trader.UnsetTypeFilter();
+                  else if (action.starts_with("grade=")) {
+                      auto grade = ParseInt(action.substr(6));
+                      if (!grade) throw UsageError("not a grade: " + action);
+                      trader.SetGradeFilter(*grade);
+                  }
+                  else if (action.starts_with("type=")) trader.SetTypeFilter(action.substr(5));
+                  else throw UsageError("unknown filter action " + action);
+                  steps.push_back({{"Action", action},
+                                   {"Trader", Ids(shop.Shown(ShopView::Side::Trader))},
+                                   {"Bag", Ids(shop.Shown(ShopView::Side::Bag))}});
+              }
+              CloseTrader(scene);
+              Print({{"Steps", steps}});
+          }}},
+        {"trader-preview",
+         {1, 1,
+          [](const Options& o) {
+              MetaScene scene(o, false);
+              auto request = JsonArg(o, 0);
+              auto hero = HeroOf(request, "Hero");
+              Profile::LoadHero(hero);
+              auto& trader = *Trader::Instance;
+              ItemPtr selected;
+              if (request.contains("Selected") && !request["Selected"].is_null())
+                  selected = std::make_shared<Item>(Read<Item>(request["Selected"]));
+              trader.OnRefresh(selected);
+              auto& preview = *trader.Dummy.Get();
+              Print({{"PreviewEquipped", preview.Equipped()},
+                     {"Compare", selected && selected->IsEquipment()},
+                     {"Panel", PanelJson(*trader.HeroState.Get())}});
+          }}},
         {"roman", {1, 1, [](const Options& o) { Print(SkillInfo::ToRoman(IntArg(o, 0))); }}},
         {"hero-panel",
          {1, 1,

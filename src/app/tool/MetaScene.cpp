@@ -13,6 +13,7 @@
 #include "game/interface/MapBuilder.h"
 #include "game/interface/MenuBuilder.h"
 #include "game/interface/ScreenFrame.h"
+#include "game/interface/TraderBuilder.h"
 #include "game/interface/elements/HeroState.h"
 
 namespace thornvale::tool {
@@ -59,13 +60,17 @@ MetaScene::MetaScene(const Options& options, bool needsHero) {
     });
     Tween::RegisterStage(_scenes);
     engine::Analytics::RegisterStage(_scenes);
-    _scenes.Register("Main", [](engine::Scene& scene) {
+    // Not "Main": no first screen opens by itself; each command opens what it runs.
+    _scenes.Register("Screens", [](engine::Scene& scene) {
         const ScreenFrame frame = ScreenFrame::Build(scene);
         auto& menu = MenuBuilder::Build(frame);
         auto& map = MapBuilder::Build(frame, menu);
         InventoryBuilder::Build(frame, map);
+        TraderBuilder::Build(frame, map);
     });
-    _scenes.LoadScene("Main");
+    // Where the map's play leads; the battle itself is not run.
+    _scenes.Register("Battle", [](engine::Scene&) {});
+    _scenes.LoadScene("Screens");
     // Loads the scene, then starts it.
     Frames(2);
 }

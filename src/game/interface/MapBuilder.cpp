@@ -16,6 +16,7 @@
 #include "engine/core/Localization.h"
 #include "game/interface/Notification.h"
 #include "game/interface/Style.h"
+#include "game/interface/Trader.h"
 #include "game/interface/elements/MapArt.h"
 #include "game/interface/elements/RoundedBox.h"
 
@@ -221,7 +222,7 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
           {Style::Gap, Style::Gap});
     auto& trader = RowButton(row.GetTransform(), "TraderButton", "Map.Trader");
     Badge(trader, "Trader");
-    trader.OnClick.AddListener([] { Dialog::Instance->ShowMessage(engine::Localization::Localize("Map.Soon"), nullptr, nullptr); });
+    trader.OnClick.AddListener([] { Trader::Instance->Open(); });
     auto& quests = RowButton(row.GetTransform(), "QuestsButton", "Map.Quests");
     Badge(quests, "Quest");
     quests.OnClick.AddListener([] { Dialog::Instance->ShowMessage(engine::Localization::Localize("Map.Soon"), nullptr, nullptr); });

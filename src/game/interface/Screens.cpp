@@ -6,6 +6,7 @@
 #include "game/SoundAssets.h"
 #include "game/interface/MenuBackground.h"
 #include "game/interface/InventoryBuilder.h"
+#include "game/interface/TraderBuilder.h"
 #include "game/interface/MapBuilder.h"
 #include "game/interface/MenuBuilder.h"
 #include "game/interface/PauseMenuBuilder.h"
@@ -36,6 +37,7 @@ void BuildMainScreens(engine::Scene& scene) {
     auto& menu = MenuBuilder::Build(frame);
     auto& map = MapBuilder::Build(frame, menu);
     InventoryBuilder::Build(frame, map);
+    TraderBuilder::Build(frame, map);
     SettingsScreenBuilder::Build(frame);
 }
 
