@@ -274,7 +274,7 @@ CommandTable MetaCommands() {
                        {"InventoryObjects", active(view.InventoryObjects)},
                        {"SkillTreeObjects", active(view.SkillTreeObjects)},
                        {"BagSize", Inventory::BagSize},
-                       {"PreviewEquipped", Ids(Profile::Hero->Equipped)},
+                       {"PreviewEquipped", inventory.Character.Get()->Equipped()},
                        {"Panel", PanelJson(*inventory.HeroState.Get())}};
               inventory.Close();
               scene.Frames(1);

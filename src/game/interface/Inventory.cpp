@@ -1,7 +1,9 @@
 #include "game/interface/Inventory.h"
 
 #include "game/data/Profile.h"
+#include "game/interface/elements/CharacterPreview.h"
 #include "game/interface/elements/HeroState.h"
+#include "game/interface/elements/InventoryView.h"
 #include "game/interface/elements/SkillTreeSwitch.h"
 
 namespace thornvale {
@@ -21,6 +23,20 @@ void Inventory::Open(bool skills) {
 void Inventory::OnOpen() {
     auto& hero = *Profile::Hero;
     hero.UpdateState(0, true);
+    if (auto* character = Character.Get()) character->Dress(hero.Equipped, hero.Appearance());
+    if (auto* view = InventoryBase.Get()) {
+        view->OnChanged = [self = engine::Handle<Inventory>(this)] {
+            if (auto* inventory = self.Get()) inventory->Refresh();
+        };
+        view->Initialize(Profile::Instance->Items, hero.Equipped, BagSize);
+    }
+    if (auto* panel = HeroState.Get()) panel->Refresh(hero);
+}
+
+void Inventory::Refresh() {
+    auto& hero = *Profile::Hero;
+    hero.UpdateState(0, true);
+    if (auto* character = Character.Get()) character->Dress(hero.Equipped, hero.Appearance());
     if (auto* panel = HeroState.Get()) panel->Refresh(hero);
 }
 

@@ -8,14 +8,18 @@
 
 namespace thornvale {
 
+class CharacterPreview;
 class HeroState;
+class InventoryView;
 class SkillTreeSwitch;
 
 class Inventory : public BaseInterface {
 public:
     static constexpr int BagSize = 6;
 
+    engine::Handle<CharacterPreview> Character;
     engine::Handle<thornvale::HeroState> HeroState;
+    engine::Handle<InventoryView> InventoryBase;
     engine::Handle<thornvale::SkillTreeSwitch> SkillTreeSwitch;
 
     static inline Inventory* Instance = nullptr;
@@ -30,6 +34,9 @@ protected:
     void OnDestroy() override;
     void OnOpen() override;
     void OnClose() override;
+
+private:
+    void Refresh();
 };
 
 }  // namespace thornvale

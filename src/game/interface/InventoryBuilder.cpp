@@ -10,6 +10,7 @@
 #include "game/interface/Bind.h"
 #include "game/interface/Navigator.h"
 #include "game/interface/Style.h"
+#include "game/interface/elements/CharacterPreview.h"
 #include "game/interface/elements/HeroState.h"
 #include "game/interface/elements/HeroStatsBuilder.h"
 #include "game/interface/elements/ItemsViewBuilder.h"
@@ -222,8 +223,10 @@ Inventory& InventoryBuilder::Build(const ScreenFrame& frame, BaseInterface& retu
     auto& body = Style::Fill(screen, "Body");
     Area(body, StatsWidth + 2 * Style::Gap, Style::Gap, TopBar, Style::Gap);
 
-    auto& items = ItemsViewBuilder::Build(body.GetTransform(), heroState);
-    view.InventoryObjects.emplace_back(items);
+    auto& items = ItemsViewBuilder::Build(body.GetTransform());
+    inventory.InventoryBase = items;
+    inventory.Character = items.GetGameObject().AddComponent<CharacterPreview>();
+    view.InventoryObjects.emplace_back(items.GetGameObject());
 
     auto& tree = Style::Fill(body.GetTransform(), "SkillTree");
     auto& gridArea = Style::Fill(tree.GetTransform(), "GridArea");

@@ -8,6 +8,8 @@
 namespace thornvale {
 namespace {
 
+constexpr int NameSize = 19;
+
 engine::Color TypeColor(ItemType type) {
     switch (type) {
         case ItemType::Weapon: return engine::Color::FromBytes(168, 74, 62);
@@ -51,16 +53,21 @@ engine::GameObject& ItemTile::Build(engine::Transform& parent, const Item& item,
     auto& button = object.AddComponent<engine::Button>();
     button.TargetGraphic = face;
     button.OnClick.AddListener(std::move(onTap));
-    auto& initial = Style::Label(object.GetTransform(), "Initial", "", Style::HeadingSize, {0.5f, 0.55f}, {Size, 80});
-    initial.SetText(Initial(Name(item)));
+    const std::string name = Name(item);
+    auto& initial = Style::Label(object.GetTransform(), "Initial", "", Style::BodySize + 4, {0.5f, 0.66f}, {Size, 60});
+    initial.SetText(Initial(name));
     initial.Bold = true;
+    auto& caption = Style::Label(object.GetTransform(), "Name", "", NameSize, {0.5f, 0}, {Size - 12, 50});
+    caption.GetTransform().LocalPosition = {0, 30, 0};
+    caption.SetText(name);
+    caption.MaxLines = 2;
     auto& grade = Style::Label(object.GetTransform(), "Grade", "", Style::SmallSize, {0, 1}, {40, 36}, Style::TitleGold);
     grade.GetTransform().LocalPosition = {24, -20, 0};
     grade.SetText(params->Grade());
     grade.Bold = true;
     if (item.Count > 1) {
-        auto& count = Style::Label(object.GetTransform(), "Count", "", Style::SmallSize, {1, 0}, {70, 36});
-        count.GetTransform().LocalPosition = {-38, 20, 0};
+        auto& count = Style::Label(object.GetTransform(), "Count", "", Style::SmallSize, {1, 1}, {70, 36});
+        count.GetTransform().LocalPosition = {-38, -20, 0};
         count.Alignment = engine::TextAlignment::Right;
         count.SetText(std::to_string(item.Count));
         count.Bold = true;
