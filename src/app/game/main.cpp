@@ -10,7 +10,9 @@
 #include "engine/platform/Runner.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/platform/RunOptions.h"
 #include "game/Scenes.h"
+#include "game/interface/Map.h"
 #include "game/common/tweens/Tween.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
         }
         engine::Analytics::Start(engine::DataFolder::Path(), collector);
         thornvale::RegisterScenes(scenes);
+#ifndef NDEBUG
+        thornvale::Map::DeveloperControls = true;
+#endif
+        if (engine::RunOptions::Current().Dev) thornvale::Map::DeveloperControls = true;
         scenes.Register("Gallery", thornvale::BuildGallery);
         // Pointer routing before the updates; tweens and animators after the routines and before
         // the render, in this order.

@@ -48,7 +48,9 @@ int Runner::Main(int argc, char** argv, const Setup& setup, const std::string& f
 }
 
 Runner::Runner(RunOptions options, Setup setup, std::string firstScene)
-    : _options(std::move(options)), _setup(std::move(setup)), _firstScene(std::move(firstScene)) {}
+    : _options(std::move(options)), _setup(std::move(setup)), _firstScene(std::move(firstScene)) {
+    RunOptions::SetCurrent(_options);
+}
 
 int Runner::Run() {
     StderrLogListener log;

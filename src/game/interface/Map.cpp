@@ -10,6 +10,7 @@
 #include "game/data/QuestList.h"
 #include "game/interface/Menu.h"
 #include "game/interface/Navigator.h"
+#include "game/service/BalanceTest.h"
 #include "game/service/Events.h"
 
 namespace thornvale {
@@ -86,6 +87,15 @@ void Map::Play() {
         if (location->Id == marker->LocationId) Battle::Location = location;
     Navigator::Instance->LoadScene("Battle");
     Events::Event("EnterLocation", "Location", marker->LocationId);
+}
+
+void Map::Test(int heroIndex) {
+    auto* marker = _location.Get();
+    if (!marker) return;
+    auto hero = BalanceTest::EvaluateHeroForLocation(marker->LocationId, heroIndex);
+    Profile::Hero->Equipped = hero->Equipped;
+    Profile::Hero->Skills = hero->Skills;
+    Play();
 }
 
 void Map::Reset() {

@@ -35,6 +35,9 @@ public:
     void AddGold();
     void AddExp();
     void UnlockMap();
+    // The balance test's hero of that index for the selected location fights it in place of the
+    // current hero's equipment and skills.
+    void Test(int heroIndex);
 
 protected:
     void Awake() override;

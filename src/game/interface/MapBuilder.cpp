@@ -242,9 +242,9 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
     map.PlayButton = play;
     Bind(play, engine::Handle<Map>(map), &Map::Play);
 
-    auto& tests = Style::Column(screen, "TestButtons", {300, 4 * Style::ButtonHeight + 3 * Style::Gap}, Style::Gap);
-    Place(tests.GetGameObject(), {1, 1}, {1, 1}, {1, 1}, {300, 4 * Style::ButtonHeight + 3 * Style::Gap},
-          {-Style::Gap, -Style::Gap});
+    constexpr float TestsHeight = 5 * Style::ButtonHeight + 4 * Style::Gap;
+    auto& tests = Style::Column(screen, "TestButtons", {300, TestsHeight}, Style::Gap);
+    Place(tests.GetGameObject(), {1, 1}, {1, 1}, {1, 1}, {300, TestsHeight}, {-Style::Gap, -Style::Gap});
     map.TestButtons = tests.GetGameObject();
     const engine::Handle<Map> self(map);
     const struct {
@@ -260,6 +260,13 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
         caption.FontSize = RowTextSize;
         Bind(button, self, control.Action);
     }
+    auto& test = Style::Button(tests.GetTransform(), "Test", "", Style::ButtonKind::Danger, {0.5f, 0.5f},
+                               {300, Style::ButtonHeight});
+    Caption(test).SetText("Test");
+    Caption(test).FontSize = RowTextSize;
+    test.OnClick.AddListener([self] {
+        if (auto* m = self.Get()) m->Test(0);
+    });
     return map;
 }
 
