@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/platform/RunOptions.h"
 #include "game/Scenes.h"
+#include "game/interface/BaseInterface.h"
 #include "game/interface/Map.h"
 #include "game/common/tweens/Tween.h"
 
@@ -27,6 +28,13 @@ int main(int argc, char** argv) {
         }
         engine::Analytics::Start(engine::DataFolder::Path(), collector);
         thornvale::RegisterScenes(scenes);
+        engine::Runner::ExtraState = [](engine::Json& state) {
+            auto current = engine::Json::array();
+            for (const auto& screen : thornvale::BaseInterface::Current)
+                if (auto* open = screen.Get()) current.push_back(open->ClassName());
+            state["Current"] = current;
+            state["History"] = thornvale::BaseInterface::GetScreenHistory();
+        };
 #ifndef NDEBUG
         thornvale::Map::DeveloperControls = true;
 #endif

@@ -12,6 +12,7 @@
 //   --scene NAME             the scene to start in
 //   --fullscreen             the window covers the screen
 //   --dev                    the developer controls show (as they do in a debug build)
+//   --state-out FILE         at exit, the scene, its active texts and its buttons as JSON (see Runner)
 //   --help                   the usage line on standard output
 
 #include <cstdint>
@@ -43,6 +44,7 @@ struct RunOptions {
     std::string Scene;
     bool Fullscreen = false;
     bool Dev = false;
+    std::string StateOut;
     bool Help = false;
 
     // The arguments after the program's name. Throws UsageError.
