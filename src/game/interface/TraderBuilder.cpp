@@ -26,12 +26,14 @@ using engine::Vector2;
 
 constexpr float TopBar = 150;
 constexpr float SideWidth = 560;
-constexpr float StatsHeight = 330;
+constexpr float StatsHeight = 260;
 constexpr float Header = 84;
 constexpr float Footer = 150;
 constexpr float ChoiceWidth = 176;
 constexpr int ChoiceTextSize = 30;
 constexpr int Grades = 5;
+constexpr int HeaderSize = 34;
+constexpr float HeaderPad = 30;
 
 void Place(engine::GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
            Vector2 position) {
@@ -52,12 +54,13 @@ struct ListParts {
 ListParts BuildList(engine::Transform& area, const std::string& name, const std::string& key) {
     auto& box = Style::Panel(area, name, {0.5f, 0.5f}, {0, 0});
     box.GetComponent<engine::RectTransform>()->Stretch();
-    auto& heading = Style::Label(box.GetTransform(), "Heading", key, Style::BodySize, {0, 1}, {0, Header}, Style::TitleGold);
-    Place(heading.GetGameObject(), {0, 1}, {1, 1}, {0, 1}, {-2 * Style::PanelPad, Header}, {Style::PanelPad, -12});
+    auto& heading = Style::Label(box.GetTransform(), "Heading", key, HeaderSize, {0, 1}, {0, Header}, Style::TitleGold);
+    Place(heading.GetGameObject(), {0, 1}, {1, 1}, {0, 1}, {-2 * HeaderPad, Header}, {HeaderPad, -12});
+    heading.Wrap = false;
     heading.Alignment = engine::TextAlignment::Left;
     heading.Bold = true;
-    auto& purse = Style::Label(box.GetTransform(), "Purse", "", Style::BodySize, {1, 1}, {260, Header}, Style::TitleGold);
-    Place(purse.GetGameObject(), {1, 1}, {1, 1}, {1, 1}, {260, Header}, {-Style::PanelPad, -12});
+    auto& purse = Style::Label(box.GetTransform(), "Purse", "", HeaderSize, {1, 1}, {140, Header}, Style::TitleGold);
+    Place(purse.GetGameObject(), {1, 1}, {1, 1}, {1, 1}, {140, Header}, {-HeaderPad, -12});
     purse.Alignment = engine::TextAlignment::Right;
     purse.Bold = true;
 
@@ -164,9 +167,13 @@ Trader& TraderBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     Place(previewBox, {0, 0}, {0, 1}, {0, 0}, {SideWidth, -(TopBar + StatsHeight + 2 * Style::Gap)},
           {Style::Gap, Style::Gap});
     auto& preview = previewBox.AddComponent<CharacterPreview>();
+    auto& worn = Style::Label(previewBox.GetTransform(), "Heading", "Inventory.Worn", HeaderSize, {0, 1}, {0, Header},
+                              Style::TitleGold);
+    Place(worn.GetGameObject(), {0, 1}, {1, 1}, {0, 1}, {-2 * HeaderPad, Header}, {HeaderPad, -12});
+    worn.Alignment = engine::TextAlignment::Left;
+    worn.Bold = true;
     auto& stand = Style::Fill(previewBox.GetTransform(), "Stand");
-    stand.GetComponent<engine::RectTransform>()->Stretch(Style::PanelPad * 0.5f, Style::PanelPad * 0.5f,
-                                                         Style::PanelPad * 0.5f, Style::PanelPad * 0.5f);
+    stand.GetComponent<engine::RectTransform>()->Stretch(HeaderPad, HeaderPad, Header, HeaderPad);
     auto& standLayout = stand.AddComponent<engine::GridLayout>();
     standLayout.CellSize = {ItemTile::Size, ItemTile::Size};
     standLayout.Spacing = {16, 16};
