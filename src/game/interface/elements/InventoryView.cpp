@@ -24,7 +24,7 @@ bool Wearable(ItemType type) {
 
 }  // namespace
 
-bool InventoryView::Equip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equipped, const ItemPtr& item, int bagSize) {
+bool InventoryView::Equip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equipped, ItemPtr item, int bagSize) {
     if (std::ranges::find(items, item) == items.end()) return false;
     const auto params = item->Params();
     if (params->Type == ItemType::Supply) {
@@ -63,7 +63,7 @@ bool InventoryView::Equip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equ
     return true;
 }
 
-bool InventoryView::Unequip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equipped, const ItemPtr& item) {
+bool InventoryView::Unequip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equipped, ItemPtr item) {
     if (std::ranges::find(equipped, item) == equipped.end()) return false;
     std::erase(equipped, item);
     Stash(items, item);

@@ -24,9 +24,10 @@ public:
     void Initialize(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equipped, int bagSize);
     void Refresh();
 
-    // Each false, with nothing changed, when the move is not allowed.
-    static bool Equip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equipped, const ItemPtr& item, int bagSize);
-    static bool Unequip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equipped, const ItemPtr& item);
+    // Each false, with nothing changed, when the move is not allowed. The item is held by value: it
+    // may be an entry of the list it leaves.
+    static bool Equip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equipped, ItemPtr item, int bagSize);
+    static bool Unequip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equipped, ItemPtr item);
 
 private:
     void Tap(const ItemPtr& item, bool worn);
