@@ -1,22 +1,22 @@
 // The commands of the meta-game screens: the map, the hero panel, the inventory and the skill tree.
 
+#include <algorithm>
 #include "app/tool/MetaScene.h"
 #include "app/tool/ToolSupport.h"
-#include <algorithm>
 
 #include "engine/core/Resources.h"
 #include "game/battle/Battle.h"
 #include "game/common/Extensions.h"
+#include "game/common/IsoTime.h"
+#include "game/common/Text.h"
 #include "game/data/Profile.h"
 #include "game/interface/Inventory.h"
 #include "game/interface/Map.h"
 #include "game/interface/Notification.h"
 #include "game/interface/Trader.h"
 #include "game/interface/elements/CharacterPreview.h"
-#include "game/interface/elements/ShopView.h"
-#include "game/common/IsoTime.h"
-#include "game/common/Text.h"
 #include "game/interface/elements/HeroState.h"
+#include "game/interface/elements/ShopView.h"
 #include "game/interface/elements/SkillButton.h"
 #include "game/interface/elements/SkillInfo.h"
 #include "game/interface/elements/SkillTreeSwitch.h"
@@ -110,7 +110,10 @@ Json SkillInfoJson(SkillButton* button) {
 Json ItemsJson(const std::vector<ItemPtr>& items) {
     auto out = Json::array();
     for (const auto& item : items)
-        out.push_back({{"Id", item->Id}, {"Count", item->Count}, {"Mod", static_cast<int>(item->Mod)}, {"ModLevel", item->ModLevel}});
+        out.push_back({{"Id", item->Id},
+                       {"Count", item->Count},
+                       {"Mod", static_cast<int>(item->Mod)},
+                       {"ModLevel", item->ModLevel}});
     return out;
 }
 
@@ -185,8 +188,7 @@ CommandTable MetaCommands() {
                       auto grade = ParseInt(action.substr(6));
                       if (!grade) throw UsageError("not a grade: " + action);
                       trader.SetGradeFilter(*grade);
-                  }
-                  else if (action.starts_with("type=")) trader.SetTypeFilter(action.substr(5));
+                  } else if (action.starts_with("type=")) trader.SetTypeFilter(action.substr(5));
                   else throw UsageError("unknown filter action " + action);
                   steps.push_back({{"Action", action},
                                    {"Trader", Ids(shop.Shown(ShopView::Side::Trader))},

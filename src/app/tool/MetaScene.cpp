@@ -34,8 +34,7 @@ void UseTexts(const std::string& file) {
     auto text = engine::ReadFileText(file);
     if (!text) throw std::runtime_error("Cannot read " + file);
     const auto texts = engine::ParseJson(*text);
-    for (const auto& [key, value] : texts.items())
-        engine::Localization::Override(key, value.get<std::string>());
+    for (const auto& [key, value] : texts.items()) engine::Localization::Override(key, value.get<std::string>());
 }
 
 }  // namespace
@@ -46,10 +45,8 @@ MetaScene::MetaScene(const Options& options, bool needsHero) {
     UseTexts(options.TextsFile);
     auto profile = Profile::Load();
     engine::Localization::SetLanguage(profile->Settings.Language);
-    if (options.Hero)
-        profile->LoadHero(*options.Hero);
-    else if (!profile->Heroes.empty())
-        profile->LoadHero(0);
+    if (options.Hero) profile->LoadHero(*options.Hero);
+    else if (!profile->Heroes.empty()) profile->LoadHero(0);
     if (needsHero && !Profile::Hero) throw std::runtime_error("No current hero.");
 
     engine::Analytics::Start(engine::DataFolder::Path(), "");

@@ -17,7 +17,8 @@ std::string IsoTime::Format(UtcMoment moment) {
 std::optional<UtcMoment> IsoTime::Parse(std::string_view text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
     const std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &used) != 6)
+    if (std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &used) !=
+        6)
         return std::nullopt;
     std::size_t at = static_cast<std::size_t>(used);
     int milliseconds = 0;

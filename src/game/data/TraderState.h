@@ -16,7 +16,8 @@ public:
     int Level = 0;
     std::string Timestamp;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Items", Items);
         v("Level", Level);
         v("Timestamp", Timestamp);

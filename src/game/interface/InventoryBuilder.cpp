@@ -76,8 +76,8 @@ SkillButton& BuildSkillButton(engine::Transform& grid, const Skill& skill, engin
     auto& icon = iconObject.AddComponent<engine::Image>();
     icon.Color = TileColor(skill);
     icon.RaycastTarget = false;
-    auto& initials = Style::Label(iconObject.GetTransform(), "Initials", "", Style::BodySize, {0.5f, 0.55f},
-                                  {Cell, 60});
+    auto& initials =
+        Style::Label(iconObject.GetTransform(), "Initials", "", Style::BodySize, {0.5f, 0.55f}, {Cell, 60});
     initials.SetText(Initials(skill.Id));
     initials.Bold = true;
     auto& level = Style::Label(object.GetTransform(), "Level", "", Style::SmallSize, {0.5f, 0}, {Cell - 16, 40},
@@ -136,7 +136,8 @@ SkillInfo& BuildSkillInfo(engine::Transform& area, HeroState& panel) {
     auto& inner = box.GetTransform();
 
     auto& iconObject = Style::Element(inner, "Icon", {0, 1}, {IconSize, IconSize});
-    iconObject.GetTransform().LocalPosition = {Style::PanelPad + IconSize * 0.5f, -Style::PanelPad * 0.75f - IconSize * 0.5f, 0};
+    iconObject.GetTransform().LocalPosition = {Style::PanelPad + IconSize * 0.5f,
+                                               -Style::PanelPad * 0.75f - IconSize * 0.5f, 0};
     auto& icon = iconObject.AddComponent<engine::Image>();
     icon.Color = Style::Plum;
     icon.RaycastTarget = false;
@@ -152,21 +153,24 @@ SkillInfo& BuildSkillInfo(engine::Transform& area, HeroState& panel) {
     info.Name = name;
 
     auto& description = Style::Label(inner, "Description", "", Style::SmallSize + 2, {0, 1}, {0, 0});
-    Area(description.GetGameObject(), TextLeft, Style::PanelPad,
-         Style::PanelPad * 0.75f + 76, Style::ButtonHeight + Style::PanelPad * 0.5f);
+    Area(description.GetGameObject(), TextLeft, Style::PanelPad, Style::PanelPad * 0.75f + 76,
+         Style::ButtonHeight + Style::PanelPad * 0.5f);
     description.Alignment = engine::TextAlignment::Left;
     description.MaxLines = 4;
     info.Description = description;
 
-    auto& price = Style::Label(inner, "Price", "", Style::BodySize, {0, 0}, {360, Style::ButtonHeight},
-                               Style::TitleGold);
-    price.GetTransform().LocalPosition = {Style::PanelPad + 180, Style::PanelPad * 0.5f + Style::ButtonHeight * 0.5f, 0};
+    auto& price =
+        Style::Label(inner, "Price", "", Style::BodySize, {0, 0}, {360, Style::ButtonHeight}, Style::TitleGold);
+    price.GetTransform().LocalPosition = {Style::PanelPad + 180, Style::PanelPad * 0.5f + Style::ButtonHeight * 0.5f,
+                                          0};
     price.Alignment = engine::TextAlignment::Left;
     price.Bold = true;
     info.Price = price;
 
-    auto& learn = Style::Button(inner, "LearnButton", "", Style::ButtonKind::Primary, {1, 0}, {320, Style::ButtonHeight});
-    learn.GetTransform().LocalPosition = {-Style::PanelPad - 160, Style::PanelPad * 0.5f + Style::ButtonHeight * 0.5f, 0};
+    auto& learn =
+        Style::Button(inner, "LearnButton", "", Style::ButtonKind::Primary, {1, 0}, {320, Style::ButtonHeight});
+    learn.GetTransform().LocalPosition = {-Style::PanelPad - 160, Style::PanelPad * 0.5f + Style::ButtonHeight * 0.5f,
+                                          0};
     info.LearnButton = learn;
     for (auto* child : learn.TargetGraphic->GetTransform().Children())
         if (auto* caption = child->GetGameObject().GetComponent<engine::Text>()) info.LearnCaption = *caption;
@@ -176,19 +180,22 @@ SkillInfo& BuildSkillInfo(engine::Transform& area, HeroState& panel) {
 
 // The switch between the views: its caption names the view it leads to.
 SkillTreeSwitch& BuildSwitch(engine::Transform& bar) {
-    auto& button = Style::Button(bar, "SkillTreeSwitch", "", Style::ButtonKind::Secondary, {1, 0.5f}, {340, Style::ButtonHeight});
+    auto& button =
+        Style::Button(bar, "SkillTreeSwitch", "", Style::ButtonKind::Secondary, {1, 0.5f}, {340, Style::ButtonHeight});
     button.GetTransform().LocalPosition = {-170 - Style::Gap, 0, 0};
     auto& view = button.GetGameObject().AddComponent<SkillTreeSwitch>();
     auto& face = button.TargetGraphic->GetTransform();
     for (auto* child : face.Children())
         if (child->GetGameObject().Name == "Label") child->GetGameObject().SetActive(false);
-    for (const auto& [name, key] : {std::pair{"ToSkills", "Inventory.Skills"}, std::pair{"ToItems", "Inventory.Items"}}) {
+    for (const auto& [name, key] :
+         {std::pair{"ToSkills", "Inventory.Skills"}, std::pair{"ToItems", "Inventory.Items"}}) {
         auto& caption = Style::Label(face, name, key, Style::ButtonTextSize, {0.5f, 0.5f}, {320, Style::ButtonHeight});
         caption.Bold = true;
         (std::string(name) == "ToSkills" ? view.InventoryObjects : view.SkillTreeObjects)
             .emplace_back(caption.GetGameObject());
     }
-    Bind(button, engine::Handle<SkillTreeSwitch>(view), static_cast<void (SkillTreeSwitch::*)()>(&SkillTreeSwitch::Switch));
+    Bind(button, engine::Handle<SkillTreeSwitch>(view),
+         static_cast<void (SkillTreeSwitch::*)()>(&SkillTreeSwitch::Switch));
     return view;
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
@@ -13,7 +14,6 @@
 #include "game/interface/Dialog.h"
 #include "game/interface/Inventory.h"
 #include "game/interface/Navigator.h"
-#include "engine/core/Localization.h"
 #include "game/interface/Notification.h"
 #include "game/interface/Style.h"
 #include "game/interface/Trader.h"
@@ -37,11 +37,11 @@ constexpr float PlayWidth = 300;
 // location the layout does not know (a downloaded balance may add one) stands at the far end.
 const std::map<std::string, Vector2>& Layout() {
     static const std::map<std::string, Vector2> layout{
-        {"Forest.Main.1", {260, 0.5f}},      {"Forest.Main.2", {600, 0.6f}},      {"Forest.Main.3", {940, 0.46f}},
-        {"Forest.Main.4", {1280, 0.6f}},     {"Forest.Main.5", {1620, 0.44f}},    {"Forest.Main.6", {1960, 0.58f}},
-        {"Forest.Main.7", {2300, 0.44f}},    {"Forest.Main.8", {2640, 0.56f}},    {"Forest.Insects.10", {440, 0.8f}},
-        {"Forest.Insects.1", {800, 0.3f}},   {"Forest.Insects.2", {1100, 0.26f}}, {"Forest.Rats.1", {1790, 0.8f}},
-        {"Forest.Rats.2", {2120, 0.82f}},    {"Forest.Shadow.1", {2880, 0.8f}},   {"Forest.Shadow.2", {3100, 0.5f}},
+        {"Forest.Main.1", {260, 0.5f}},    {"Forest.Main.2", {600, 0.6f}},      {"Forest.Main.3", {940, 0.46f}},
+        {"Forest.Main.4", {1280, 0.6f}},   {"Forest.Main.5", {1620, 0.44f}},    {"Forest.Main.6", {1960, 0.58f}},
+        {"Forest.Main.7", {2300, 0.44f}},  {"Forest.Main.8", {2640, 0.56f}},    {"Forest.Insects.10", {440, 0.8f}},
+        {"Forest.Insects.1", {800, 0.3f}}, {"Forest.Insects.2", {1100, 0.26f}}, {"Forest.Rats.1", {1790, 0.8f}},
+        {"Forest.Rats.2", {2120, 0.82f}},  {"Forest.Shadow.1", {2880, 0.8f}},   {"Forest.Shadow.2", {3100, 0.5f}},
     };
     return layout;
 }
@@ -141,7 +141,10 @@ MapLocation& BuildMarker(engine::Transform& map, const std::string& id, Vector2 
         if (!m || !face || !glyph || !padlock) return;
         const bool locked = shown != "5";
         face.Get()->Color = locked ? Color::FromBytes(120, 112, 136) : Style::Gold;
-        glyph.Get()->SetText(shown == "Lock" ? "" : locked ? "\u2620" : m->State == MapNodeState::Completed ? "\u2713" : "\u2694");
+        glyph.Get()->SetText(shown == "Lock"                       ? ""
+                             : locked                              ? "\u2620"
+                             : m->State == MapNodeState::Completed ? "\u2713"
+                                                                   : "\u2694");
         glyph.Get()->Color = locked ? Style::Cream : Style::Ink;
         padlock.Get()->SetActive(shown == "Lock");
     };
@@ -225,7 +228,8 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
     trader.OnClick.AddListener([] { Trader::Instance->Open(); });
     auto& quests = RowButton(row.GetTransform(), "QuestsButton", "Map.Quests");
     Badge(quests, "Quest");
-    quests.OnClick.AddListener([] { Dialog::Instance->ShowMessage(engine::Localization::Localize("Map.Soon"), nullptr, nullptr); });
+    quests.OnClick.AddListener(
+        [] { Dialog::Instance->ShowMessage(engine::Localization::Localize("Map.Soon"), nullptr, nullptr); });
     RowButton(row.GetTransform(), "InventoryButton", "Map.Inventory").OnClick.AddListener([] {
         Inventory::Instance->Open(false);
     });
@@ -250,8 +254,8 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
     const struct {
         const char* Name;
         void (Map::*Action)();
-    } controls[] = {{"Reset", &Map::Reset}, {"AddGold", &Map::AddGold}, {"AddExp", &Map::AddExp},
-                    {"UnlockMap", &Map::UnlockMap}};
+    } controls[] = {
+        {"Reset", &Map::Reset}, {"AddGold", &Map::AddGold}, {"AddExp", &Map::AddExp}, {"UnlockMap", &Map::UnlockMap}};
     for (const auto& control : controls) {
         auto& button = Style::Button(tests.GetTransform(), control.Name, "", Style::ButtonKind::Danger, {0.5f, 0.5f},
                                      {300, Style::ButtonHeight});

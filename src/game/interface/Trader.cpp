@@ -30,11 +30,13 @@ int Trader::GetItemsLevel(const std::vector<std::string>& completedLocations) {
 TraderStatePtr Trader::StoredState() {
     if (!SecureStorage::HasKey(StorageKey)) return nullptr;
     try {
-        auto state = std::make_shared<TraderState>(engine::ReadJsonText<TraderState>(SecureStorage::GetString(StorageKey).value_or("")));
+        auto state = std::make_shared<TraderState>(
+            engine::ReadJsonText<TraderState>(SecureStorage::GetString(StorageKey).value_or("")));
         if (!IsoTime::Parse(state->Timestamp)) throw std::runtime_error("Timestamp: not a UTC date and time");
         return state;
     } catch (const std::exception& error) {
-        engine::Log::Warning(std::string("The stored trader stock could not be read; a new one is drawn: ") + error.what());
+        engine::Log::Warning(std::string("The stored trader stock could not be read; a new one is drawn: ") +
+                             error.what());
         return nullptr;
     }
 }
@@ -51,7 +53,8 @@ void Trader::OnDestroy() {
 TraderStatePtr Trader::NewStock(int level) {
     auto state = std::make_shared<TraderState>();
     for (const auto& params : GameParams::Instance->Items.value_or(std::vector<ItemParamsPtr>{})) {
-        if (params->Level > level || params->Rarity < ItemRarity::Common || params->HasTag(ItemTag::NotForSale)) continue;
+        if (params->Level > level || params->Rarity < ItemRarity::Common || params->HasTag(ItemTag::NotForSale))
+            continue;
         if (auto* chance = params->FindProperty(PropertyId::ShopChance); chance && !CRandom::Chance(chance->ValueInt))
             continue;
         auto item = std::make_shared<Item>(params->Id, 1);

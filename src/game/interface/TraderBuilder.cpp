@@ -92,17 +92,20 @@ engine::Button& SmallButton(engine::Transform& parent, const std::string& name, 
 void BuildFilters(engine::Transform& bar, Trader& trader) {
     const engine::Handle<Trader> self(trader);
     auto& row = Style::Row(bar, "Filters", {4 * ChoiceWidth + 3 * 12 + 24 + 240, Style::ButtonHeight}, 12);
-    Place(row.GetGameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {4 * ChoiceWidth + 3 * 12 + 24 + 240, Style::ButtonHeight},
-          {-Style::Gap, 0});
+    Place(row.GetGameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
+          {4 * ChoiceWidth + 3 * 12 + 24 + 240, Style::ButtonHeight}, {-Style::Gap, 0});
     auto& group = row.GetGameObject().AddComponent<engine::ToggleGroup>();
     const struct {
         const char* Name;
         const char* Key;
         const char* Type;
-    } types[] = {{"AllTypes", "Trader.All", ""}, {"Weapon", "Trader.Weapons", "Weapon"},
-                 {"Armor", "Trader.Armour", "Armor"}, {"Supply", "Trader.Supplies", "Supply"}};
+    } types[] = {{"AllTypes", "Trader.All", ""},
+                 {"Weapon", "Trader.Weapons", "Weapon"},
+                 {"Armor", "Trader.Armour", "Armor"},
+                 {"Supply", "Trader.Supplies", "Supply"}};
     for (const auto& type : types) {
-        auto& toggle = Style::Choice(row.GetTransform(), type.Name, "", {0.5f, 0.5f}, {ChoiceWidth, Style::ButtonHeight}, group);
+        auto& toggle =
+            Style::Choice(row.GetTransform(), type.Name, "", {0.5f, 0.5f}, {ChoiceWidth, Style::ButtonHeight}, group);
         for (auto* child : toggle.GetTransform().Children())
             if (auto* text = child->GetGameObject().GetComponent<engine::Text>()) {
                 text->FontSize = ChoiceTextSize;

@@ -47,18 +47,18 @@ TEST_F(HeroStateTest, ComparisonsShowTheNewValueInTheColourOfTheChange) {
         bool HigherIsBetter;
         const char* Expected;
     };
-    for (const auto& c : {Case{100, 120, true, "100 > <color=#00FF00>120</color>"},
-                          Case{120, 100, true, "120 > <color=orange>100</color>"},
-                          Case{20, 25, false, "20 > <color=orange>25</color>"},
-                          Case{25, 20, false, "25 > <color=#00FF00>20</color>"},
-                          Case{-50, -50, true, "-50"}, Case{7, 7.0000001f, false, "7"}})
+    for (const auto& c :
+         {Case{100, 120, true, "100 > <color=#00FF00>120</color>"},
+          Case{120, 100, true, "120 > <color=orange>100</color>"}, Case{20, 25, false, "20 > <color=orange>25</color>"},
+          Case{25, 20, false, "25 > <color=#00FF00>20</color>"}, Case{-50, -50, true, "-50"},
+          Case{7, 7.0000001f, false, "7"}})
         EXPECT_EQ(HeroState::CompareEx(c.A, c.B, c.HigherIsBetter), c.Expected) << c.A << " " << c.B;
     EXPECT_EQ(HeroState::Compare(-50, -40), "<color=yellow>>></color> -40");
     EXPECT_EQ(HeroState::Compare(-50, -50), "-50");
     EXPECT_EQ(HeroState::Compare(std::string("a"), std::string("b")), "<color=yellow>>></color> b");
     // Texts lose their tags; the colour follows the values, not the texts.
-    EXPECT_EQ(HeroState::CompareEx("<color=#FFFFFF>8-10</color>", "<color=#FFFFFF>8-10</color>/<color=#FF6A2B>3</color>",
-                                   18, 24, true),
+    EXPECT_EQ(HeroState::CompareEx("<color=#FFFFFF>8-10</color>",
+                                   "<color=#FFFFFF>8-10</color>/<color=#FF6A2B>3</color>", 18, 24, true),
               "8-10 > <color=#00FF00>8-10/3</color>");
     EXPECT_EQ(HeroState::CompareEx("<color=#FFFFFF>0</color>", "<color=#FFFFFF>0</color>", 0, 5, true),
               "<color=#FFFFFF>0</color>");
@@ -125,9 +125,10 @@ TEST_F(HeroStateTest, TheShortPanelPicksItsThirdLineByTheSelectedItem) {
         const char* Key;
         const char* Value;
     };
-    for (const auto& c : {Case{nullptr, "State.Resistance", "<color=#FFFFFF>0</color>"}, Case{"Sword", "State.Blocking", "0"},
-                          Case{"Shield", "State.Blocking", "0"}, Case{"Apple", "State.Resistance", "<color=#FFFFFF>0</color>"},
-                          Case{"Bow", "PropertyId.ChargeSpeed", "120"}}) {
+    for (const auto& c :
+         {Case{nullptr, "State.Resistance", "<color=#FFFFFF>0</color>"}, Case{"Sword", "State.Blocking", "0"},
+          Case{"Shield", "State.Blocking", "0"}, Case{"Apple", "State.Resistance", "<color=#FFFFFF>0</color>"},
+          Case{"Bow", "PropertyId.ChargeSpeed", "120"}}) {
         auto item = c.Selected ? MakeItem(c.Selected) : nullptr;
         auto lines = HeroState::BuildLines(base, base, 0, true, item.get());
         ASSERT_EQ(lines.size(), 5u);

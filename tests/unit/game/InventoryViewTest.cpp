@@ -25,7 +25,8 @@ protected:
 
     static std::vector<std::string> Ids(const std::vector<ItemPtr>& items) {
         std::vector<std::string> ids;
-        for (const auto& item : items) ids.push_back(item->Id + (item->Count > 1 ? "x" + std::to_string(item->Count) : ""));
+        for (const auto& item : items)
+            ids.push_back(item->Id + (item->Count > 1 ? "x" + std::to_string(item->Count) : ""));
         return ids;
     }
     ItemPtr InStash(const std::string& id) const {
@@ -79,8 +80,8 @@ TEST_F(InventoryViewTest, OneOfAStackIsWornAndWhatComesOffStacksInTheStash) {
 }
 
 TEST_F(InventoryViewTest, TheBagHoldsSixStacksOfSupplies) {
-    items = {MakeItem("Apple", 3), MakeItem("Pear"), MakeItem("Plum"), MakeItem("Fig"), MakeItem("Date"),
-             MakeItem("Lime"), MakeItem("Kiwi")};
+    items = {MakeItem("Apple", 3), MakeItem("Pear"), MakeItem("Plum"), MakeItem("Fig"),
+             MakeItem("Date"),     MakeItem("Lime"), MakeItem("Kiwi")};
     equipped = {MakeItem("Sword"), MakeItem("Apple", 2)};
     EXPECT_TRUE(Equip("Apple"));
     EXPECT_EQ(Ids(equipped), (std::vector<std::string>{"Sword", "Applex5"}));

@@ -123,8 +123,10 @@ TEST_F(SkillTreeTest, PlaceholdersTakeTheNumbersOfTheDescribedLevel) {
 
 TEST_F(SkillTreeTest, PricesFollowThePowerCurve) {
     for (int level = 0; level < 5; ++level) {
-        EXPECT_EQ(SkillInfo::GetExpPrice(SkillId::Constitution, level), (std::array{500, 1625, 3237, 5278, 7713})[level]);
-        EXPECT_EQ(SkillInfo::GetExpPrice(SkillId::ConstitutionUp, level), (std::array{250, 812, 1618, 2639, 3856})[level]);
+        EXPECT_EQ(SkillInfo::GetExpPrice(SkillId::Constitution, level),
+                  (std::array{500, 1625, 3237, 5278, 7713})[level]);
+        EXPECT_EQ(SkillInfo::GetExpPrice(SkillId::ConstitutionUp, level),
+                  (std::array{250, 812, 1618, 2639, 3856})[level]);
     }
 }
 

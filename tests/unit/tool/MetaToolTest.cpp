@@ -12,7 +12,9 @@ using engine::Json;
 class MetaToolTest : public testsupport::ToolFixture {
 protected:
     std::string Data() const { return "--data-dir " + (folder.Path() / "data").string() + " "; }
-    void StoreProfile(const std::string& json) { ASSERT_EQ(Tool(Data() + "prefs-set Profile '" + json + "'").Status, 0); }
+    void StoreProfile(const std::string& json) {
+        ASSERT_EQ(Tool(Data() + "prefs-set Profile '" + json + "'").Status, 0);
+    }
     Json Run(const std::string& args) {
         auto run = Tool(Data() + args);
         EXPECT_EQ(run.Status, 0) << run.Err;
@@ -60,7 +62,8 @@ TEST_F(MetaToolTest, PlayStartsTheBattleOnlyWhereTheMarkerIsNotLocked) {
     EXPECT_EQ(played["Scene"], "Battle");
     EXPECT_EQ(played["BattleLocation"], "Forest.Main.1");
     EXPECT_EQ(played["LastLocation"], "Forest.Main.1");
-    EXPECT_EQ(played["Events"].back(), (Json{{"Event", "EnterLocation"}, {"Parameters", {{"Location", "Forest.Main.1"}}}}));
+    EXPECT_EQ(played["Events"].back(),
+              (Json{{"Event", "EnterLocation"}, {"Parameters", {{"Location", "Forest.Main.1"}}}}));
     EXPECT_EQ(Run("profile")["LastLocation"], "Forest.Main.1");
 }
 

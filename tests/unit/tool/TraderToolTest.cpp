@@ -26,7 +26,9 @@ class TraderToolTest : public testsupport::ToolFixture {
 protected:
     void SetUp() override { params = Write("params.json", Params); }
 
-    std::string Options() const { return "--params " + params + " --data-dir " + (folder.Path() / "data").string() + " "; }
+    std::string Options() const {
+        return "--params " + params + " --data-dir " + (folder.Path() / "data").string() + " ";
+    }
     void StoreProfile(const std::string& json) {
         ASSERT_EQ(Tool(Options() + "prefs-set Profile '" + json + "'").Status, 0);
     }
@@ -42,13 +44,17 @@ protected:
     }
     static std::vector<std::string> Ids(const Json& items) {
         std::vector<std::string> ids;
-        for (const auto& item : items) ids.push_back(item.is_string() ? item.get<std::string>() : item["Id"].get<std::string>());
+        for (const auto& item : items)
+            ids.push_back(item.is_string() ? item.get<std::string>() : item["Id"].get<std::string>());
         return ids;
     }
     static std::string Completed(std::initializer_list<const char*> ids) {
         std::string entries;
-        for (const char* id : ids) entries += std::string(entries.empty() ? "" : ",") + R"({"Id":")" + id + R"(","Visits":1,"Completed":true})";
-        return R"({"Heroes":[{"Name":"Ayla"}],"Items":[{"Id":"Gold","Count":150}],"Statistics":{"Locations":[)" + entries + "]}}";
+        for (const char* id : ids)
+            entries +=
+                std::string(entries.empty() ? "" : ",") + R"({"Id":")" + id + R"(","Visits":1,"Completed":true})";
+        return R"({"Heroes":[{"Name":"Ayla"}],"Items":[{"Id":"Gold","Count":150}],"Statistics":{"Locations":[)" +
+               entries + "]}}";
     }
 
     std::string params;
@@ -132,7 +138,8 @@ TEST_F(TraderToolTest, TradesMoveOneUnitWhenThePayerHasEnough) {
     EXPECT_EQ(Run("profile")["Items"], bought["Bag"]);
 
     // The trader's purse is checked too: 188 does not pay for the 200 a sword would bring at half price.
-    auto rich = Write("rich.json", std::string(Params).replace(std::string(Params).find("\"Price\":30"), 10, "\"Price\":400"));
+    auto rich =
+        Write("rich.json", std::string(Params).replace(std::string(Params).find("\"Price\":30"), 10, "\"Price\":400"));
     auto run = Tool("--params " + rich + " --data-dir " + (folder.Path() / "data").string() +
                     " trade sell Buckler 2030-01-01T00:02:00Z");
     ASSERT_EQ(run.Status, 0) << run.Err;
@@ -140,7 +147,8 @@ TEST_F(TraderToolTest, TradesMoveOneUnitWhenThePayerHasEnough) {
 }
 
 TEST_F(TraderToolTest, FiltersCombineGradeAndTypeOnBothLists) {
-    StoreProfile(R"({"Heroes":[{"Name":"Ayla"}],"Statistics":{"Locations":[{"Id":"Forest.Main.6","Visits":1,"Completed":true}]},
+    StoreProfile(
+        R"({"Heroes":[{"Name":"Ayla"}],"Statistics":{"Locations":[{"Id":"Forest.Main.6","Visits":1,"Completed":true}]},
                     "Items":[{"Id":"Gold","Count":5},{"Id":"Cap","Count":1},{"Id":"Sword","Count":1}]})");
     auto steps = Run("trader-filter 2030-01-01T00:00:00Z type=Armor grade=1 type=- grade=- type=Weapon")["Steps"];
     ASSERT_EQ(steps.size(), 5u);
@@ -166,7 +174,8 @@ TEST_F(TraderToolTest, ThePreviewPutsTheSelectedPieceInPlaceOfTheOneWorn) {
     EXPECT_EQ(preview["Panel"]["Lines"][2]["Key"], "State.Resistance");
     EXPECT_NE(preview["Panel"]["Lines"][2]["Value"].get<std::string>().find(" > "), std::string::npos);
 
-    preview = Run(R"(trader-preview '{"Hero":{"Equipped":[{"Id":"Cap","Count":1}]},"Selected":{"Id":"Apple","Count":1}}')");
+    preview =
+        Run(R"(trader-preview '{"Hero":{"Equipped":[{"Id":"Cap","Count":1}]},"Selected":{"Id":"Apple","Count":1}}')");
     EXPECT_EQ(preview["PreviewEquipped"], (Json{"Cap"}));
     EXPECT_FALSE(preview["Compare"]);
 }

@@ -54,7 +54,8 @@ float DamageSum(const CreatureState& state) {
 }
 
 std::string WeightText(const CreatureState& state) {
-    return FixedText(static_cast<float>(state.Weight) / 10, 1) + "/" + FixedText(static_cast<float>(state.WeightMax) / 10, 1);
+    return FixedText(static_cast<float>(state.Weight) / 10, 1) + "/" +
+           FixedText(static_cast<float>(state.WeightMax) / 10, 1);
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -71,10 +72,8 @@ void Colorize(std::vector<HeroState::Line>& lines, const std::string& key, const
     auto* value = ValueOf(lines, key);
     if (!value) return;
     static const std::string physical = ElementColors::Hex(ElementId::Physic);
-    if (value->find(physical) != std::string::npos)
-        ReplaceAll(*value, physical, code);
-    else
-        *value = "<color=#" + code + ">" + *value + "</color>";
+    if (value->find(physical) != std::string::npos) ReplaceAll(*value, physical, code);
+    else *value = "<color=#" + code + ">" + *value + "</color>";
 }
 
 // A bow's charge speed, 0 with a warning when the bow has none.
@@ -92,10 +91,10 @@ HeroState::Line ShortThirdLine(std::vector<HeroState::Line>& lines, const Item* 
     if (!selected->IsBow()) return line("State.Resistance");
     int chosen = ChargeSpeedOf(*selected);
     ItemPtr equipped = Profile::Hero ? Profile::Hero->Weapon() : nullptr;
-    std::string value = equipped && equipped->IsBow()
-                            ? HeroState::CompareEx(static_cast<float>(ChargeSpeedOf(*equipped)),
-                                                   static_cast<float>(chosen), true)
-                            : std::to_string(chosen);
+    std::string value =
+        equipped && equipped->IsBow()
+            ? HeroState::CompareEx(static_cast<float>(ChargeSpeedOf(*equipped)), static_cast<float>(chosen), true)
+            : std::to_string(chosen);
     return {"PropertyId.ChargeSpeed", value};
 }
 
@@ -107,9 +106,7 @@ std::string HeroState::ChangeColor(float a, float b, bool higherIsBetter) {
     return Unchanged;
 }
 
-std::string HeroState::Compare(float a, float b) {
-    return Approximately(a, b) ? NumberText(a) : Arrow + NumberText(b);
-}
+std::string HeroState::Compare(float a, float b) { return Approximately(a, b) ? NumberText(a) : Arrow + NumberText(b); }
 
 std::string HeroState::Compare(const std::string& a, const std::string& b) { return a == b ? b : Arrow + b; }
 
@@ -135,7 +132,8 @@ std::vector<HeroState::Line> HeroState::BuildLines(const CreatureState& s, const
         {"State.Stamina", CompareEx(f(s.StaminaMax), f(n.StaminaMax), true)},
         {"State.StaminaRecovery", CompareEx(f(s.StaminaRecovery), f(n.StaminaRecovery), true) + perSecond},
         {"State.StaminaRecoveryInBlock", Compare(f(s.StaminaRecoveryInBlock), f(n.StaminaRecoveryInBlock)) + "%"},
-        {"State.Resistance", CompareEx(Texts(s.Resistance), Texts(n.Resistance), ResistanceSum(s), ResistanceSum(n), true)},
+        {"State.Resistance",
+         CompareEx(Texts(s.Resistance), Texts(n.Resistance), ResistanceSum(s), ResistanceSum(n), true)},
         {"State.Damage", CompareEx(Texts(s.Damage), Texts(n.Damage), DamageSum(s), DamageSum(n), true)},
         {"State.DamageStamina", CompareEx(f(s.Fatigue), f(n.Fatigue), false)},
         {"State.CriticalChance", CompareEx(f(s.CriticalChance), f(n.CriticalChance), true) + "%"},

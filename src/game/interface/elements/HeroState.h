@@ -45,8 +45,8 @@ public:
 
     // The lines a refresh shows, for the state before and after a change (the same state twice for
     // one hero).
-    static std::vector<Line> BuildLines(const CreatureState& state, const CreatureState& next, int exp,
-                                        bool shortMode, const Item* selected);
+    static std::vector<Line> BuildLines(const CreatureState& state, const CreatureState& next, int exp, bool shortMode,
+                                        const Item* selected);
 
     // The new value after a yellow ">>" when it differs, else the value.
     static std::string Compare(float a, float b);

@@ -14,7 +14,7 @@ engine::Text& Column(engine::Transform& parent, const char* name, float left, fl
                      engine::TextAlignment alignment, engine::Color color, int size) {
     auto& text = Style::Label(parent, name, "", size, {0.5f, 0.5f}, {0, 0}, color);
     text.GetGameObject().GetComponent<engine::RectTransform>()->Stretch(left, right, Style::PanelPad * 0.75f,
-                                                                         Style::PanelPad * 0.75f);
+                                                                        Style::PanelPad * 0.75f);
     text.Alignment = alignment;
     text.Wrap = false;
     return text;

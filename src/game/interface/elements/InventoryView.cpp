@@ -12,10 +12,8 @@ bool SameStack(const Item& a, const Item& b) { return a.Id == b.Id && a.Mod == b
 
 void Stash(std::vector<ItemPtr>& items, const ItemPtr& item) {
     auto stack = std::ranges::find_if(items, [&](const ItemPtr& held) { return SameStack(*held, *item); });
-    if (stack != items.end())
-        (*stack)->Count += item->Count;
-    else
-        items.push_back(item);
+    if (stack != items.end()) (*stack)->Count += item->Count;
+    else items.push_back(item);
 }
 
 bool Wearable(ItemType type) {
@@ -28,9 +26,8 @@ bool InventoryView::Equip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equ
     if (std::ranges::find(items, item) == items.end()) return false;
     const auto params = item->Params();
     if (params->Type == ItemType::Supply) {
-        const auto carried = std::ranges::count_if(equipped, [](const ItemPtr& held) {
-            return held->Params()->Type == ItemType::Supply;
-        });
+        const auto carried = std::ranges::count_if(
+            equipped, [](const ItemPtr& held) { return held->Params()->Type == ItemType::Supply; });
         auto stack = std::ranges::find_if(equipped, [&](const ItemPtr& held) { return SameStack(*held, *item); });
         if (stack != equipped.end()) {
             (*stack)->Count += item->Count;
@@ -80,7 +77,8 @@ void InventoryView::Initialize(std::vector<ItemPtr>& items, std::vector<ItemPtr>
 void InventoryView::Refresh() {
     if (!_items) return;
     const engine::Handle<InventoryView> self(this);
-    for (auto [grid, list, worn] : {std::tuple{EquippedGrid.Get(), _equipped, true}, std::tuple{StashGrid.Get(), _items, false}}) {
+    for (auto [grid, list, worn] :
+         {std::tuple{EquippedGrid.Get(), _equipped, true}, std::tuple{StashGrid.Get(), _items, false}}) {
         if (!grid) continue;
         Extensions::Clear(grid->GetTransform());
         for (const auto& item : *list) {

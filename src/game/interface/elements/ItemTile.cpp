@@ -61,7 +61,8 @@ engine::GameObject& ItemTile::Build(engine::Transform& parent, const Item& item,
     caption.GetTransform().LocalPosition = {0, 30, 0};
     caption.SetText(name);
     caption.MaxLines = 2;
-    auto& grade = Style::Label(object.GetTransform(), "Grade", "", Style::SmallSize, {0, 1}, {40, 36}, Style::TitleGold);
+    auto& grade =
+        Style::Label(object.GetTransform(), "Grade", "", Style::SmallSize, {0, 1}, {40, 36}, Style::TitleGold);
     grade.GetTransform().LocalPosition = {24, -20, 0};
     grade.SetText(params->Grade());
     grade.Bold = true;

@@ -74,7 +74,8 @@ void MapArt::Record(engine::DrawList& list, const engine::UiNode& node) {
     };
     std::vector<Tree> trees;
     for (int i = 0, count = static_cast<int>(r.width / 14); i < count; ++i) {
-        Tree tree{{scatter.Next(0, r.width), scatter.Next(0.16f, 1.02f)}, scatter.Next(70, 130), scatter.Next(0.75f, 1.1f)};
+        Tree tree{
+            {scatter.Next(0, r.width), scatter.Next(0.16f, 1.02f)}, scatter.Next(70, 130), scatter.Next(0.75f, 1.1f)};
         if (clear(tree.Foot)) trees.push_back(tree);
     }
     // The far ones first: those lower on the map stand in front.
@@ -82,7 +83,10 @@ void MapArt::Record(engine::DrawList& list, const engine::UiNode& node) {
     for (const auto& [foot, height, shade] : trees) {
         const float h = height / r.height;
         const float w = height * 0.36f;
-        fill({{foot.x - 5, foot.y}, {foot.x + 5, foot.y}, {foot.x + 5, foot.y + h * 0.25f}, {foot.x - 5, foot.y + h * 0.25f}},
+        fill({{foot.x - 5, foot.y},
+              {foot.x + 5, foot.y},
+              {foot.x + 5, foot.y + h * 0.25f},
+              {foot.x - 5, foot.y + h * 0.25f}},
              engine::Color::FromBytes(70, 48, 36));
         const engine::Color leaves{0.09f * shade, 0.27f * shade, 0.18f * shade, 1};
         for (int tier = 0; tier < 3; ++tier) {

@@ -46,12 +46,9 @@ void MapLocation::Refresh() {
     _started = true;
     const Location& location = BalanceLocation(LocationId);
     const auto& profile = *Profile::Instance;
-    if (CompletedIn(profile, LocationId))
-        State = MapNodeState::Completed;
-    else if (location.UnlockedBy.empty() || CompletedIn(profile, location.UnlockedBy))
-        State = MapNodeState::Ready;
-    else
-        State = MapNodeState::Locked;
+    if (CompletedIn(profile, LocationId)) State = MapNodeState::Completed;
+    else if (location.UnlockedBy.empty() || CompletedIn(profile, location.UnlockedBy)) State = MapNodeState::Ready;
+    else State = MapNodeState::Locked;
     const bool locked = State == MapNodeState::Locked;
     if (auto* spring = Spring.Get()) spring->Period = locked ? static_cast<float>(CRandom::Next(360)) : 0;
     if (auto* projector = Projector.Get()) projector->Color = locked ? ColorLocked : ColorReady;

@@ -35,7 +35,6 @@ void Take(std::vector<ItemPtr>& items, const Item& item, int count) {
     if (held->Count <= 0) std::erase(items, held);
 }
 
-
 }  // namespace
 
 int ShopView::BuyPrice(const Item& item) { return item.Params()->Price; }
@@ -58,7 +57,9 @@ void ShopView::Initialize(std::vector<ItemPtr>& trader, std::vector<ItemPtr>& ba
     ShowSelection();
 }
 
-void ShopView::SetFilter(Side side, Filter filter) { (side == Side::Trader ? _traderFilter : _bagFilter) = std::move(filter); }
+void ShopView::SetFilter(Side side, Filter filter) {
+    (side == Side::Trader ? _traderFilter : _bagFilter) = std::move(filter);
+}
 
 std::vector<ItemPtr> ShopView::Shown(Side side) const {
     std::vector<ItemPtr> shown;
@@ -74,9 +75,10 @@ void ShopView::Refresh(Side side) {
     if (grid) {
         Extensions::Clear(grid->GetTransform());
         for (const auto& item : Shown(side))
-            ItemTile::Build(grid->GetTransform(), *item, item == SelectedItem, [self = engine::Handle<ShopView>(this), item, side] {
-                if (auto* view = self.Get()) view->Select(item, side);
-            });
+            ItemTile::Build(grid->GetTransform(), *item, item == SelectedItem,
+                            [self = engine::Handle<ShopView>(this), item, side] {
+                                if (auto* view = self.Get()) view->Select(item, side);
+                            });
     }
     if (auto* purse = (side == Side::Trader ? TraderPurse : BagPurse).Get())
         purse->SetText(std::to_string(Purse(List(side))));
@@ -94,8 +96,7 @@ void ShopView::Select(const ItemPtr& item, Side side) {
 void ShopView::ShowSelection() {
     auto* item = SelectedItem.get();
     if (auto* name = SelectedName.Get()) {
-        if (!item)
-            name->SetText("");
+        if (!item) name->SetText("");
         else {
             const bool buying = SelectedSide == Side::Trader;
             name->SetText(ItemTile::Name(*item) + "  <color=#FFD678>" +

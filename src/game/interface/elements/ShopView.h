@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/Item.h"

@@ -68,10 +68,19 @@ int SkillInfo::GetExpPrice(SkillId id, int level) {
 std::string SkillInfo::ToRoman(int number) {
     if (number < 0 || number > 3999)
         throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'number')");
-    static constexpr std::array<std::pair<int, const char*>, 13> symbols{{{1000, "M"}, {900, "CM"}, {500, "D"},
-                                                                         {400, "CD"}, {100, "C"}, {90, "XC"},
-                                                                         {50, "L"}, {40, "XL"}, {10, "X"},
-                                                                         {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}}};
+    static constexpr std::array<std::pair<int, const char*>, 13> symbols{{{1000, "M"},
+                                                                          {900, "CM"},
+                                                                          {500, "D"},
+                                                                          {400, "CD"},
+                                                                          {100, "C"},
+                                                                          {90, "XC"},
+                                                                          {50, "L"},
+                                                                          {40, "XL"},
+                                                                          {10, "X"},
+                                                                          {9, "IX"},
+                                                                          {5, "V"},
+                                                                          {4, "IV"},
+                                                                          {1, "I"}}};
     std::string roman;
     for (const auto& [value, symbol] : symbols)
         for (; number >= value; number -= value) roman += symbol;
@@ -184,10 +193,8 @@ void SkillInfo::Select(SkillId id, std::shared_ptr<const engine::Sprite> sprite)
 }
 
 void SkillInfo::ApplySkill(Hero& hero) const {
-    if (auto stored = hero.Skills.find(_id); stored != hero.Skills.end())
-        ++stored->second;
-    else
-        hero.Skills.Add(_id, 0);
+    if (auto stored = hero.Skills.find(_id); stored != hero.Skills.end()) ++stored->second;
+    else hero.Skills.Add(_id, 0);
     hero.UpdateState(0, true);
 }
 
