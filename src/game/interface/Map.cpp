@@ -69,6 +69,18 @@ void Map::OnOpen() {
     marker.Select();
     // A toggle already on fires nothing: the selection is made here as well.
     SelectLocation(marker.LocationId);
+    ScrollTo(marker);
+}
+
+void Map::ScrollTo(const MapLocation& marker) {
+    auto* view = ScrollView.Get();
+    auto* content = ScrollContent.Get();
+    if (!view || !content) return;
+    const float viewWidth = view->GetRect().width;
+    const float contentWidth = content->GetRect().width;
+    const float x = marker.GetTransform().LocalPosition.x;
+    auto& position = content->GetTransform().LocalPosition;
+    position.x = std::clamp(viewWidth * 0.5f - x, std::min(0.0f, viewWidth - contentWidth), 0.0f);
 }
 
 void Map::SelectLocation(const std::string& locationId) {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/interface/BaseInterface.h"
 #include "game/interface/elements/MapLocation.h"
 
@@ -20,6 +21,9 @@ public:
     std::vector<engine::Handle<MapLocation>> Locations;
     engine::Handle<engine::Button> PlayButton;
     engine::Handle<engine::GameObject> TestButtons;
+    // The scrolling forest: the map opens scrolled to the selected marker.
+    engine::Handle<engine::RectTransform> ScrollView;
+    engine::Handle<engine::RectTransform> ScrollContent;
 
     static inline Map* Instance = nullptr;
     // Whether the developer controls show; debug builds and --dev set it.
@@ -47,6 +51,7 @@ protected:
 
 private:
     MapLocation& Marker(const std::string& locationId) const;
+    void ScrollTo(const MapLocation& marker);
 
     engine::Handle<MapLocation> _location;
 };

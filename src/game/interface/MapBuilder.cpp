@@ -200,6 +200,8 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
     auto& content = Style::Element(viewport.GetTransform(), "Forest", {0, 0.5f}, {MapWidth, 0});
     Place(content, {0, 0}, {0, 1}, {0, 0.5f}, {MapWidth, 0}, {0, 0});
     list.Content = *content.GetComponent<engine::RectTransform>();
+    map.ScrollView = *viewport.GetComponent<engine::RectTransform>();
+    map.ScrollContent = *content.GetComponent<engine::RectTransform>();
     auto& art = content.AddComponent<MapArt>();
     art.RaycastTarget = false;
 
