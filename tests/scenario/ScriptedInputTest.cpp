@@ -81,6 +81,9 @@ TEST_F(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumber) {
         {"{\"t\":1,\"key\":\"B\",\"state\":\"held\"}", "state"},
         {"{\"t\":1,\"key\":\"B\",\"finger\":0}", "unexpected member \"finger\""},
         {"{\"t\":1,\"tap\":[1,2],\"when\":3}", "unexpected member \"when\""},
+        {"{\"t\":1,\"press\":\"\"}", "path of a control"},
+        {"{\"t\":1,\"press\":3}", "path of a control"},
+        {"{\"t\":1,\"press\":\"Map/PlayButton\",\"finger\":0}", "unexpected member \"finger\""},
     };
     for (const auto& c : cases) {
         try {
@@ -94,11 +97,25 @@ TEST_F(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumber) {
     }
 }
 
+TEST_F(ScriptedInputTest, APressWithNothingToPressHoldsBackWhatFollowsThenFails) {
+    auto script = ScriptedInput::Parse("{\"t\":1,\"press\":\"Map/PlayButton\"}\n{\"t\":2,\"tap\":[5,5]}\n");
+    for (double t : {1.0, 2.0, 4.0, 6.0}) {
+        Frame(script, t);
+        EXPECT_TRUE(Input::PointerEvents().empty()) << t;
+    }
+    try {
+        Frame(script, 6.1);
+        ADD_FAILURE() << "the press should have failed";
+    } catch (const ScriptError& error) {
+        EXPECT_NE(std::string(error.what()).find("Map/PlayButton"), std::string::npos) << error.what();
+    }
+}
+
 TEST(RunOptions, ReadsEveryFlag) {
     const auto options = RunOptions::Parse({"--headless", "--frames", "120", "--seconds", "2.5", "--input", "in.jsonl",
                                             "--screenshot", "a.png", "--screenshot-every", "0.5", "shots", "--seed",
                                             "42", "--size", "800x600", "--data-dir", "data", "--scene", "Gallery",
-                                            "--fullscreen"});
+                                            "--fullscreen", "--dev", "--state-out", "state.json"});
     EXPECT_TRUE(options.Headless);
     EXPECT_EQ(options.Frames, 120);
     EXPECT_EQ(options.Seconds, 2.5);
@@ -112,6 +129,8 @@ TEST(RunOptions, ReadsEveryFlag) {
     EXPECT_EQ(options.DataDir, "data");
     EXPECT_EQ(options.Scene, "Gallery");
     EXPECT_TRUE(options.Fullscreen);
+    EXPECT_TRUE(options.Dev);
+    EXPECT_EQ(options.StateOut, "state.json");
 
     const auto defaults = RunOptions::Parse({});
     EXPECT_FALSE(defaults.Headless);

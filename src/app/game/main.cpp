@@ -9,6 +9,9 @@
 #include "engine/platform/Runner.h"
 #include "engine/services/Analytics.h"
 #include "game/InstallGame.h"
+#include "engine/platform/RunOptions.h"
+#include "game/interface/BaseInterface.h"
+#include "game/interface/Map.h"
 
 int main(int argc, char** argv) {
     auto setup = [](engine::SceneManager& scenes) {
@@ -22,6 +25,17 @@ int main(int argc, char** argv) {
         }
         engine::Analytics::Start(engine::DataFolder::Path(), collector);
         thornvale::InstallGame(scenes);
+        engine::Runner::ExtraState = [](engine::Json& state) {
+            auto current = engine::Json::array();
+            for (const auto& screen : thornvale::BaseInterface::Current)
+                if (auto* open = screen.Get()) current.push_back(open->ClassName());
+            state["Current"] = current;
+            state["History"] = thornvale::BaseInterface::GetScreenHistory();
+        };
+#ifndef NDEBUG
+        thornvale::Map::DeveloperControls = true;
+#endif
+        if (engine::RunOptions::Current().Dev) thornvale::Map::DeveloperControls = true;
         scenes.Register("Gallery", thornvale::BuildGallery);
         scenes.Register("Characters", thornvale::BuildCharacters);
     };

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct UsageError : std::runtime_error {
 struct Options {
     std::string ParamsFile;
     std::string DataDir;
+    // A JSON object {key: text} that replaces those texts in every language.
+    std::string TextsFile;
+    // The profile's hero made current; unset: the first one, when there is one.
+    std::optional<int> Hero;
     // The command's own arguments.
     std::vector<std::string> Args;
 };
@@ -45,5 +50,6 @@ CommandTable CoreCommands();
 CommandTable BalanceCommands();
 CommandTable SyncCommands();
 CommandTable BattleCommands();
+CommandTable MetaCommands();
 
 }  // namespace thornvale::tool

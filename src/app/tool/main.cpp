@@ -23,11 +23,11 @@ namespace {
 using namespace thornvale;
 using namespace thornvale::tool;
 
-constexpr const char* Usage = "usage: thornvale-tool [--params FILE] [--data-dir DIR] [--seed N] [--rolls N1,N2,...] COMMAND [ARGS...]";
+constexpr const char* Usage = "usage: thornvale-tool [--params FILE] [--data-dir DIR] [--seed N] [--rolls N1,N2,...] [--texts FILE] [--hero N] COMMAND [ARGS...]";
 
 CommandTable AllCommands() {
     CommandTable commands;
-    for (auto group : {CoreCommands, SyncCommands, BalanceCommands, BattleCommands})
+    for (auto group : {CoreCommands, SyncCommands, BalanceCommands, BattleCommands, MetaCommands})
         for (auto& [name, command] : group()) commands.emplace(name, std::move(command));
     return commands;
 }
@@ -60,6 +60,12 @@ Options ParseOptions(int argc, char** argv, std::string& command) {
             options.ParamsFile = value("--params");
         } else if (flag == "--data-dir") {
             options.DataDir = value("--data-dir");
+        } else if (flag == "--texts") {
+            options.TextsFile = value("--texts");
+        } else if (flag == "--hero") {
+            auto hero = ParseInt(value("--hero"));
+            if (!hero) throw UsageError("--hero needs an integer");
+            options.Hero = *hero;
         } else if (flag == "--seed") {
             auto seed = ParseInt(value("--seed"));
             if (!seed) throw UsageError("--seed needs an integer");

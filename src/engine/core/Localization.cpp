@@ -36,6 +36,10 @@ void Localization::Parse(std::string_view text) {
     }
 }
 
+void Localization::Override(const std::string& key, const std::string& text) {
+    _texts[key].assign(std::max<std::size_t>(_languages.size(), 1), text);
+}
+
 std::string Localization::Localize(const std::string& key) {
     auto found = _texts.find(key);
     if (found == _texts.end()) {

@@ -22,6 +22,8 @@ public:
     // Replaces the table with the CSV text.
     static void Parse(std::string_view text);
     static bool Empty() { return _texts.empty(); }
+    // The key reads `text` in every language from now on (a designer's trial texts).
+    static void Override(const std::string& key, const std::string& text);
     static const std::vector<std::string>& Languages() { return _languages; }
 
     static void SetLanguage(std::string language) { _language = std::move(language); }

@@ -104,6 +104,11 @@ void Prefs::DeleteKey(const std::string& key) {
     _values.erase(key);
 }
 
+void Prefs::DeleteAll() {
+    for (const auto& [key, value] : _values) _changes[key] = std::nullopt;
+    _values.clear();
+}
+
 bool Prefs::Flush() {
     if (_file.empty()) return !_savingDisabled;
     FolderLock lock(_file.parent_path());

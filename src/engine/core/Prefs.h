@@ -44,6 +44,8 @@ public:
     // The data folder could not be written when the store opened: nothing this run changes will last.
     bool Unwritable() const { return _unwritable; }
     const std::filesystem::path& File() const { return _file; }
+    // Every key this store holds; the next save deletes them from the file too.
+    void DeleteAll();
 
 private:
     void Load();

@@ -56,6 +56,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& list) {
         const std::string& flag = arguments.Flag();
         if (flag == "--headless") {
             options.Headless = true;
+        } else if (flag == "--state-out") {
+            options.StateOut = arguments.Value(flag);
+        } else if (flag == "--dev") {
+            options.Dev = true;
         } else if (flag == "--fullscreen") {
             options.Fullscreen = true;
         } else if (flag == "--help" || flag == "-h") {
@@ -93,7 +97,7 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& list) {
 std::string RunOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--seconds S] [--input FILE] [--screenshot FILE]"
-           " [--screenshot-every S DIR] [--seed N] [--size WxH] [--data-dir DIR] [--scene NAME] [--fullscreen]";
+           " [--screenshot-every S DIR] [--seed N] [--size WxH] [--data-dir DIR] [--scene NAME] [--fullscreen] [--dev] [--state-out FILE]";
 }
 
 }  // namespace engine

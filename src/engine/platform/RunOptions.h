@@ -11,6 +11,8 @@
 //   --data-dir DIR           the persistent data folder
 //   --scene NAME             the scene to start in
 //   --fullscreen             the window covers the screen
+//   --dev                    the developer controls show (as they do in a debug build)
+//   --state-out FILE         at exit, the scene, its active texts and its buttons as JSON (see Runner)
 //   --help                   the usage line on standard output
 
 #include <cstdint>
@@ -41,12 +43,22 @@ struct RunOptions {
     std::string DataDir;
     std::string Scene;
     bool Fullscreen = false;
+    bool Dev = false;
+    std::string StateOut;
     bool Help = false;
 
     // The arguments after the program's name. Throws UsageError.
     static RunOptions Parse(const std::vector<std::string>& arguments);
+    // The options of the run going on (defaults before a run starts); the runner sets them.
+    static const RunOptions& Current() { return _current; }
+    static void SetCurrent(RunOptions options) { _current = std::move(options); }
     // One line: "usage: PROGRAM [--headless] …".
     static std::string Usage(const std::string& program);
+
+private:
+    static RunOptions _current;
 };
+
+inline RunOptions RunOptions::_current;
 
 }  // namespace engine

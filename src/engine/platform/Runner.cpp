@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -21,7 +22,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/CryptoRandom.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -48,7 +51,9 @@ int Runner::Main(int argc, char** argv, const Setup& setup, const std::string& f
 }
 
 Runner::Runner(RunOptions options, Setup setup, std::string firstScene)
-    : _options(std::move(options)), _setup(std::move(setup)), _firstScene(std::move(firstScene)) {}
+    : _options(std::move(options)), _setup(std::move(setup)), _firstScene(std::move(firstScene)) {
+    RunOptions::SetCurrent(_options);
+}
 
 int Runner::Run() {
     StderrLogListener log;
@@ -116,6 +121,43 @@ bool Runner::Save(Bitmap pixels, const std::string& path) const {
     return PngFile::Write(pixels, path);
 }
 
+namespace {
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name;
+    for (auto* up = object.GetTransform().Parent(); up; up = up->Parent()) path = up->GetGameObject().Name + "/" + path;
+    return path;
+}
+
+void AddUnique(Json& into, const std::string& path, Json value) {
+    std::string key = path;
+    for (int n = 1; into.contains(key); ++n) key = path + "[" + std::to_string(n) + "]";
+    into[key] = std::move(value);
+}
+
+}  // namespace
+
+bool Runner::WriteState(const Scene* scene) const {
+    Json state{{"Scene", scene ? Json(scene->Name()) : Json(nullptr)}};
+    Json texts = Json::object();
+    Json buttons = Json::object();
+    if (scene) {
+        for (auto* text : scene->FindAll<Text>())
+            if (text->GetGameObject().ActiveInHierarchy()) AddUnique(texts, PathOf(text->GetGameObject()), text->GetText());
+        for (auto* button : scene->FindAll<Button>())
+            if (button->GetGameObject().ActiveInHierarchy())
+                AddUnique(buttons, PathOf(button->GetGameObject()), button->Interactable() && button->IsActiveAndEnabled());
+    }
+    if (ExtraState) ExtraState(state);
+    state["Texts"] = texts;
+    state["Interactable"] = buttons;
+    std::ofstream file(_options.StateOut, std::ios::binary);
+    file << DumpJson(state, 2) << '\n';
+    if (file) return true;
+    Log::Error("Cannot write the state to " + _options.StateOut);
+    return false;
+}
+
 int Runner::Loop(Platform& platform, std::optional<ScriptedInput>& script) {
     // Declared here, so the scene's OnDestroy hooks run while the device and fonts still exist.
     SceneManager scenes;
@@ -153,7 +195,15 @@ int Runner::Loop(Platform& platform, std::optional<ScriptedInput>& script) {
         _drawThisFrame = platform.DrawsEveryFrame() || every || shootLast;
         _drawn = false;
 
-        if (script) script->Pump(next);
+        if (script) {
+            try {
+                script->Pump(next, scenes.ActiveScene());
+            } catch (const ScriptError& error) {
+                Log::Error(error.what());
+                ok = false;
+                break;
+            }
+        }
         scenes.Frame(delta);
         elapsed = next;
         ++frame;
@@ -181,6 +231,7 @@ int Runner::Loop(Platform& platform, std::optional<ScriptedInput>& script) {
         if (const Scene* scene = scenes.ActiveScene()) Record(*scene);
         ok &= Save(platform.Device().DrawToBitmap(_list, Screen::Width, Screen::Height), _options.Screenshot);
     }
+    if (!_options.StateOut.empty()) ok &= WriteState(scenes.ActiveScene());
     return ok ? 0 : 1;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/core/Json.h"
 #include "engine/platform/RunOptions.h"
 #include "engine/platform/ScriptedInput.h"
 #include "engine/render/DrawList.h"
@@ -23,6 +24,8 @@ public:
     // Registers the game's scenes and its frame stages (tweens, animators), which run before the
     // render stage the runner adds after them.
     using Setup = std::function<void(SceneManager&)>;
+    // What the game adds to the --state-out document (its open screens, say).
+    static inline std::function<void(Json&)> ExtraState;
 
     // What main() returns: 0 when the run ended normally, 1 when it failed (the reason is logged),
     // 2 for a bad command line or an unknown scene (with the usage line on standard error).
@@ -39,6 +42,10 @@ private:
     bool PrepareScreenshotFolders() const;
     // The frame just drawn written to a PNG file; false when it could not be.
     bool Save(Bitmap pixels, const std::string& path) const;
+    // The --state-out document: {"Scene", "Texts": {path: text}, "Interactable": {path: bool}} with
+    // the game's extras; paths are object names from the root joined by "/", a repeated one
+    // numbered "[1]", "[2]", ... after the first.
+    bool WriteState(const Scene* scene) const;
 
     RunOptions _options;
     Setup _setup;

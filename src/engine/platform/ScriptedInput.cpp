@@ -4,7 +4,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -25,15 +30,24 @@ ScriptedInput::Entry ReadEntry(const Json& line) {
         throw std::runtime_error("\"t\" needs a time in seconds from 0");
     entry.Time = line["t"].get<double>();
 
-    static constexpr const char* Kinds[] = {"down", "up", "move", "tap", "key"};
+    static constexpr const char* Kinds[] = {"down", "up", "move", "tap", "key", "press"};
     const char* kind = nullptr;
     for (const char* candidate : Kinds)
         if (line.contains(candidate)) {
             if (kind) throw std::runtime_error(std::string("both \"") + kind + "\" and \"" + candidate + "\"");
             kind = candidate;
         }
-    if (!kind) throw std::runtime_error("expected one of \"down\", \"up\", \"move\", \"tap\" or \"key\"");
+    if (!kind) throw std::runtime_error("expected one of \"down\", \"up\", \"move\", \"tap\", \"key\" or \"press\"");
     const std::string name = kind;
+    if (name == "press") {
+        for (const auto& [member, value] : line.items())
+            if (member != "t" && member != "press") throw std::runtime_error("unexpected member \"" + member + "\"");
+        if (!line["press"].is_string() || line["press"].get<std::string>().empty())
+            throw std::runtime_error("\"press\" needs the path of a control");
+        entry.Press = line["press"].get<std::string>();
+        entry.ReleaseNextFrame = true;
+        return entry;
+    }
 
     for (const auto& [member, value] : line.items()) {
         const bool known = member == "t" || member == name || (name == "key" ? member == "state" : member == "finger");
@@ -103,7 +117,48 @@ ScriptedInput ScriptedInput::Load(const std::filesystem::path& path) {
     }
 }
 
-void ScriptedInput::Pump(double time) {
+namespace {
+
+// Whether the object's name is the path's last and the earlier names are its ancestors, in order.
+bool Matches(const GameObject& object, const std::vector<std::string>& names) {
+    if (object.Name != names.back()) return false;
+    auto wanted = names.rbegin() + 1;
+    for (auto* up = object.GetTransform().Parent(); up && wanted != names.rend(); up = up->Parent())
+        if (up->GetGameObject().Name == *wanted) ++wanted;
+    return wanted == names.rend();
+}
+
+// The window pixel to tap the press's control at, once it can take the tap.
+std::optional<Vector2> PressPoint(const Scene& scene, const std::string& path) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const auto end = path.find('/', start);
+        names.push_back(path.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    const Selectable* found = nullptr;
+    for (const auto* control : scene.FindAll<Selectable>()) {
+        if (!control->GetGameObject().ActiveInHierarchy() || !Matches(control->GetGameObject(), names)) continue;
+        if (found) throw ScriptError("press \"" + path + "\": two controls match");
+        found = control;
+    }
+    if (!found || !found->Interactable() || !found->IsActiveAndEnabled()) return std::nullopt;
+    const auto* rect = found->GetGameObject().GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    const Rect area = rect->ScreenRect();
+    const Vector2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+    // Under an overlay, or behind another control, the tap would not reach it.
+    for (auto* hit = EventSystem::Raycast(scene, centre); hit; hit = hit->GetTransform().Parent()
+                                                                         ? &hit->GetTransform().Parent()->GetGameObject()
+                                                                         : nullptr)
+        if (hit == &found->GetGameObject()) return centre;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ScriptedInput::Pump(double time, const Scene* scene) {
     auto push = [](const std::variant<PointerEvent, KeyEvent>& event) {
         if (auto* pointer = std::get_if<PointerEvent>(&event)) Input::PushPointer(*pointer);
         else Input::PushKey(std::get<KeyEvent>(event));
@@ -112,8 +167,23 @@ void ScriptedInput::Pump(double time) {
     // A little slack, so an event at 1.0 s is not a frame late when sixty steps of 1/60 sum to 0.9999.
     constexpr double Slack = 1e-6;
     for (; _next < _entries.size() && _entries[_next].Time <= time + Slack; ++_next) {
-        const Entry& entry = _entries[_next];
+        Entry& entry = _entries[_next];
+        if (!entry.Press.empty()) {
+            auto point = scene ? PressPoint(*scene, entry.Press) : std::nullopt;
+            if (!point) {
+                if (!_pressDue) _pressDue = time;
+                if (time - *_pressDue > PressWait)
+                    throw ScriptError("press \"" + entry.Press + "\": no active, interactable control to press");
+                return;
+            }
+            _pressDue.reset();
+            PointerEvent down;
+            down.Position = *point;
+            down.Phase = PointerPhase::Down;
+            entry.Event = down;
+        }
         push(entry.Event);
+        const bool press = !entry.Press.empty();
         if (!entry.ReleaseNextFrame) continue;
         if (auto* pointer = std::get_if<PointerEvent>(&entry.Event)) {
             PointerEvent up = *pointer;
@@ -123,6 +193,11 @@ void ScriptedInput::Pump(double time) {
             KeyEvent up = std::get<KeyEvent>(entry.Event);
             up.Down = false;
             _releases.emplace_back(up);
+        }
+        // A press has the frame to itself: what it opens is there before the next one looks.
+        if (press) {
+            ++_next;
+            return;
         }
     }
 }

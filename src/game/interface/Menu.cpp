@@ -1,8 +1,8 @@
 #include "game/interface/Menu.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "game/data/Profile.h"
+#include "game/interface/Map.h"
 #include "game/interface/Navigator.h"
 
 namespace thornvale {
@@ -12,8 +12,9 @@ void Menu::Play() {
         Navigator::Instance->LoadScene("StoryComics");
         return;
     }
-    // The hero selection screen is not part of the game yet.
-    engine::Log::Info("Play: the profile has a hero; the hero selection screen would open now.");
+    // Until the hero selection is part of the game: straight to the map with the profile's first hero.
+    if (!Profile::Hero) Profile::Instance->LoadHero(0);
+    Map::Instance->Open();
 }
 
 void Menu::Quit() { engine::Application::Quit(); }

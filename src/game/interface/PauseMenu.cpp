@@ -4,6 +4,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Time.h"
 #include "game/interface/Dialog.h"
+#include "game/interface/Map.h"
 #include "game/interface/Navigator.h"
 
 namespace thornvale {
@@ -23,7 +24,7 @@ void PauseMenu::TryExit() {
 
 void PauseMenu::Exit() {
     engine::Time::TimeScale = 1;
-    // The map is not part of the game yet; "Main" opens its title menu when OnStart is unset.
+    Navigator::OnStart = [] { Map::Instance->Open(); };
     Navigator::Instance->LoadScene("Main");
 }
 

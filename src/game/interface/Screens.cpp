@@ -5,6 +5,9 @@
 #include "game/SfxManager.h"
 #include "game/SoundAssets.h"
 #include "game/interface/MenuBackground.h"
+#include "game/interface/InventoryBuilder.h"
+#include "game/interface/TraderBuilder.h"
+#include "game/interface/MapBuilder.h"
 #include "game/interface/MenuBuilder.h"
 #include "game/interface/PauseMenuBuilder.h"
 #include "game/interface/PlaceholderScene.h"
@@ -31,7 +34,10 @@ void BuildMainScreens(engine::Scene& scene) {
     BuildMenuBackground(scene);
     BuildMusic(scene);
     const ScreenFrame frame = ScreenFrame::Build(scene);
-    MenuBuilder::Build(frame);
+    auto& menu = MenuBuilder::Build(frame);
+    auto& map = MapBuilder::Build(frame, menu);
+    InventoryBuilder::Build(frame, map);
+    TraderBuilder::Build(frame, map);
     SettingsScreenBuilder::Build(frame);
 }
 

@@ -5,7 +5,8 @@
 // XBuilder.h/.cpp next to X.h/.cpp makes screen X under the frame's screens and returns it (Menu and
 // MenuBuilder, SettingsScreen and SettingsScreenBuilder, ...). A modal screen starts from
 // ModalScreen; rows and columns are StackLayouts (Style::Column, Style::Row, Style::Content).
-//   "Main":   the painted backdrop, the music, the title menu and the settings screen.
+//   "Main":   the painted backdrop, the music, the title menu, the map, the inventory with the skill
+//             tree, and the settings screen.
 //   "Battle": a pause button and the pause screen.
 //   A scene not built yet: a message that takes the player back to the title menu.
 

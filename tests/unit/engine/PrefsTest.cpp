@@ -67,6 +67,19 @@ TEST_F(PrefsTest, ValuesSurviveAFlushAndAReload) {
     EXPECT_TRUE(log.Lines.empty());
 }
 
+TEST_F(PrefsTest, DeleteAllEmptiesTheFileThatASaveReReads) {
+    Prefs earlier(folder.Path());
+    earlier.SetString("Profile", "saved");
+    earlier.SetString("Notices", "[]");
+    earlier.Flush();
+
+    Prefs prefs(folder.Path());
+    prefs.DeleteAll();
+    prefs.Flush();
+    EXPECT_FALSE(Prefs(folder.Path()).HasKey("Profile"));
+    EXPECT_EQ(engine::ParseJson(*engine::ReadFileText(File())), engine::Json::object());
+}
+
 TEST_F(PrefsTest, FlushLeavesOnlyThePrefsFile) {
     Prefs prefs(folder.Path());
     prefs.Flush();

@@ -22,6 +22,7 @@
 #include "game/common/tweens/Tween.h"
 #include "game/data/Profile.h"
 #include "game/interface/Dialog.h"
+#include "game/interface/Map.h"
 #include "game/interface/Menu.h"
 #include "game/interface/Navigator.h"
 #include "game/interface/PauseMenu.h"
@@ -239,7 +240,8 @@ TEST_F(GameScreensTest, PauseStopsTheGameClockWhileItsOwnAnimationsAndTheDialogM
     Frames(25);
     EXPECT_EQ(manager.ActiveScene()->Name(), "Main");
     Frames(10);
-    EXPECT_TRUE(Menu::Instance->Opened());
+    EXPECT_TRUE(Map::Instance->Opened());
+    EXPECT_FALSE(Menu::Instance->Opened());
 }
 
 }  // namespace
