@@ -38,9 +38,14 @@ void PostProcess::RecordVignette(DrawList& list, float width, float height) cons
             const Color color{VignetteColor.r, VignetteColor.g, VignetteColor.b, strength * t * t * (3 - 2 * t)};
             batch.Vertices.push_back({{u * width, v * height}, color, {}});
         }
+    // The middle of the screen stays clear: cells with no darkening at any corner cost fill rate
+    // and change nothing.
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column) {
             const int a = first + row * (Columns + 1) + column, b = a + 1, c = b + Columns + 1, d = a + Columns + 1;
+            if (batch.Vertices[a].Tint.a + batch.Vertices[b].Tint.a + batch.Vertices[c].Tint.a +
+                    batch.Vertices[d].Tint.a <= 0)
+                continue;
             batch.Indices.insert(batch.Indices.end(), {a, b, c, a, c, d});
         }
 }

@@ -2,8 +2,9 @@
 // The full-screen pass drawn over a camera's finished image, when this component on the camera's
 // object is enabled: colour grading (saturation, then a multiplying tint) and a vignette that darkens
 // towards the corners. The scene renderer records it each frame over the world, under the interface;
-// switching it is immediate. The vignette is geometry over the whole screen; the grading is asked of
-// the render device, which applies it to the pixels of the world once they are drawn.
+// switching it is immediate. The vignette is geometry over the edges of the screen; the grading is
+// asked of the render device, which applies it to the colours of the world as it draws them (no
+// pixels come back from the GPU for it).
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
