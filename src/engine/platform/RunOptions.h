@@ -10,6 +10,8 @@
 //   --data-dir DIR           the persistent data folder
 //   --scene NAME             the scene to start in
 //   --fullscreen             the window covers the screen
+//   --frame-stats            prints what the frames cost per scene when the run ends (headless,
+//                            every frame is then drawn)
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +42,7 @@ struct RunOptions {
     std::string Scene;
     bool Fullscreen = false;
     bool Help = false;
+    bool FrameStats = false;
 
     // The arguments after the program's name. Throws UsageError.
     static RunOptions Parse(const std::vector<std::string>& arguments);
