@@ -30,8 +30,9 @@ public:
     // Frees the device's pixels; called by the Texture's owner when it is released.
     virtual void ReleaseTexture(std::uint32_t id) = 0;
 
-    // A texture of that size to draw into with DrawToTexture (and then to draw like any other), or
-    // null when the device has none (a test double). Its pixels go when the device loses its
+    // A texture of that size to draw into with DrawToTexture (and then to draw like any other, except
+    // that it replaces the pixels under it instead of blending: it is an opaque picture), or null
+    // when the device has none (a test double). Its pixels go when the device loses its
     // textures; Generation then changes, so its owner knows to draw it again.
     virtual std::shared_ptr<Texture> CreateTarget(int /*width*/, int /*height*/) { return nullptr; }
     // The list drawn into the target, replacing what it held.

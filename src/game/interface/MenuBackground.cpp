@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/CachedLayer.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/QualityManager.h"
 
 namespace thornvale {
 namespace {
@@ -165,6 +166,8 @@ void Fireflies(engine::Scene& scene) {
         glow.Shapes.push_back(Shape::Circle({0, 0}, 0.16f, {1, 0.9f, 0.45f, 0.12f}));
         glow.Shapes.push_back(Shape::Circle({0, 0}, 0.05f, {1, 0.95f, 0.65f, 1}));
         object.AddComponent<Firefly>().Phase = scatter.Next(0, 2 * std::numbers::pi_v<float>);
+        // Decoration: the "Performance" quality goes without.
+        if (QualityManager::Instance) QualityManager::Instance->FxParticles.push_back(object);
     }
 }
 

@@ -16,30 +16,26 @@ std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(
 
 float Luma(float r, float g, float b) { return r * 0.299f + g * 0.587f + b * 0.114f; }
 
-// Each pixel moved from its grey (luma) by the saturation: 0 is the grey copy.
-Bitmap Saturated(Bitmap pixels, float saturation) {
+// A colour moved from its grey (luma) by the saturation, then multiplied by the tint; alpha stays.
+Color Graded(Color color, const ColorGrade& grade) {
+    const float luma = Luma(color.r, color.g, color.b), s = grade.Saturation;
+    return {(luma + (color.r - luma) * s) * grade.Tint.r, (luma + (color.g - luma) * s) * grade.Tint.g,
+            (luma + (color.b - luma) * s) * grade.Tint.b, color.a};
+}
+
+Bitmap Graded(Bitmap pixels, const ColorGrade& grade) {
     for (std::size_t i = 0; i + 3 < pixels.Pixels.size(); i += 4) {
         auto* p = &pixels.Pixels[i];
-        if (saturation == 0) {
-            p[0] = p[1] = p[2] = static_cast<std::uint8_t>((p[0] * 299 + p[1] * 587 + p[2] * 114 + 500) / 1000);
-            continue;
-        }
-        const float luma = Luma(p[0], p[1], p[2]) / 255;
-        for (int c = 0; c < 3; ++c) p[c] = Byte(luma + (p[c] / 255.0f - luma) * saturation);
+        const Color graded = Graded(Color::FromBytes(p[0], p[1], p[2]), grade);
+        p[0] = Byte(graded.r);
+        p[1] = Byte(graded.g);
+        p[2] = Byte(graded.b);
     }
     return pixels;
 }
 
-// A vertex colour graded: moved from its grey by the saturation (a textured vertex leaves that to
-// its texture's saturated copy), then multiplied by the tint.
-Color Graded(Color color, const ColorGrade& grade, bool saturate) {
-    if (saturate) {
-        const float luma = Luma(color.r, color.g, color.b);
-        color = {luma + (color.r - luma) * grade.Saturation, luma + (color.g - luma) * grade.Saturation,
-                 luma + (color.b - luma) * grade.Saturation, color.a};
-    }
-    return {color.r * grade.Tint.r, color.g * grade.Tint.g, color.b * grade.Tint.b, color.a};
-}
+// What the grayscale shading draws.
+constexpr ColorGrade Greyscale{0, {1, 1, 1, 1}, 0};
 
 }  // namespace
 
@@ -87,7 +83,8 @@ SDL_Texture* SdlRenderDevice::MakeTarget(int width, int height) const {
         Log::Error(std::string("Cannot create a texture to draw into: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Copied, not blended: a target is an opaque picture, and copying spares the fill rate.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
@@ -176,9 +173,9 @@ void SdlRenderDevice::ReleaseTexture(std::uint32_t id) {
 
 void SdlRenderDevice::DropCopies(Entry& entry) {
     if (entry.Gray) SDL_DestroyTexture(entry.Gray);
-    if (entry.Saturated) SDL_DestroyTexture(entry.Saturated);
+    if (entry.Graded) SDL_DestroyTexture(entry.Graded);
     entry.Gray = nullptr;
-    entry.Saturated = nullptr;
+    entry.Graded = nullptr;
 }
 
 std::optional<Bitmap> SdlRenderDevice::SourcePixels(const Entry& entry) const {
@@ -186,17 +183,17 @@ std::optional<Bitmap> SdlRenderDevice::SourcePixels(const Entry& entry) const {
     return PngFile::Read(entry.Path);
 }
 
-SDL_Texture* SdlRenderDevice::Saturate(const Entry& entry, float saturation) {
+SDL_Texture* SdlRenderDevice::GradedCopy(const Entry& entry, const ColorGrade& grade) {
     if (!entry.Target) {
         auto pixels = SourcePixels(entry);
-        return pixels ? Upload(Saturated(std::move(*pixels), saturation)) : nullptr;
+        return pixels ? Upload(Graded(std::move(*pixels), grade)) : nullptr;
     }
     // A target's copy is its list drawn again, graded: no pixels come back from the device.
     if (!entry.Content) return nullptr;
     SDL_Texture* copy = MakeTarget(entry.Width, entry.Height);
     if (!copy) return nullptr;
     DrawList graded = *entry.Content;
-    graded.Grade = ColorGrade{saturation, {1, 1, 1, 1}, graded.Batches().size()};
+    graded.Grade = ColorGrade{grade.Saturation, grade.Tint, graded.Batches().size()};
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, copy);
     Draw(graded);
@@ -204,24 +201,25 @@ SDL_Texture* SdlRenderDevice::Saturate(const Entry& entry, float saturation) {
     return copy;
 }
 
-SDL_Texture* SdlRenderDevice::TextureFor(std::uint32_t id, float saturation) {
+SDL_Texture* SdlRenderDevice::TextureFor(std::uint32_t id, Shading mode, const ColorGrade* grade) {
     auto found = _textures.find(id);
     if (found == _textures.end()) return nullptr;
     Entry& entry = found->second;
-    if (saturation == 1 || !entry.Normal) return entry.Normal;
-    if (saturation == 0) {
-        if (!entry.Gray) entry.Gray = Saturate(entry, 0);
+    if (!entry.Normal) return nullptr;
+    if (mode == Shading::Grayscale) {
+        if (!entry.Gray) entry.Gray = GradedCopy(entry, Greyscale);
         return entry.Gray;
     }
-    if (entry.Saturated && entry.SaturatedBy != saturation) {
-        SDL_DestroyTexture(entry.Saturated);
-        entry.Saturated = nullptr;
+    if (!grade) return entry.Normal;
+    if (entry.Graded && (entry.GradedBy.Saturation != grade->Saturation || entry.GradedBy.Tint != grade->Tint)) {
+        SDL_DestroyTexture(entry.Graded);
+        entry.Graded = nullptr;
     }
-    if (!entry.Saturated) {
-        entry.Saturated = Saturate(entry, saturation);
-        entry.SaturatedBy = saturation;
+    if (!entry.Graded) {
+        entry.Graded = GradedCopy(entry, *grade);
+        entry.GradedBy = *grade;
     }
-    return entry.Saturated;
+    return entry.Graded;
 }
 
 void SdlRenderDevice::RestoreTextures() {
@@ -241,8 +239,8 @@ void SdlRenderDevice::RestoreTextures() {
 }
 
 void SdlRenderDevice::Draw(const DrawList& list) {
-    const std::optional<ColorGrade>& grade = list.Grade;
-    const Color background = grade ? Graded(list.Background, *grade, true) : list.Background;
+    const ColorGrade* grade = list.Grade ? &*list.Grade : nullptr;
+    const Color background = grade ? Graded(list.Background, *grade) : list.Background;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Byte(background.r), Byte(background.g), Byte(background.b),
                            Byte(background.a));
@@ -251,13 +249,18 @@ void SdlRenderDevice::Draw(const DrawList& list) {
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const auto& batch = batches[index];
         if (batch.Vertices.empty() || batch.Indices.empty()) continue;
-        const bool graded = grade && index < grade->Batches;
+        const ColorGrade* batchGrade = grade && index < grade->Batches ? grade : nullptr;
+        // Flat colour is graded through its vertices; a texture's graded copy carries the grade,
+        // except the grey one, which only lacks the tint (grey has nothing to saturate).
+        std::optional<ColorGrade> vertexGrade;
         SDL_Texture* texture = nullptr;
         if (batch.TextureId != 0) {
-            const float saturation = batch.Mode == Shading::Grayscale ? 0 : graded ? grade->Saturation : 1;
-            texture = TextureFor(batch.TextureId, saturation);
+            texture = TextureFor(batch.TextureId, batch.Mode, batchGrade);
             // A released texture draws nothing rather than a flat box.
             if (!texture) continue;
+            if (batchGrade && batch.Mode == Shading::Grayscale) vertexGrade = ColorGrade{1, batchGrade->Tint, 0};
+        } else if (batchGrade) {
+            vertexGrade = *batchGrade;
         }
         if (batch.Clip) {
             // SDL reads an empty clip rectangle as no clipping at all.
@@ -269,7 +272,7 @@ void SdlRenderDevice::Draw(const DrawList& list) {
         }
         _colors.resize(batch.Vertices.size());
         for (std::size_t i = 0; i < batch.Vertices.size(); ++i) {
-            const Color tint = graded ? Graded(batch.Vertices[i].Tint, *grade, !texture) : batch.Vertices[i].Tint;
+            const Color tint = vertexGrade ? Graded(batch.Vertices[i].Tint, *vertexGrade) : batch.Vertices[i].Tint;
             _colors[i] = {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
         }
         const auto* first = batch.Vertices.data();

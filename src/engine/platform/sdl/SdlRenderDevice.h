@@ -4,8 +4,8 @@
 // draws a grey copy of the texture, made when first asked for. A list's colour grading never reads
 // the frame back: it is linear in the colour, so it is applied to the vertex colours and the
 // background (exact for flat colour, as blending is linear too), and textures are drawn from a copy
-// with their saturation changed (tinted vertices then stray from the exact grade only by how far
-// their tint is from grey). Every texture keeps what it was made from (its file, a copy of its
+// graded (a tinted vertex then strays from the exact grade only as far as clamping the brighter
+// colours makes the two orders differ). Every texture keeps what it was made from (its file, a copy of its
 // pixels, or the list last drawn into a target), so a lost render device is survived by uploading
 // them again, and a target's graded copy is drawn from its list.
 
@@ -56,9 +56,9 @@ private:
     struct Entry {
         SDL_Texture* Normal = nullptr;
         SDL_Texture* Gray = nullptr;
-        // The colours moved from their grey by SaturatedBy, for graded frames.
-        SDL_Texture* Saturated = nullptr;
-        float SaturatedBy = 1;
+        // The colours graded by GradedBy, for graded frames.
+        SDL_Texture* Graded = nullptr;
+        ColorGrade GradedBy;
         // Loaded textures come back from their file; made ones from the copy of their pixels.
         std::string Path;
         std::optional<Bitmap> Pixels;
@@ -73,10 +73,10 @@ private:
     std::optional<Bitmap> SourcePixels(const Entry& entry) const;
     SDL_Texture* Upload(const Bitmap& pixels) const;
     SDL_Texture* MakeTarget(int width, int height) const;
-    // The texture with its colours moved from their grey by the saturation (0 is the grey copy),
-    // made when first asked for.
-    SDL_Texture* TextureFor(std::uint32_t id, float saturation);
-    SDL_Texture* Saturate(const Entry& entry, float saturation);
+    // The texture as a batch draws it: as it is, its grey copy, or graded (saturation and tint),
+    // the copies made when first asked for.
+    SDL_Texture* TextureFor(std::uint32_t id, Shading mode, const ColorGrade* grade);
+    SDL_Texture* GradedCopy(const Entry& entry, const ColorGrade& grade);
     // The copies made from a texture's pixels, dropped when they change.
     static void DropCopies(Entry& entry);
 
