@@ -41,26 +41,25 @@ std::vector<const Renderer*> CachedLayer::Held() const {
 
 void CachedLayer::Record(DrawList& list, const Camera& camera) const {
     const int width = Screen::Width, height = Screen::Height;
-    RenderDevice* device = RenderDevice::Current;
     if (width <= 0 || height <= 0) return;
-    if (!device) {
-        for (const auto* renderer : Held()) renderer->Record(list, camera);
+    RenderDevice* device = RenderDevice::Current;
+    if (device && (!_target || _target->Width != width || _target->Height != height)) {
+        _target = device->CreateTarget(width, height);
+        _empty = true;
+    }
+    const auto held = Held();
+    if (!device || !_target) {
+        for (const auto* renderer : held) renderer->Record(list, camera);
         return;
     }
     _recorded.Clear();
     _recorded.Background = camera.BackgroundColor;
-    for (const auto* renderer : Held()) renderer->Record(_recorded, camera);
-
-    const bool resized = !_target || _target->Width != width || _target->Height != height;
-    if (resized) _target = device->CreateTarget(width, height);
-    if (!_target) {
-        for (const auto* renderer : Held()) renderer->Record(list, camera);
-        return;
-    }
-    if (resized || _generation != device->Generation() || !SameContent(_recorded, _drawn)) {
+    for (const auto* renderer : held) renderer->Record(_recorded, camera);
+    if (_empty || _generation != device->Generation() || !SameContent(_recorded, _drawn)) {
         device->DrawToTexture(_recorded, *_target);
         _generation = device->Generation();
         std::swap(_recorded, _drawn);
+        _empty = false;
         ++_redraws;
     }
     const Vector2 corners[4] = {{0, 0}, {float(width), 0}, {float(width), float(height)}, {0, float(height)}};

@@ -35,6 +35,8 @@ private:
 
     // Recording happens in const Record; what the texture holds is a cache, not the layer's state.
     mutable std::shared_ptr<Texture> _target;
+    // A new target holds nothing yet.
+    mutable bool _empty = true;
     mutable std::uint32_t _generation = 0;
     mutable DrawList _recorded;
     mutable DrawList _drawn;
