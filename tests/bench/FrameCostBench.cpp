@@ -25,9 +25,9 @@
 
 namespace {
 
-void BM_TitleMenuFrame(benchmark::State& state) {
-    const int quality = static_cast<int>(state.range(0));
-    const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+// Draws every frame unless recordOnly, which times the CPU's share: the scene's frame and the
+// recording (with the check that the cached backdrop is still what its texture holds).
+void TitleMenu(benchmark::State& state, int quality, int width, int height, bool recordOnly) {
     testsupport::TempDir folder;
     engine::Time::Reset();
     engine::DataFolder::Set(folder.Path());
@@ -55,7 +55,7 @@ void BM_TitleMenuFrame(benchmark::State& state) {
             list.Clear();
             engine::SceneRenderer::Record(*manager.ActiveScene(), list);
             engine::CanvasRenderer::Record(*manager.ActiveScene(), list);
-            platform.Device().Draw(list);
+            if (!recordOnly) platform.Device().Draw(list);
         };
         // The first frame draws the cached backdrop (and its graded copy): a cost paid once.
         frame();
@@ -74,10 +74,16 @@ void BM_TitleMenuFrame(benchmark::State& state) {
     thornvale::GameParams::Instance.reset();
     thornvale::Profile::Instance.reset();
 }
+void BM_TitleMenuFrame(benchmark::State& state) {
+    TitleMenu(state, int(state.range(0)), int(state.range(1)), int(state.range(2)), false);
+}
 BENCHMARK(BM_TitleMenuFrame)
     ->ArgNames({"Quality", "Width", "Height"})
     ->ArgsProduct({{0, 1, 2}, {1280}, {720}})
     ->Args({2, 2340, 1080})
     ->Unit(benchmark::kMillisecond);
+
+void BM_TitleMenuRecordOnly(benchmark::State& state) { TitleMenu(state, 2, 1280, 720, true); }
+BENCHMARK(BM_TitleMenuRecordOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
