@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Prefs.h"
@@ -156,6 +159,22 @@ TEST_F(FrameCostTest, TheCachedBackdropLooksAsTheBackdropDrawnDirectly) {
             if (i % 4 != 3) worst = std::max(worst, std::abs(int(cached.Pixels[i]) - int(direct.Pixels[i])));
         EXPECT_LE(worst, 2);
     }
+}
+
+TEST(FrameStatsFlag, TheGamePrintsWhatItsFramesCostPerScene) {
+    testsupport::TempDir dir;
+    const auto output = dir.Path() / "stdout.txt";
+    // Headless, the flag has every frame drawn, not only the screenshots'.
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
+                                " --headless --frames 40 --size 640x360 --frame-stats --data-dir " +
+                                (dir.Path() / "data").string() + " >" + output.string() + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream file(output);
+    const std::string printed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(printed.starts_with("frame stats Main: 39 frames, ")) << printed;
+    EXPECT_NE(printed.find(" draw calls "), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" overdraw "), std::string::npos) << printed;
+    EXPECT_TRUE(printed.ends_with(", read-backs 0\n")) << printed;
 }
 
 }  // namespace
