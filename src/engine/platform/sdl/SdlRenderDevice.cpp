@@ -83,9 +83,10 @@ SDL_Texture* SdlRenderDevice::MakeTarget(int width, int height) const {
         Log::Error(std::string("Cannot create a texture to draw into: ") + SDL_GetError());
         return nullptr;
     }
-    // Copied, not blended: a target is an opaque picture, and copying spares the fill rate.
+    // Copied, not blended, and without filtering: a target is an opaque picture the size of what it
+    // covers, and a plain copy spares the fill rate.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     return texture;
 }
 
