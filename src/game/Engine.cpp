@@ -4,7 +4,7 @@
 #include "engine/core/Localization.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
-#include "game/common/Single.h"
+#include "game/common/SingleOrNone.h"
 #include "game/data/Profile.h"
 
 namespace thornvale {

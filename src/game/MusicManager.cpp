@@ -18,12 +18,6 @@ float MusicVolume() {
 
 }  // namespace
 
-void MusicManager::Awake() { Instance = this; }
-
-void MusicManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 engine::AudioSource& MusicManager::Source() const {
     if (auto* source = AudioSource.Get()) return *source;
     throw std::logic_error("The music manager of '" + GetGameObject().Name + "' has no audio source.");

@@ -12,11 +12,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/common/SceneSingleton.h"
 
 namespace thornvale {
 
-class MusicManager : public engine::Component {
+class MusicManager : public engine::Component, public SceneSingleton<MusicManager> {
 public:
+    MusicManager() : SceneSingleton(this) {}
+
     std::vector<std::shared_ptr<const engine::AudioClip>> Music;
     engine::Handle<engine::AudioSource> AudioSource;
     bool Loop = false;
@@ -27,7 +30,6 @@ private:
 
 public:
     static constexpr float SwitchTime = 1.0f;
-    static inline MusicManager* Instance = nullptr;
 
     // Sets the muffle and fades the music to silence over SwitchTime.
     void Muffle();
@@ -40,9 +42,7 @@ public:
     engine::Routine MusicLoop();
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::AudioSource& Source() const;

@@ -4,15 +4,7 @@
 
 namespace thornvale {
 
-QualityManager* QualityManager::Instance = nullptr;
-
-void QualityManager::Awake() { Instance = this; }
-
 void QualityManager::Start() { Refresh(); }
-
-void QualityManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void QualityManager::Refresh() {
     int quality = Profile::Instance->Settings.GraphicsQuality;

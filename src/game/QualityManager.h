@@ -9,21 +9,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/render/PostProcess.h"
+#include "game/common/SceneSingleton.h"
 
 namespace thornvale {
 
-class QualityManager : public engine::Component {
+class QualityManager : public engine::Component, public SceneSingleton<QualityManager> {
 public:
+    QualityManager() : SceneSingleton(this) {}
+
     std::vector<engine::Handle<engine::GameObject>> FxParticles;
     engine::Handle<engine::PostProcess> PostProcessLayer;
-    static QualityManager* Instance;
 
     void Refresh();
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace thornvale

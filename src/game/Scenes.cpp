@@ -32,7 +32,11 @@ void RegisterScenes(engine::SceneManager& manager) {
         BuildCommon(scene);
         BuildBattleScreens(scene);
     });
-    for (const char* name : {"StoryComics", "StoryDialog"}) manager.Register(name, BuildCommon);
+    for (const char* name : {"StoryComics", "StoryDialog"})
+        manager.Register(name, [](engine::Scene& scene) {
+            BuildCommon(scene);
+            BuildPlaceholderScreens(scene);
+        });
 }
 
 }  // namespace thornvale

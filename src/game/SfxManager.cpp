@@ -20,12 +20,6 @@ SfxManager::ClipPtr Named(const std::vector<SfxManager::ClipPtr>& clips, std::st
 
 }  // namespace
 
-void SfxManager::Awake() { Instance = this; }
-
-void SfxManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 engine::AudioSource& SfxManager::Source() const {
     if (auto* source = AudioSource.Get()) return *source;
     throw std::logic_error("The sound manager of '" + GetGameObject().Name + "' has no audio source.");

@@ -12,12 +12,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/common/SceneSingleton.h"
 #include "game/data/Item.h"
 
 namespace thornvale {
 
-class SfxManager : public engine::Component {
+class SfxManager : public engine::Component, public SceneSingleton<SfxManager> {
 public:
+    SfxManager() : SceneSingleton(this) {}
+
     using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
     // Each named after an item material, one of them "Unknown".
@@ -37,7 +40,6 @@ public:
     std::string ItemTakeSoundsFolder;
     std::string ItemConsumeSoundsFolder;
     std::string MonsterDeathSoundsFolder;
-    static inline SfxManager* Instance = nullptr;
 
     // Plays the clip once, then sets the source to the SfxVolume setting (sounds still playing on it
     // included). A missing clip plays nothing.
@@ -55,8 +57,6 @@ public:
     void Muffle(bool stop);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::AudioSource& Source() const;

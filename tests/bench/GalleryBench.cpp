@@ -6,14 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game/gallery/GalleryScene.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/net/HttpClient.h"
 #include "engine/render/Screen.h"
-#include "engine/services/Analytics.h"
-#include "engine/ui/EventSystem.h"
-#include "game/common/tweens/Tween.h"
+#include "game/InstallGame.h"
 
 namespace {
 
@@ -22,13 +18,8 @@ void BM_GalleryHeadlessFrames(benchmark::State& state) {
     engine::Screen::Width = 1280;
     engine::Screen::Height = 720;
     engine::SceneManager manager;
+    thornvale::InstallGame(manager);
     manager.Register("Gallery", thornvale::BuildGallery);
-    // The stages in the order the game's executable adds them.
-    engine::EventSystem::Install(manager);
-    thornvale::Tween::RegisterStage(manager);
-    engine::Animator::RegisterStage(manager);
-    manager.AddFrameStage("http", [] { engine::HttpClient::Instance().Poll(); });
-    engine::Analytics::RegisterStage(manager);
     manager.LoadScene("Gallery");
     // The load, then the first frame of the scene (its Start hooks).
     for (int i = 0; i < 2; ++i) manager.Frame(engine::Time::DefaultFixedStep);

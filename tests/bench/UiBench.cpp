@@ -13,12 +13,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "game/InstallGame.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ void BM_InterfaceScreenUpdateAndRecord(benchmark::State& state) {
     RenderDevice::Current = &device;
     {
         SceneManager manager;
-        EventSystem::Install(manager);
+        thornvale::InstallGame(manager);
         DrawList list;
         manager.Register("Screen", BuildScreen);
         manager.LoadScene("Screen");

@@ -96,6 +96,21 @@ TEST_F(GalleryScenario, AHeadlessRunLeavesAScreenshotThatIsNotBlank) {
     EXPECT_FALSE(IsBlank(*shot));
 }
 
+TEST_F(GalleryScenario, EscapeLeadsOutOfTheGalleryToTheTitleMenu) {
+    const auto input = Write("escape.jsonl", R"({"t":0.5,"key":"Escape"})" "\n");
+    const GameRun left = Game("--headless --scene Gallery --frames 150 --seed 7 --size 640x360 --input " + input +
+                              " --screenshot " + Path("left.png"));
+    ASSERT_EQ(left.Status, 0) << left.Errors;
+    const GameRun menu =
+        Game("--headless --scene Main --frames 90 --seed 7 --size 640x360 --screenshot " + Path("menu.png"));
+    ASSERT_EQ(menu.Status, 0) << menu.Errors;
+    const auto shot = engine::PngFile::Read(Path("left.png"));
+    const auto title = engine::PngFile::Read(Path("menu.png"));
+    ASSERT_TRUE(shot && title);
+    // The play button stands where the title menu has it (the painted sky behind may move).
+    EXPECT_FALSE(Differs(*shot, *title, 260, 185, 120, 28));
+}
+
 TEST_F(GalleryScenario, TheSameSeedAndInputGiveIdenticalScreenshots) {
     const auto input = Write("input.jsonl", Script);
     const std::string arguments = "--headless --scene Gallery --frames 90 --seed 11 --size 640x360 --input " + input;

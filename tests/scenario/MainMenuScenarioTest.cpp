@@ -16,14 +16,14 @@
 
 namespace {
 
-// At 1280x720: the menu's settings button, the music slider (its track runs from x 626 to 943,
-// its knob at the default volume 0.25 sits near 705) and the apply button.
-constexpr const char* Script = R"({"t":1.0,"tap":[640,475]}
-{"t":1.6,"down":[705,214]}
-{"t":1.7,"move":[800,214]}
-{"t":1.8,"move":[880,214]}
-{"t":1.9,"up":[880,214]}
-{"t":2.3,"tap":[640,580]}
+// At 1280x720: the menu's settings button, the music slider (its knob slides from x 692 to 990,
+// and at the default volume 0.25 sits near 767) and the apply button.
+constexpr const char* Script = R"({"t":1.0,"tap":[640,493]}
+{"t":1.6,"down":[767,215]}
+{"t":1.7,"move":[800,215]}
+{"t":1.8,"move":[880,215]}
+{"t":1.9,"up":[880,215]}
+{"t":2.3,"tap":[640,581]}
 )";
 
 TEST(MainMenuScenario, ASliderMovedInTheSettingsIsInTheProfileAfterApply) {
@@ -41,8 +41,8 @@ TEST(MainMenuScenario, ASliderMovedInTheSettingsIsInTheProfileAfterApply) {
     engine::Prefs::OpenInMemory();
     ASSERT_TRUE(stored) << "no profile was saved";
     const auto settings = nlohmann::json::parse(*stored).at("Settings");
-    // The knob followed the pointer to x 880 of the 626 to 943 track.
-    EXPECT_NEAR(settings.at("MusicVolume").get<float>(), (880.0f - 626) / (943 - 626), 0.03f);
+    // The knob followed the pointer to x 880 of its 692 to 990 way.
+    EXPECT_NEAR(settings.at("MusicVolume").get<float>(), (880.0f - 692) / (990 - 692), 0.01f);
     EXPECT_FLOAT_EQ(settings.at("SfxVolume").get<float>(), 0.25f);
 }
 

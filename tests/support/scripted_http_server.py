@@ -11,8 +11,10 @@ of answers; the n-th request of a path gets the n-th answer, the last one repeat
 
 An answer has "status" (200 by default), the body as "body" (text), "file" (its bytes) or
 "echo" (true: the request's own body),
-"length" (the Content-Length announced, when it must differ from the body's) and "stall" (seconds
-to wait after the headers before sending the body). A path without answers gets 404.
+"length" (the Content-Length announced, when it must differ from the body's), "stall" (seconds
+to wait after the headers before sending the body), "drip" (seconds to wait before each byte
+of the body, for a server that answers too slowly) and "headers" (an object of extra response
+headers, such as a redirect's Location). A path without answers gets 404.
 
 Every request is appended to LOG as one line, "METHOD PATH?QUERY". The chosen port is written to
 PORTFILE once the server listens. Rewriting ROUTES starts the answer counts again. The server
@@ -73,14 +75,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
             body = answer.get("body", "").encode()
         self.send_response(answer.get("status", 200))
         self.send_header("Content-Length", str(answer.get("length", len(body))))
+        for name, value in answer.get("headers", {}).items():
+            self.send_header(name, value)
         self.send_header("Connection", "close")
         self.end_headers()
         self.wfile.flush()
         try:
             if answer.get("stall"):
                 time.sleep(answer["stall"])
-            self.wfile.write(body)
-            self.wfile.flush()
+            if answer.get("drip"):
+                for byte in body:
+                    time.sleep(answer["drip"])
+                    self.wfile.write(bytes([byte]))
+                    self.wfile.flush()
+            else:
+                self.wfile.write(body)
+                self.wfile.flush()
         except OSError:
             pass  # the client gave up, as the stall tests expect
         self.close_connection = True

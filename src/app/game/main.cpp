@@ -1,17 +1,13 @@
 // thornvale: the game, on a window or headless (the flags are in engine/platform/RunOptions.h).
 
 #include "app/game/gallery/GalleryScene.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/net/HttpClient.h"
 #include "engine/platform/Runner.h"
 #include "engine/services/Analytics.h"
-#include "engine/ui/EventSystem.h"
-#include "game/Scenes.h"
-#include "game/common/tweens/Tween.h"
+#include "game/InstallGame.h"
 
 int main(int argc, char** argv) {
     auto setup = [](engine::SceneManager& scenes) {
@@ -24,15 +20,8 @@ int main(int argc, char** argv) {
             engine::Log::Error(error.what());
         }
         engine::Analytics::Start(engine::DataFolder::Path(), collector);
-        thornvale::RegisterScenes(scenes);
+        thornvale::InstallGame(scenes);
         scenes.Register("Gallery", thornvale::BuildGallery);
-        // Pointer routing before the updates; tweens and animators after the routines and before
-        // the render, in this order.
-        engine::EventSystem::Install(scenes);
-        thornvale::Tween::RegisterStage(scenes);
-        engine::Animator::RegisterStage(scenes);
-        scenes.AddFrameStage("http", [] { engine::HttpClient::Instance().Poll(); });
-        engine::Analytics::RegisterStage(scenes);
     };
     return engine::Runner::Main(argc, argv, setup, "Main");
 }

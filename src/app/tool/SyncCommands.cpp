@@ -12,6 +12,7 @@
 #include "engine/net/RemoteConfig.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
+#include "game/InstallGame.h"
 #include "game/common/Downloader.h"
 
 namespace thornvale::tool {
@@ -34,12 +35,12 @@ const char* SourceName(ParamsSource source) {
     return "builtin";
 }
 
-// One scene with the sync component, run frame by frame until the fetch and any download it
-// started have ended (the client's timeouts bound that).
+// One scene with the sync component in the game's frame, run frame by frame until the fetch and
+// any download it started have ended (the client's timeouts bound that).
 void RunSync() {
     engine::BuildSettings::Current();  // a missing or bad settings file fails the command
     engine::SceneManager scenes;
-    scenes.AddFrameStage("Http", [] { engine::HttpClient::Instance().Poll(); });
+    InstallGame(scenes);
     scenes.Register("Sync", [](engine::Scene& scene) {
         auto& sync = scene.CreateObject("GameParamsSync").AddComponent<GameParamsSync>();
         sync.GameParams = GameParams::BuiltIn();
@@ -83,7 +84,6 @@ CommandTable SyncCommands() {
          {0, 0,
           [](const Options& o) {
               UseDataFolder(o);
-              GameParams::Instance.reset();
               RunSync();
               const auto* data = GameParamsSync::Data();
               Print(Json{{"Source", SourceName(GameParamsSync::Source)},

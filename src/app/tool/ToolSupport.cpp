@@ -7,7 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/Engine.h"
 #include "game/GameParams.h"
-#include "game/common/Text.h"
+#include "game/common/TextParsing.h"
 
 namespace thornvale::tool {
 

@@ -1,6 +1,7 @@
 // thornvale-tool: the designers' command line. Every command runs the game's own classes.
 //
 //   thornvale-tool [--params FILE] [--data-dir DIR] [--seed N] COMMAND [ARGS...]
+//   thornvale-tool --help        the usage line and the commands
 //
 // One JSON document goes to standard output; log lines go to standard error. Exit status 0 on
 // success, 1 when the command fails (its message is the last line of standard error), 2 for bad usage.
@@ -14,7 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/services/CryptoRandom.h"
 #include "game/common/CRandom.h"
-#include "game/common/Text.h"
+#include "game/common/TextParsing.h"
 
 namespace {
 
@@ -37,9 +38,13 @@ Options ParseOptions(int argc, char** argv, std::string& command) {
         if (i + 1 >= argc) throw UsageError(std::string(flag) + " needs a value");
         return argv[++i];
     };
-    for (; i < argc && std::string(argv[i]).starts_with("--"); ++i) {
+    for (; i < argc && std::string(argv[i]).starts_with("-"); ++i) {
         std::string flag = argv[i];
-        if (flag == "--params") {
+        if (flag == "--help" || flag == "-h") {
+            // An empty command asks for the help.
+            command.clear();
+            return options;
+        } else if (flag == "--params") {
             options.ParamsFile = value("--params");
         } else if (flag == "--data-dir") {
             options.DataDir = value("--data-dir");
@@ -53,10 +58,25 @@ Options ParseOptions(int argc, char** argv, std::string& command) {
             throw UsageError("unknown option " + flag);
         }
     }
-    if (i >= argc) throw UsageError("no command");
+    if (i >= argc || !*argv[i]) throw UsageError("no command");
     command = argv[i++];
     for (; i < argc; ++i) options.Args.emplace_back(argv[i]);
     return options;
+}
+
+// The usage line and every command's name, for --help.
+void PrintHelp(const CommandTable& commands) {
+    std::cout << Usage << "\n\ncommands:";
+    std::size_t column = 80;
+    for (const auto& [name, command] : commands) {
+        if (column + name.size() + 1 > 80) {
+            std::cout << "\n ";
+            column = 1;
+        }
+        std::cout << ' ' << name;
+        column += name.size() + 1;
+    }
+    std::cout << '\n';
 }
 
 }  // namespace
@@ -67,6 +87,10 @@ int main(int argc, char** argv) {
         std::string name;
         auto options = ParseOptions(argc, argv, name);
         const auto commands = AllCommands();
+        if (name.empty()) {
+            PrintHelp(commands);
+            return 0;
+        }
         auto command = commands.find(name);
         if (command == commands.end()) throw UsageError("unknown command " + name);
         const auto count = options.Args.size();

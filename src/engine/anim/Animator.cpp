@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogException.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -26,19 +26,17 @@ std::vector<Handle<Animator>>& Enabled() {
 
 }  // namespace
 
-void Animator::RegisterStage(SceneManager& manager) {
-    manager.AddFrameStage("animators", [&manager] {
-        // A destroyed animator's id is already gone when it is disabled, so its entry is dropped here.
-        std::erase_if(Enabled(), [](const Handle<Animator>& handle) { return !handle; });
-        // A snapshot: an event callback may enable or destroy animators.
-        const auto animators = Enabled();
-        for (const auto& handle : animators) {
-            Animator* animator = handle.Get();
-            if (!animator || !animator->IsActiveAndEnabled()) continue;
-            if (&animator->GetGameObject().GetScene() != manager.ActiveScene()) continue;
-            animator->Advance(Time::DeltaTime());
-        }
-    });
+void Animator::AdvanceAll(const Scene& scene) {
+    // A destroyed animator's id is already gone when it is disabled, so its entry is dropped here.
+    std::erase_if(Enabled(), [](const Handle<Animator>& handle) { return !handle; });
+    // A snapshot: an event callback may enable or destroy animators.
+    const auto animators = Enabled();
+    for (const auto& handle : animators) {
+        Animator* animator = handle.Get();
+        if (!animator || !animator->IsActiveAndEnabled()) continue;
+        if (&animator->GetGameObject().GetScene() != &scene) continue;
+        animator->Advance(Time::DeltaTime());
+    }
 }
 
 void Animator::OnEnable() { Enabled().emplace_back(this); }

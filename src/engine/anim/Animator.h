@@ -1,7 +1,7 @@
 #pragma once
 // Plays an AnimatorController: keeps its parameters, the state of each layer and the time in it,
 // takes transitions and reports the clips' events. It advances on the scaled clock in the frame
-// stage "animators" (RegisterStage), after the routines: each frame, per layer, the first transition
+// stage "animators" (AdvanceAll), after the routines: each frame, per layer, the first transition
 // that holds is taken (the new state starts at time 0), then the state's clip advances by the
 // frame's delta times the speed, and every event whose time was passed is reported once per pass,
 // also when one frame spans several loops.
@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class SceneManager;
+class Scene;
 
 class Animator : public Component {
 public:
@@ -25,8 +25,9 @@ public:
     // Multiplies every state's speed. A negative product counts as 0.
     float Speed = 1;
 
-    // Adds the stage that advances every enabled animator of the active scene.
-    static void RegisterStage(SceneManager& manager);
+    // The "animators" frame stage: advances every enabled animator of the scene (the active one)
+    // by the frame's scaled delta.
+    static void AdvanceAll(const Scene& scene);
 
     // Resets the parameters to their defaults and every layer to its default state.
     void SetController(std::shared_ptr<const AnimatorController> controller);

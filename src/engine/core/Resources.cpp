@@ -7,10 +7,22 @@
 namespace engine {
 namespace {
 
+// The assets an install put beside the executable (<prefix>/bin/thornvale and
+// <prefix>/share/thornvale/assets), when there are.
+std::optional<std::filesystem::path> InstalledAssets() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    auto folder = (executable.parent_path() / THORNVALE_INSTALLED_ASSETS).lexically_normal();
+    if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
+    return folder;
+}
+
 std::filesystem::path& RootPath() {
     static std::filesystem::path root = [] {
         if (const char* env = std::getenv("THORNVALE_ASSETS"); env && *env) return std::filesystem::path(env);
-        return std::filesystem::path(THORNVALE_ASSETS_DIR);
+        // The folder the build was made from is the developer's fallback.
+        return InstalledAssets().value_or(std::filesystem::path(THORNVALE_ASSETS_DIR));
     }();
     return root;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The resource store: authored assets read by name from the assets folder. The folder is the one
-// the build was made from, or THORNVALE_ASSETS when set (a packaged game sets it to its bundle).
+// The resource store: authored assets read by name from the assets folder. The folder is
+// THORNVALE_ASSETS when set (a packaged game sets it to its bundle), else the installed one beside
+// the executable (../share/thornvale/assets), else the one the build was made from.
 
 #include <filesystem>
 #include <optional>

@@ -1,8 +1,9 @@
 #include "engine/core/SystemInfo.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
-#include <optional>
 
 namespace engine {
 namespace {
@@ -13,15 +14,9 @@ std::optional<std::string>& Override() {
 }
 
 std::string FromEnvironment() {
-    static const std::map<std::string, std::string> names{
-        {"en", "English"}, {"ru", "Russian"}, {"de", "German"},     {"fr", "French"},  {"es", "Spanish"},
-        {"it", "Italian"}, {"pt", "Portuguese"}, {"uk", "Ukrainian"}, {"pl", "Polish"}, {"tr", "Turkish"},
-        {"zh", "Chinese"}, {"ja", "Japanese"}, {"ko", "Korean"}};
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        auto it = names.find(std::string(value).substr(0, 2));
-        return it != names.end() ? it->second : "Unknown";
+        if (value && *value) return *SystemInfo::LanguageOf({value});
     }
     return "English";
 }
@@ -31,5 +26,18 @@ std::string FromEnvironment() {
 std::string SystemInfo::Language() { return Override() ? *Override() : FromEnvironment(); }
 
 void SystemInfo::SetLanguage(std::string language) { Override() = std::move(language); }
+
+std::optional<std::string> SystemInfo::LanguageOf(const std::vector<std::string>& locales) {
+    static const std::map<std::string, std::string> names{
+        {"en", "English"}, {"ru", "Russian"}, {"de", "German"},     {"fr", "French"},  {"es", "Spanish"},
+        {"it", "Italian"}, {"pt", "Portuguese"}, {"uk", "Ukrainian"}, {"pl", "Polish"}, {"tr", "Turkish"},
+        {"zh", "Chinese"}, {"ja", "Japanese"}, {"ko", "Korean"}};
+    if (locales.empty()) return std::nullopt;
+    const std::string& locale = locales.front();
+    std::string code = locale.substr(0, locale.find_first_of("_-.@"));
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    auto found = names.find(code);
+    return found != names.end() ? found->second : "Unknown";
+}
 
 }  // namespace engine

@@ -38,7 +38,10 @@ std::string Zlib::Decompress(std::string_view data, std::size_t maxOutput) {
             throw ZlibError("decompressed data exceeds " + std::to_string(maxOutput) + " bytes");
         }
     }
+    bool trailing = stream.avail_in > 0;
     inflateEnd(&stream);
+    // Bytes after the checksum are no part of the file: a cut-and-pasted or tampered download.
+    if (trailing) throw ZlibError("not a valid zlib stream: bytes follow its end");
     return out;
 }
 

@@ -16,7 +16,7 @@ public:
 class Zlib {
 public:
     static std::string Compress(std::string_view data, int level = 9);
-    // Fails on a damaged or truncated stream, and on output beyond maxOutput bytes, so a small
+    // Fails on a damaged or truncated stream, on bytes after its end, and on output beyond maxOutput bytes, so a small
     // hostile file cannot expand into all of memory.
     static std::string Decompress(std::string_view data, std::size_t maxOutput);
     // A zlib header: deflate method, a window the format allows and a valid check value.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/LogException.h"
+#include "engine/net/WebAddress.h"
 
 namespace engine {
 
@@ -66,11 +67,13 @@ HttpClient::~HttpClient() {
     curl_global_cleanup();
 }
 
-void HttpClient::Get(const std::string& url, Callback done) {
+void HttpClient::Get(const std::string& url, Callback done) { Get(url, Settings, std::move(done)); }
+
+void HttpClient::Get(const std::string& url, const RequestSettings& settings, Callback done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->Url = url;
     transfer->Done = std::move(done);
-    Start(std::move(transfer));
+    Start(std::move(transfer), settings);
 }
 
 void HttpClient::Post(const std::string& url, const Form& form, Callback done) {
@@ -82,24 +85,29 @@ void HttpClient::Post(const std::string& url, const Form& form, Callback done) {
         if (!transfer->PostFields.empty()) transfer->PostFields += '&';
         transfer->PostFields += Escape(name) + "=" + Escape(value);
     }
-    Start(std::move(transfer));
+    Start(std::move(transfer), Settings);
 }
 
-void HttpClient::Start(std::unique_ptr<Transfer> transfer) {
+void HttpClient::Start(std::unique_ptr<Transfer> transfer, const RequestSettings& settings) {
+    if (auto refusal = WebAddress::Refusal(transfer->Url); !refusal.empty()) {
+        _refused.emplace_back(std::move(transfer), "refused address: " + refusal);
+        return;
+    }
     CURL* easy = transfer->Easy;
-    transfer->MaxBody = Settings.MaxBodyBytes;
+    transfer->MaxBody = settings.MaxBodyBytes;
     curl_easy_setopt(easy, CURLOPT_URL, transfer->Url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect is not checked by WebAddress, so it may not leave https.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Settings.ConnectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Settings.TimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, Settings.StallBytesPerSecond);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, Settings.StallSeconds);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings.ConnectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings.TimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, settings.StallBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, settings.StallSeconds);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, ("Thornvale/" + Application::Version).c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->ErrorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
@@ -113,11 +121,16 @@ void HttpClient::Start(std::unique_ptr<Transfer> transfer) {
 }
 
 void HttpClient::Poll() {
-    if (_transfers.empty()) return;
-    int running = 0;
-    curl_multi_perform(Multi(_multi), &running);
-
     std::vector<std::pair<std::unique_ptr<Transfer>, HttpResponse>> finished;
+    for (auto& [transfer, error] : _refused) {
+        HttpResponse response;
+        response.Error = std::move(error);
+        finished.emplace_back(std::move(transfer), std::move(response));
+    }
+    _refused.clear();
+    int running = 0;
+    if (!_transfers.empty()) curl_multi_perform(Multi(_multi), &running);
+
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(Multi(_multi), &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
@@ -146,10 +159,10 @@ void HttpClient::Poll() {
     }
 }
 
-bool HttpClient::Busy() const { return !_transfers.empty(); }
+bool HttpClient::Busy() const { return !_transfers.empty() || !_refused.empty(); }
 
 void HttpClient::Wait(int timeoutMs) {
-    if (Busy()) curl_multi_poll(Multi(_multi), nullptr, 0, timeoutMs, nullptr);
+    if (!_transfers.empty() && _refused.empty()) curl_multi_poll(Multi(_multi), nullptr, 0, timeoutMs, nullptr);
 }
 
 HttpResponse HttpClient::GetBlocking(const std::string& url) {

@@ -2,7 +2,9 @@
 // HTTP requests that never block a frame: libcurl's multi interface, advanced by Poll once per
 // frame on the main thread, which also runs the callbacks of finished requests there.
 //
-// Certificates are always verified. A request fails (Error is set) when it cannot connect in time,
+// Only https addresses are fetched, and plain http on loopback (WebAddress); a refused address fails
+// like any other request, at the next Poll, and redirects go to https only. Certificates are always
+// verified. A request fails (Error is set) when it cannot connect in time,
 // takes longer than the overall timeout, stalls (less than StallBytesPerSecond for StallSeconds),
 // answers an HTTP error status (400 and up; the body still comes back, for the log), delivers a
 // body shorter than its announced Content-Length, or a body larger than MaxBodyBytes.
@@ -28,20 +30,23 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
     using Form = std::vector<std::pair<std::string, std::string>>;
 
-    // Read when a request starts; a change applies to the requests started after it.
+    // The limits of one request. The defaults bound a download of the balance file: a slow or
+    // hostile server holds it for a minute at most, and one that drips bytes for ten seconds.
     struct RequestSettings {
-        long ConnectTimeoutMs = 15000;
-        long TimeoutMs = 120000;
-        long StallBytesPerSecond = 1;
-        long StallSeconds = 20;
+        long ConnectTimeoutMs = 5000;
+        long TimeoutMs = 60000;
+        long StallBytesPerSecond = 1024;
+        long StallSeconds = 10;
         // A balance file is far smaller; this keeps a hostile server from filling memory.
         std::size_t MaxBodyBytes = 64 * 1024 * 1024;
     };
+    // For the requests that name no limits of their own; read when a request starts.
     RequestSettings Settings;
 
     static HttpClient& Instance();
 
     void Get(const std::string& url, Callback done);
+    void Get(const std::string& url, const RequestSettings& settings, Callback done);
     // The form goes as application/x-www-form-urlencoded.
     void Post(const std::string& url, const Form& form, Callback done);
 
@@ -67,10 +72,12 @@ private:
 
     HttpClient();
     ~HttpClient();
-    void Start(std::unique_ptr<Transfer> transfer);
+    void Start(std::unique_ptr<Transfer> transfer, const RequestSettings& settings);
 
     void* _multi;  // CURLM, kept out of this header
     std::vector<std::unique_ptr<Transfer>> _transfers;
+    // Refused before they started; answered at the next Poll, as callbacks always are.
+    std::vector<std::pair<std::unique_ptr<Transfer>, std::string>> _refused;
 };
 
 }  // namespace engine

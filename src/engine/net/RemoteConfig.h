@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/net/HttpClient.h"
 
 namespace engine {
 
@@ -48,6 +49,12 @@ public:
     Event<const FetchResult&> FetchCompleted;
     // Sent as the Platform attribute; the platform layer may name itself.
     std::string Platform;
+    // A fetch runs at every scene start: a server that answers slowly fails it within ten seconds.
+    HttpClient::RequestSettings Limits{.ConnectTimeoutMs = 5000,
+                                       .TimeoutMs = 10000,
+                                       .StallBytesPerSecond = 1,
+                                       .StallSeconds = 10,
+                                       .MaxBodyBytes = 1024 * 1024};
 
     // Starts a fetch from the build settings' RemoteConfigUrl; does nothing while one is running or
     // when no address is configured.

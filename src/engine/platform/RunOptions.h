@@ -1,10 +1,11 @@
 #pragma once
 // What the command line of a game executable asks of a run (both modes share the flags):
-//   --headless               no window, no audio device, fixed step, as fast as possible
+//   --headless               no window, no audio device, fixed step, as fast as possible (without
+//                            it a run needs a display)
 //   --frames N / --seconds S stop after N frames or S seconds of run time
 //   --input FILE             scripted pointer and key events (see ScriptedInput)
-//   --screenshot FILE        PNG of the last frame
-//   --screenshot-every S DIR a PNG every S seconds of run time into DIR
+//   --screenshot FILE        PNG of the last frame (into a folder that exists)
+//   --screenshot-every S DIR a PNG every S seconds of run time into DIR (made when missing)
 //   --seed N                 seeds every random source, so a run is repeatable
 //   --size WxH               window (or offscreen target) size in pixels
 //   --data-dir DIR           the persistent data folder
@@ -12,6 +13,7 @@
 //   --fullscreen             the window covers the screen
 //   --frame-stats            prints what the frames cost per scene when the run ends (headless,
 //                            every frame is then drawn)
+//   --help                   the usage line on standard output
 
 #include <cstdint>
 #include <optional>

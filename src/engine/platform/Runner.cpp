@@ -11,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/PngFile.h"
@@ -51,6 +52,8 @@ Runner::Runner(RunOptions options, Setup setup, std::string firstScene)
 
 int Runner::Run() {
     StderrLogListener log;
+    // Which tree the game reads, as an install and the source tree both hold one.
+    Log::Info("Assets: " + Resources::Root().string());
     Time::Reset();
     Input::Reset();
     Application::Reset();
@@ -58,6 +61,8 @@ int Runner::Run() {
         Random::InitState(static_cast<std::uint32_t>(*_options.Seed));
         CryptoRandom::Seed(*_options.Seed);
     }
+
+    if (!PrepareScreenshotFolders()) return 1;
 
     std::optional<ScriptedInput> script;
     std::unique_ptr<Platform> platform;
@@ -88,12 +93,26 @@ void Runner::Record(const Scene& scene) {
     CanvasRenderer::Record(scene, _list);
 }
 
+bool Runner::PrepareScreenshotFolders() const {
+    std::error_code error;
+    // A mistyped folder for the one picture is a mistake to report, not a tree of folders to make
+    // wherever the path points.
+    const auto folder = std::filesystem::path(_options.Screenshot).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        Log::Error("Cannot write the screenshot " + _options.Screenshot + ": the folder " + folder.string() +
+                   " does not exist.");
+        return false;
+    }
+    if (_options.ScreenshotEvery && !std::filesystem::create_directories(_options.ScreenshotDir, error) && error) {
+        Log::Error("Cannot make the screenshot folder " + _options.ScreenshotDir + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
 bool Runner::Save(Bitmap pixels, const std::string& path) const {
     // The screen has no transparency, whatever the target's alpha channel kept.
     for (std::size_t i = 3; i < pixels.Pixels.size(); i += 4) pixels.Pixels[i] = 255;
-    std::error_code error;
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, error);
     return PngFile::Write(pixels, path);
 }
 

@@ -35,6 +35,9 @@ public:
 private:
     int Loop(Platform& platform, std::optional<ScriptedInput>& script);
     void Record(const Scene& scene);
+    // Checks the folder of --screenshot exists and makes the one of --screenshot-every; false, with
+    // the reason logged, when either fails.
+    bool PrepareScreenshotFolders() const;
     // The frame just drawn written to a PNG file; false when it could not be.
     bool Save(Bitmap pixels, const std::string& path) const;
 

@@ -55,6 +55,73 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
     return tokens;
 }
 
+// The length of the UTF-8 sequence that starts with this byte.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// A word wider than the whole width, such as a path, in pieces that each fit, broken between
+// characters; other tokens as they are.
+std::vector<Token> BreakLongWords(std::vector<Token> tokens, float maxWidth, FontEngine& fonts,
+                                  const TextStyle& style) {
+    std::vector<Token> broken;
+    for (auto& token : tokens) {
+        if (token.Kind != TokenKind::Word || token.Width <= maxWidth) {
+            broken.push_back(std::move(token));
+            continue;
+        }
+        Token piece{TokenKind::Word, {}, -1, 0};
+        for (const auto& fragment : token.Fragments) {
+            Fragment part{{}, fragment.Color, 0};
+            for (std::size_t at = 0; at < fragment.Text.size();) {
+                const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(fragment.Text[at])),
+                                                    fragment.Text.size() - at);
+                const std::string longer = part.Text + fragment.Text.substr(at, length);
+                const float width = fonts.Measure(longer, style.PixelSize, style.Bold);
+                if (piece.Width + width > maxWidth && (!part.Text.empty() || !piece.Fragments.empty())) {
+                    if (!part.Text.empty()) {
+                        piece.Width += part.Width;
+                        piece.Fragments.push_back(std::move(part));
+                    }
+                    broken.push_back(std::move(piece));
+                    piece = {TokenKind::Word, {}, -1, 0};
+                    part = {{}, fragment.Color, 0};
+                    continue;
+                }
+                part.Text = longer;
+                part.Width = width;
+                at += length;
+            }
+            if (!part.Text.empty()) {
+                piece.Width += part.Width;
+                piece.Fragments.push_back(std::move(part));
+            }
+        }
+        if (!piece.Fragments.empty()) broken.push_back(std::move(piece));
+    }
+    return broken;
+}
+
+// Takes the last character off the word; false when nothing is left.
+bool CutLastCharacter(Token& word, FontEngine& fonts, const TextStyle& style) {
+    while (!word.Fragments.empty() && word.Fragments.back().Text.empty()) word.Fragments.pop_back();
+    if (word.Fragments.empty()) return false;
+    auto& text = word.Fragments.back().Text;
+    std::size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    text.erase(at);
+    word.Width = 0;
+    for (auto& fragment : word.Fragments) {
+        fragment.Width = fonts.Measure(fragment.Text, style.PixelSize, style.Bold);
+        word.Width += fragment.Width;
+    }
+    while (!word.Fragments.empty() && word.Fragments.back().Text.empty()) word.Fragments.pop_back();
+    return !word.Fragments.empty();
+}
+
 struct Line {
     // Tokens of the line with their x; trailing spaces are not kept.
     std::vector<std::pair<const Token*, float>> Items;
@@ -77,6 +144,8 @@ TextLayout TextLayout::Lay(const std::vector<TextRun>& runs, const TextStyle& st
             token.Width += fragment.Width;
         }
     }
+
+    if (style.MaxWidth > 0) tokens = BreakLongWords(std::move(tokens), style.MaxWidth, *fonts, style);
 
     std::vector<Line> lines(1);
     const Token* pendingSpace = nullptr;
@@ -110,6 +179,35 @@ TextLayout TextLayout::Lay(const std::vector<TextRun>& runs, const TextStyle& st
                 break;
             }
         }
+    }
+
+    // Live as long as the lines that point at them: the ellipsis, and the last word kept, cut short
+    // to leave it room.
+    Token ellipsis{TokenKind::Word, {{"…", std::nullopt, 0}}, -1, 0};
+    Token cut;
+    if (style.MaxLines > 0 && lines.size() > static_cast<std::size_t>(style.MaxLines)) {
+        lines.resize(static_cast<std::size_t>(style.MaxLines));
+        ellipsis.Width = ellipsis.Fragments[0].Width = fonts->Measure("…", style.PixelSize, style.Bold);
+        auto& last = lines.back();
+        auto fits = [&] { return style.MaxWidth <= 0 || last.Width + ellipsis.Width <= style.MaxWidth; };
+        while (!last.Items.empty()) {
+            auto& [token, x] = last.Items.back();
+            if (token->Kind != TokenKind::Space && fits()) break;
+            if (token->Kind == TokenKind::Word) {
+                if (token != &cut) {
+                    cut = *token;
+                    token = &cut;
+                }
+                if (CutLastCharacter(cut, *fonts, style)) {
+                    last.Width = x + cut.Width;
+                    continue;
+                }
+            }
+            last.Items.pop_back();
+            last.Width = last.Items.empty() ? 0 : last.Items.back().second + last.Items.back().first->Width;
+        }
+        last.Items.push_back({&ellipsis, last.Width});
+        last.Width += ellipsis.Width;
     }
 
     layout.LineCount = static_cast<int>(lines.size());

@@ -1,7 +1,7 @@
 #pragma once
-// Lines of rich text laid out in pixels of one font size: words wrap to stay within a width
-// (a word longer than the whole width stays whole, overflowing), newlines break, and each line is
-// aligned left, centred or right inside the block. Measuring goes through FontEngine::Current;
+// Lines of rich text laid out in pixels of one font size: words wrap to stay within a width (a word
+// longer than the whole width, such as a path, breaks between its characters), newlines break, and
+// each line is aligned left, centred or right inside the block. Measuring goes through FontEngine::Current;
 // without one every piece is 0 wide and the block is empty.
 
 #include <optional>
@@ -21,6 +21,8 @@ struct TextStyle {
     TextAlignment Alignment = TextAlignment::Center;
     // Lines break between words to stay within this many pixels; 0 or less: only newlines break.
     float MaxWidth = 0;
+    // Lines beyond this many are dropped and the last one kept ends in "…"; 0: no limit.
+    int MaxLines = 0;
 
     bool operator==(const TextStyle&) const = default;
 };

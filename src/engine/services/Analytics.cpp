@@ -63,8 +63,6 @@ void Analytics::Update() {
     if (auto* collector = Current().Collector.get()) collector->Update();
 }
 
-void Analytics::RegisterStage(SceneManager& scenes) { scenes.AddFrameStage("Analytics", [] { Update(); }); }
-
 AnalyticsFileSink* Analytics::FileSink() { return Current().File.get(); }
 AnalyticsCollector* Analytics::Collector() { return Current().Collector.get(); }
 

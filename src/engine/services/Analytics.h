@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/SceneManager.h"
 #include "engine/services/AnalyticsCollector.h"
 #include "engine/services/AnalyticsEvent.h"
 #include "engine/services/AnalyticsFileSink.h"
@@ -22,9 +21,8 @@ public:
 
     // Stamps the event with the current UTC time and hands it to every destination.
     static void Record(const std::string& name, AnalyticsParameters parameters = {});
-    // Once per frame; RegisterStage adds it as the frame stage "Analytics".
+    // The "analytics" frame stage: the collector's sends and retries.
     static void Update();
-    static void RegisterStage(SceneManager& scenes);
 
     // Null when that destination is off.
     static AnalyticsFileSink* FileSink();

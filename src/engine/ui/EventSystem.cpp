@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/LogException.h"
 #include "engine/ui/Canvas.h"
@@ -92,16 +91,6 @@ std::vector<GameObject*> Chain(GameObject* object) {
 }
 
 }  // namespace
-
-void EventSystem::Install(SceneManager& manager) {
-    auto system = std::make_shared<EventSystem>();
-    manager.AddInputStage("pointer", [system, &manager] {
-        if (auto* scene = manager.ActiveScene()) system->Process(*scene, Input::PointerEvents());
-    });
-    manager.AddFrameStage("layout", [&manager] {
-        if (auto* scene = manager.ActiveScene()) UiTree::LayOut(*scene);
-    });
-}
 
 void EventSystem::Process(const Scene& scene, const std::vector<PointerEvent>& events) {
     for (const auto& event : events) {

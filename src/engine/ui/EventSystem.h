@@ -18,7 +18,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Input.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -26,11 +26,7 @@ class EventSystem {
 public:
     static constexpr float DragThreshold = 10;
 
-    // Adds the input stage "pointer" that routes each frame's events to the active scene, and the
-    // frame stage "layout" that lays the interface out on frames that draw nothing. Call it once,
-    // before the render stage is added.
-    static void Install(SceneManager& manager);
-
+    // The input stage of the frame: one system routes every frame's events to the active scene.
     void Process(const Scene& scene, const std::vector<PointerEvent>& events);
     // The element that takes a pointer at the window pixel, or null: whether a tap is the
     // interface's or goes to the world below.

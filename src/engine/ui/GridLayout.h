@@ -9,17 +9,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/Padding.h"
 
 namespace engine {
-
-struct Padding {
-    float Left = 0;
-    float Right = 0;
-    float Top = 0;
-    float Bottom = 0;
-
-    bool operator==(const Padding&) const = default;
-};
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 

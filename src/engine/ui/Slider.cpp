@@ -55,7 +55,11 @@ void Slider::Set(float value, bool notify) {
 
 void Slider::FollowPointer(const PointerEventData& data) {
     if (data.Button != PointerButton::Primary || !Usable()) return;
-    auto node = UiTree::Locate(GetGameObject());
+    // Along the area the handle slides in, so the handle's centre stays under the pointer.
+    const GameObject* area = &GetGameObject();
+    if (auto* handle = HandleRect.Get())
+        if (auto* parent = handle->GetTransform().Parent()) area = &parent->GetGameObject();
+    auto node = UiTree::Locate(*area);
     if (!node || node->Local.width <= 0) return;
     auto local = UiTree::ToLocal(node->ToScreen, data.Position);
     if (!local) return;

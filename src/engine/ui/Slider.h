@@ -1,7 +1,8 @@
 #pragma once
 // A value between MinValue and MaxValue chosen along the element's width, left to right: a press
 // sets it where the pointer is and a drag follows the pointer. The fill rectangle is anchored from
-// the left edge to the value, the handle at the value.
+// the left edge of its parent to the value, the handle at the value along its parent; the pointer is
+// read along the handle's parent, so a handle kept inside the element's ends stays under it.
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"

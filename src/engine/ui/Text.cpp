@@ -45,6 +45,7 @@ void Text::Record(DrawList& list, const UiNode& node) {
     look.Style.Bold = Bold;
     look.Style.Alignment = Alignment;
     look.Style.MaxWidth = Wrap ? node.Local.width * scale : 0;
+    look.Style.MaxLines = MaxLines;
     look.Color = bakesColor ? engine::Color(Color.r, Color.g, Color.b, 1) : engine::Color();
     look.OutlineWidth = OutlineWidth * scale;
     look.OutlineColor = OutlineColor;

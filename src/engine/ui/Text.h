@@ -25,6 +25,8 @@ public:
     bool Bold = false;
     TextAlignment Alignment = TextAlignment::Center;
     bool Wrap = true;
+    // Lines beyond this many are dropped and the last one shown ends in "…"; 0: no limit.
+    int MaxLines = 0;
     // Outline and shadow in reference pixels; 0 for none.
     float OutlineWidth = 0;
     engine::Color OutlineColor{0, 0, 0, 1};

@@ -10,6 +10,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/StackLayout.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,17 @@ void ApplyGroups(const GameObject& object, UiNode& node) {
         node.Alpha *= group->Alpha;
         node.Raycastable = node.Raycastable && group->Interactable && group->BlocksRaycasts;
     }
+}
+
+void LayOutChildren(GameObject& object, const Rect& area) {
+    if (auto* grid = object.GetComponent<GridLayout>(); grid && grid->IsActiveAndEnabled()) grid->LayOut(area);
+    if (auto* stack = object.GetComponent<StackLayout>(); stack && stack->IsActiveAndEnabled()) stack->LayOut(area);
+}
+
+int Depth(const GameObject& object) {
+    int depth = 0;
+    for (auto* node = object.GetTransform().Parent(); node; node = node->Parent()) ++depth;
+    return depth;
 }
 
 // The child's node from its parent's: its rectangle from the anchors and its map through its own
@@ -104,8 +116,7 @@ ClipRect Intersect(ClipRect a, ClipRect b) {
 
 void WalkChildren(std::size_t index, std::vector<UiNode>& nodes) {
     GameObject& object = *nodes[index].Object;
-    if (auto* grid = object.GetComponent<GridLayout>(); grid && grid->IsActiveAndEnabled())
-        grid->LayOut(nodes[index].Local);
+    LayOutChildren(object, nodes[index].Local);
     std::optional<ClipRect> clip = nodes[index].Clip;
     if (auto* list = object.GetComponent<ScrollList>(); list && list->IsActiveAndEnabled()) {
         const ClipRect bounds = nodes[index].ScreenBounds();
@@ -127,10 +138,16 @@ void WalkChildren(std::size_t index, std::vector<UiNode>& nodes) {
 }  // namespace
 
 void UiTree::LayOut(const Scene& scene) {
-    for (auto* grid : scene.FindAll<GridLayout>()) {
-        if (!grid->IsActiveAndEnabled()) continue;
-        if (auto node = Locate(grid->GetGameObject())) grid->LayOut(node->Local);
-    }
+    // Outer layouts first: they size the elements that inner ones fill.
+    std::vector<GameObject*> laidOut;
+    for (auto* grid : scene.FindAll<GridLayout>())
+        if (grid->IsActiveAndEnabled()) laidOut.push_back(&grid->GetGameObject());
+    for (auto* stack : scene.FindAll<StackLayout>())
+        if (stack->IsActiveAndEnabled()) laidOut.push_back(&stack->GetGameObject());
+    std::stable_sort(laidOut.begin(), laidOut.end(),
+                     [](const GameObject* a, const GameObject* b) { return Depth(*a) < Depth(*b); });
+    for (auto* object : laidOut)
+        if (auto node = Locate(*object)) LayOutChildren(*object, node->Local);
 }
 
 std::vector<Canvas*> UiTree::Canvases(const Scene& scene) {

@@ -1,6 +1,6 @@
 #pragma once
 // Walks the canvases of a scene into lists of elements in drawing order (parents before children,
-// siblings in order), laying out grids whose inputs changed on the way. An object without a
+// siblings in order), laying out grids and stacks whose inputs changed on the way. An object without a
 // RectTransform under a canvas fills its parent's rectangle, moved by its local position. The event
 // system walks these lists backwards (topmost first), the canvas renderer forwards.
 
@@ -15,7 +15,7 @@ namespace engine {
 
 class UiTree {
 public:
-    // Lays out the grids under canvases, so they are current on frames that draw nothing too.
+    // Lays out the grids and stacks under canvases, so they are current on frames that draw nothing.
     static void LayOut(const Scene& scene);
     // Root canvases that are active and enabled, in drawing order.
     static std::vector<Canvas*> Canvases(const Scene& scene);

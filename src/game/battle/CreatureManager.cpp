@@ -8,7 +8,7 @@
 #include "game/HumanoidAppearanceTable.h"
 #include "game/common/Extensions.h"
 #include "game/common/Numbers.h"
-#include "game/common/Single.h"
+#include "game/common/SingleOrNone.h"
 
 namespace thornvale {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/GameParams.h"
 #include "game/battle/CsvSheet.h"
 #include "game/battle/SheetImport.h"
-#include "game/common/Text.h"
+#include "game/common/TextParsing.h"
 #include "game/data/Property.h"
 #include "game/service/BalanceTest.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <set>
 
-#include "game/common/Text.h"
+#include "game/common/TextParsing.h"
 
 namespace thornvale {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/GameParams.h"
 #include "game/battle/CsvSheet.h"
 #include "game/battle/SheetImport.h"
-#include "game/common/Text.h"
+#include "game/common/TextParsing.h"
 
 namespace thornvale {
 namespace {

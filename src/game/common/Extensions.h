@@ -12,12 +12,16 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Json.h"
 #include "engine/core/Random.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Scene.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
+
+namespace engine {
+class Graphic;
+class SpriteRenderer;
+struct RoutineHandle;
+// Defined in engine/core/Json.h, which a caller of JsonCopy includes.
+template <class T>
+T JsonClone(const T& value);
+}  // namespace engine
 
 namespace thornvale {
 
@@ -54,24 +58,17 @@ public:
     static bool HasComponent(const engine::GameObject& object) { return object.GetComponent<T>() != nullptr; }
 
     // Destroys every child object of the transform.
-    static void Clear(engine::Transform& transform) {
-        for (auto* child : transform.Children())
-            child->GetGameObject().GetScene().Destroy(child->GetGameObject());
-    }
+    static void Clear(engine::Transform& transform);
 
     static void SetActive(engine::Component& component, bool active) { component.GetGameObject().SetActive(active); }
 
     // The colour's alpha, keeping its red, green and blue.
-    static void SetAlpha(engine::SpriteRenderer& renderer, float alpha) { renderer.Color.a = alpha; }
-    static void SetAlpha(engine::Graphic& graphic, float alpha) { graphic.Color.a = alpha; }
+    static void SetAlpha(engine::SpriteRenderer& renderer, float alpha);
+    static void SetAlpha(engine::Graphic& graphic, float alpha);
 
     // The action never runs if the component's object is deactivated or destroyed first.
-    static engine::RoutineHandle ExecuteInNextUpdate(engine::Component& owner, std::function<void()> action) {
-        return engine::ExecuteInNextUpdate(owner, std::move(action));
-    }
-    static engine::RoutineHandle ExecuteIn(engine::Component& owner, std::function<void()> action, float seconds) {
-        return engine::ExecuteIn(owner, std::move(action), seconds);
-    }
+    static engine::RoutineHandle ExecuteInNextUpdate(engine::Component& owner, std::function<void()> action);
+    static engine::RoutineHandle ExecuteIn(engine::Component& owner, std::function<void()> action, float seconds);
 };
 
 }  // namespace thornvale

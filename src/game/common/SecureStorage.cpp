@@ -13,7 +13,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/UtcTime.h"
 #include "engine/core/Random.h"
-#include "game/common/Text.h"
+#include "game/common/TextParsing.h"
 
 namespace thornvale {
 namespace {

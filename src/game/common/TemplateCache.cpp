@@ -8,10 +8,9 @@
 namespace thornvale {
 
 TemplateCache::TemplateCache(std::vector<Template> templates, int cacheSize, engine::GameObject& container)
-    : Templates(std::move(templates)), CacheSize(cacheSize), Container(container) {}
+    : SceneSingleton(this), Templates(std::move(templates)), CacheSize(cacheSize), Container(container) {}
 
 void TemplateCache::Awake() {
-    _instance = this;
     auto* container = Container.Get();
     if (!container) return;
     for (const auto& source : Templates) {
@@ -21,14 +20,10 @@ void TemplateCache::Awake() {
     }
 }
 
-void TemplateCache::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
-
 engine::GameObject& TemplateCache::CreateCopy(const Template& source, engine::Transform& parent) {
-    if (_instance) {
-        auto entry = _instance->_cache.find(source.Name);
-        while (entry != _instance->_cache.end() && !entry->second.empty()) {
+    if (Instance) {
+        auto entry = Instance->_cache.find(source.Name);
+        while (entry != Instance->_cache.end() && !entry->second.empty()) {
             auto* copy = entry->second.back().Get();
             entry->second.pop_back();
             // A ready copy may have been destroyed with its container.

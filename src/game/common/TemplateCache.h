@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/common/SceneSingleton.h"
 #include "game/common/Template.h"
 
 namespace thornvale {
@@ -14,7 +15,7 @@ namespace thornvale {
 // Makes copies of templates ahead of play, so that the first ones asked for during play are ready:
 // when created it makes CacheSize copies of each template under Container and becomes the live
 // cache. Copies handed out are never given back.
-class TemplateCache : public engine::Component {
+class TemplateCache : public engine::Component, public SceneSingleton<TemplateCache> {
 public:
     TemplateCache(std::vector<Template> templates, int cacheSize, engine::GameObject& container);
 
@@ -29,12 +30,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // Ready copies by template name.
     std::map<std::string, std::vector<engine::Handle<engine::GameObject>>> _cache;
-    static inline TemplateCache* _instance = nullptr;
 };
 
 }  // namespace thornvale

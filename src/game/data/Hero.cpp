@@ -8,8 +8,10 @@
 #include "game/GameParams.h"
 #include "game/common/Extensions.h"
 #include "game/common/Numbers.h"
-#include "game/common/Single.h"
+#include "game/common/SingleOrNone.h"
+#include "game/data/HeroGear.h"
 #include "game/data/Profile.h"
+#include "game/data/SkillEffects.h"
 
 namespace thornvale {
 namespace {
@@ -29,44 +31,7 @@ int ResistanceOf(const Item* item, const ItemParams* params) {
     return resistance->ValueInt;
 }
 
-int MetaAt(const Skill& skill, const std::string& key, int index) {
-    auto it = skill.Meta.find(key);
-    if (it == skill.Meta.end())
-        throw std::out_of_range("Skill meta missed: " + engine::EnumName(skill.Id) + "." + key);
-    if (index >= static_cast<int>(it->second.size()))
-        throw std::out_of_range("Skill meta too short: " + engine::EnumName(skill.Id) + "." + key);
-    return it->second[static_cast<std::size_t>(index)];
-}
-
 }  // namespace
-
-// The equipped items with their parameters, looked up once per computation, and the single item
-// of each equipment slot (two in one slot are an error).
-struct Hero::Gear {
-    struct Slot {
-        const thornvale::Item* Item = nullptr;
-        ItemParamsPtr Params;
-        explicit operator bool() const { return Item != nullptr; }
-        bool Is(ItemClass itemClass) const { return Params && Params->Class == itemClass; }
-    };
-    Slot Armour, Helmet, Weapon, Shield;
-
-    explicit Gear(const std::vector<ItemPtr>& equipped) {
-        for (const auto& item : equipped) {
-            auto params = item->Params();
-            Slot* slot = params->Type == ItemType::Armor    ? &Armour
-                         : params->Type == ItemType::Helmet ? &Helmet
-                         : params->Type == ItemType::Weapon ? &Weapon
-                         : params->Type == ItemType::Shield ? &Shield
-                                                            : nullptr;
-            if (!slot) continue;
-            if (*slot) throw std::logic_error("Sequence contains more than one matching element");
-            *slot = {item.get(), std::move(params)};
-        }
-    }
-
-    bool MeleeWeapon() const { return Weapon && !Weapon.Is(ItemClass::Bow); }
-};
 
 std::shared_ptr<Hero> Hero::JsonClone() const { return std::make_shared<Hero>(engine::JsonClone(*this)); }
 
@@ -106,7 +71,7 @@ void Hero::UpdateState(int team, bool reset) {
     s.DropItems.clear();
     s.SkillUp.clear();
 
-    Gear gear(Equipped);
+    HeroGear gear(Equipped);
     ApplyEquipment(Equipped, gear);
     ApplyEquipment(Boosters, gear);
     ApplySkills(gear);
@@ -130,7 +95,7 @@ void Hero::UpdateState(int team, bool reset) {
     if (s.Speed < 0) engine::Log::Error("State.Speed < 0");
 }
 
-void Hero::ApplyEquipment(const std::vector<ItemPtr>& items, const Gear& gear) {
+void Hero::ApplyEquipment(const std::vector<ItemPtr>& items, const HeroGear& gear) {
     const auto& k = GameParams::Instance->KeyBalanceParams;
     auto& s = *State;
     for (const auto& item : items) {
@@ -179,106 +144,35 @@ void Hero::ApplyEquipment(const std::vector<ItemPtr>& items, const Gear& gear) {
     }
 }
 
-void Hero::ApplySkills(const Gear& gear) {
+void Hero::ApplySkills(const HeroGear& gear) {
     const auto& params = *GameParams::Instance;
-    const auto& k = params.KeyBalanceParams;
     auto& s = *State;
-    const auto& weapon = gear.Weapon;
-    const auto& shield = gear.Shield;
-    int armourR = ResistanceOf(gear.Armour.Item, gear.Armour.Params.get());
-    int helmetR = ResistanceOf(gear.Helmet.Item, gear.Helmet.Params.get());
+    const int armourResistance = ResistanceOf(gear.Armour.Item, gear.Armour.Params.get());
+    const int helmetResistance = ResistanceOf(gear.Helmet.Item, gear.Helmet.Params.get());
 
-    // Equipment raises a skill by one level however many items name it.
-    auto levels = Skills;
+    // A negative stored level counts as not learned. Equipment raises a skill by one level however
+    // many items name it.
+    engine::OrderedMap<SkillId, int> levels;
+    for (const auto& [skill, level] : Skills)
+        if (level >= 0) levels.Add(skill, level);
     for (const auto& [skill, count] : s.SkillUp) levels[skill] += 1;
-
-    auto incDamage = [&](int percent) {
-        for (auto& d : s.Damage) d.Inc(percent);
-    };
-    auto armourMastery = [&](ItemClass itemClass, int e) {
-        for (const auto& [slot, r] : {std::pair{&gear.Armour, armourR}, std::pair{&gear.Helmet, helmetR}}) {
-            if (!slot->Is(itemClass)) continue;
-            auto* physic = SingleOrNone(s.Resistance, [](const ElementValue& v) { return v.Element == ElementId::Physic; });
-            if (!physic) throw std::runtime_error("Physic resistance missed");
-            physic->Value += Inc(r, e) - r;
-        }
-    };
 
     for (const auto& [skill, level] : levels) {
         auto definition = params.Skills.find(skill);
         if (definition == params.Skills.end())
             throw std::out_of_range("Skill params missed: " + engine::EnumName(skill));
         const auto& def = definition->second;
-        int n = static_cast<int>(def.Effect.size());
+        const int n = static_cast<int>(def.Effect.size());
         if (n < level || n == 0) continue;
-        int u = std::min(level, n - 1);
-        int e = def.Effect[static_cast<std::size_t>(u)];
-        switch (skill) {
-        case SkillId::ConstitutionUp: s.HealthMax += e; break;
-        case SkillId::StaminaUp: s.StaminaMax += e; break;
-        case SkillId::StaminaRecoveryUp: s.StaminaRecovery += e; break;
-        case SkillId::SpeedUp: s.Speed += e; break;
-        case SkillId::BlockingUp:
-            if (gear.MeleeWeapon()) s.Blocking += e;
-            break;
-        case SkillId::HeavyLoadUp: s.WeightMax += e; break;
-        case SkillId::EvasionUp: s.EvasionStamina -= e; break;
-        case SkillId::FocusUp: s.CriticalChance += e; break;
-        case SkillId::CriticalUp: s.CriticalBonus += e; break;
-        case SkillId::Constitution: s.HealthMax = Inc(s.HealthMax, e); break;
-        case SkillId::Stamina: s.StaminaMax = Inc(s.StaminaMax, e); break;
-        case SkillId::StaminaRecovery: s.StaminaRecovery = Inc(s.StaminaRecovery, e); break;
-        case SkillId::Speed: s.Speed = Inc(s.Speed, e); break;
-        case SkillId::HeavyLoad: s.WeightMax = Inc(s.WeightMax, e); break;
-        case SkillId::Blocking:
-            s.Blocking = Inc(s.Blocking, e);
-            s.BlockingStamina = Round(k.StaminaBlockingFactor * static_cast<float>(s.Blocking));
-            s.BlockingStamina = Inc(s.BlockingStamina, -MetaAt(def, "Stamina", u));
-            if (shield) s.BlockingStamina = Inc(s.BlockingStamina, -MetaAt(def, "StaminaShield", u));
-            break;
-        case SkillId::Evasion: s.EvasionStamina += e; break;
-        case SkillId::SwordMastery:
-            if (weapon.Is(ItemClass::Sword)) incDamage(e);
-            break;
-        case SkillId::AxeMastery:
-            if (weapon.Is(ItemClass::Axe)) incDamage(e);
-            break;
-        case SkillId::BluntMastery:
-            if (weapon.Is(ItemClass::Blunt)) incDamage(e);
-            break;
-        case SkillId::WandMastery:
-            if (weapon.Is(ItemClass::Wand)) incDamage(e);
-            break;
-        case SkillId::BowMastery:
-            if (weapon.Is(ItemClass::Bow)) incDamage(e);
-            break;
-        case SkillId::DaggerMastery:
-            if (weapon.Is(ItemClass::Dagger) && weapon.Params->Level <= u) {
-                incDamage(e);
-                s.CriticalChance += u;
-            }
-            break;
-        case SkillId::HeavyArmorMastery: armourMastery(ItemClass::Heavy, e); break;
-        case SkillId::LightArmorMastery: {
-            armourMastery(ItemClass::Light, e);
-            auto light = [](const Gear::Slot& slot) { return !slot || slot.Is(ItemClass::Light); };
-            if (light(gear.Armour) && light(gear.Helmet)) s.EvasionStamina -= MetaAt(def, "Stamina", u);
-            break;
-        }
-        case SkillId::Fencing:
-            if (gear.MeleeWeapon() && !shield) {
-                if (weapon.Is(ItemClass::Sword) || weapon.Is(ItemClass::Axe))
-                    s.CriticalChance += e;
-                else if (weapon.Is(ItemClass::Blunt) || weapon.Is(ItemClass::Wand))
-                    incDamage(e);
-            }
-            break;
-        default: break;  // used in battle, not part of the statistics
-        }
+        const SkillEffect effect = SkillEffectOf(skill);
+        if (!effect) continue;
+        const int u = std::min(level, n - 1);
+        effect({s, gear, params.KeyBalanceParams, def, u, def.Effect[static_cast<std::size_t>(u)], armourResistance,
+                helmetResistance});
     }
 }
 
-void Hero::ApplyMastery(const Gear& gear) {
+void Hero::ApplyMastery(const HeroGear& gear) {
     if (!gear.Weapon) return;
     const auto& current = Profile::Hero;
     if (!current) return;

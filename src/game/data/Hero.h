@@ -9,6 +9,7 @@
 
 namespace thornvale {
 
+class HeroGear;
 class Property;
 
 // The player's hero. Its battle statistics are never stored: UpdateState recomputes them from the
@@ -36,10 +37,9 @@ public:
     }
 
 private:
-    struct Gear;
-    void ApplyEquipment(const std::vector<ItemPtr>& items, const Gear& gear);
-    void ApplySkills(const Gear& gear);
-    void ApplyMastery(const Gear& gear);
+    void ApplyEquipment(const std::vector<ItemPtr>& items, const HeroGear& gear);
+    void ApplySkills(const HeroGear& gear);
+    void ApplyMastery(const HeroGear& gear);
 };
 
 using HeroPtr = std::shared_ptr<Hero>;

@@ -1,6 +1,6 @@
 #include "game/data/HumanoidParams.h"
 
-#include "game/common/Single.h"
+#include "game/common/SingleOrNone.h"
 
 namespace thornvale {
 

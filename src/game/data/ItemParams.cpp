@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/common/Single.h"
+#include "game/common/SingleOrNone.h"
 
 namespace thornvale {
 

@@ -11,7 +11,7 @@
 #include "game/Engine.h"
 #include "game/GameParams.h"
 #include "game/common/SecureStorage.h"
-#include "game/common/Single.h"
+#include "game/common/SingleOrNone.h"
 
 namespace thornvale {
 

@@ -4,7 +4,7 @@
 
 #include "game/common/Extensions.h"
 #include "game/common/Numbers.h"
-#include "game/common/Text.h"
+#include "game/common/TextParsing.h"
 
 namespace thornvale {
 namespace {

@@ -40,6 +40,8 @@ public:
     void Open();
     void Close();
     bool Opened() const;
+    // What Back and Escape do to the screen when it is the topmost open modal one: close it.
+    virtual void Dismiss() { Close(); }
 
     // Opens the address and reports it.
     void OpenURL(const std::string& url);

@@ -1,30 +1,48 @@
 #include "game/interface/Dialog.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Localization.h"
 
 namespace thornvale {
 namespace {
 
-// One button sits in the middle of the box, two side by side.
-void ArrangeButtons(engine::Button* cancel, engine::Button* confirm, bool both) {
-    if (!cancel || !confirm) return;
-    const auto* rect = confirm->GetGameObject().GetComponent<engine::RectTransform>();
-    const float offset = both && rect ? rect->SizeDelta.x * 0.55f : 0;
-    cancel->GetTransform().LocalPosition.x = -offset;
-    confirm->GetTransform().LocalPosition.x = offset;
+// A run of many errors is shown as its first few.
+constexpr std::size_t UnshownKept = 8;
+
+std::vector<std::string>& UnshownErrors() {
+    static std::vector<std::string> errors;
+    return errors;
 }
+
+bool Shown(engine::LogLevel level, const std::string& message) {
+    return level == engine::LogLevel::Error && message.find("_MainTex") == std::string::npos;
+}
+
+void Keep(const std::string& message) {
+    auto& errors = UnshownErrors();
+    if (errors.size() < UnshownKept && std::ranges::find(errors, message) == errors.end()) errors.push_back(message);
+}
+
+// Listens from the program's start, so errors logged before any message box exists are kept.
+const engine::Log::ListenerId UnshownListener = engine::Log::AddListener([](engine::LogLevel level,
+                                                                            const std::string& message) {
+    if (!Shown(level, message)) return;
+    if (!Dialog::Instance || !Dialog::Instance->IsActiveAndEnabled()) Keep(message);
+});
 
 }  // namespace
 
-void Dialog::Awake() { Instance = this; }
-
-void Dialog::OnDestroy() {
-    BaseInterface::OnDestroy();
-    if (Instance == this) Instance = nullptr;
+void Dialog::Start() {
+    _started = true;
+    auto errors = std::exchange(UnshownErrors(), {});
+    if (errors.empty()) return;
+    std::string detail;
+    for (const auto& error : errors) detail += (detail.empty() ? "" : "\n") + error;
+    ShowError(detail);
 }
 
 void Dialog::OnEnable() {
@@ -36,10 +54,21 @@ void Dialog::OnEnable() {
 
 void Dialog::OnDisable() { engine::Log::RemoveListener(std::exchange(_listener, 0)); }
 
+void Dialog::ForgetUnshown() { UnshownErrors().clear(); }
+
 void Dialog::HandleLog(engine::LogLevel level, const std::string& message) {
-    if (level != engine::LogLevel::Error || message.find("_MainTex") != std::string::npos) return;
+    if (!Shown(level, message)) return;
+    if (!_started) return Keep(message);
     if (_showing) return;
-    ShowMessage(message, nullptr, nullptr);
+    ShowError(message);
+}
+
+void Dialog::ShowError(const std::string& detail) {
+    ShowMessage(engine::Localization::Localize("Dialog.ErrorText"), nullptr, nullptr);
+    if (auto* text = Detail.Get()) {
+        text->SetText(detail);
+        text->GetGameObject().SetActive(true);
+    }
 }
 
 void Dialog::ShowMessage(const std::string& message, Callback onCancel, Callback onConfirm) {
@@ -50,13 +79,13 @@ void Dialog::ShowMessage(const std::string& message, Callback onCancel, Callback
         ~Done() { *Flag = false; }
     } done{&_showing};
     if (auto* text = Message.Get()) text->SetText(message);
+    if (auto* text = Detail.Get()) text->GetGameObject().SetActive(false);
     const bool cancel = static_cast<bool>(onCancel);
     const bool confirm = static_cast<bool>(onConfirm) || !cancel;
     _onCancel = std::move(onCancel);
     _onConfirm = std::move(onConfirm);
     if (auto* button = CancelButton.Get()) button->GetGameObject().SetActive(cancel);
     if (auto* button = ConfirmButton.Get()) button->GetGameObject().SetActive(confirm);
-    ArrangeButtons(CancelButton.Get(), ConfirmButton.Get(), cancel && confirm);
     Open();
 }
 
@@ -82,6 +111,11 @@ void Dialog::TryClose() {
     auto onConfirm = std::exchange(_onConfirm, nullptr);
     if (onCancel) onCancel();
     if (onConfirm) onConfirm();
+}
+
+void Dialog::Dismiss() {
+    if (_onCancel && _onConfirm) Cancel();
+    else TryClose();
 }
 
 }  // namespace thornvale

@@ -7,13 +7,6 @@
 
 namespace thornvale {
 
-void Menu::Awake() { Instance = this; }
-
-void Menu::OnDestroy() {
-    BaseInterface::OnDestroy();
-    if (Instance == this) Instance = nullptr;
-}
-
 void Menu::Play() {
     if (Profile::Instance->Heroes.empty()) {
         Navigator::Instance->LoadScene("StoryComics");

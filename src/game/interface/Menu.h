@@ -2,22 +2,19 @@
 // The title menu, the first screen of "Main": play (the hero selection when the profile has a hero,
 // else the opening comic), settings and quit.
 
+#include "game/common/SceneSingleton.h"
 #include "game/interface/BaseInterface.h"
 
 namespace thornvale {
 
-class Menu : public BaseInterface {
+class Menu : public BaseInterface, public SceneSingleton<Menu> {
 public:
-    static inline Menu* Instance = nullptr;
+    Menu() : SceneSingleton(this) {}
 
     std::string ClassName() const override { return "Menu"; }
 
     void Play();
     void Quit();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace thornvale

@@ -14,12 +14,6 @@
 
 namespace thornvale {
 
-void Navigator::Awake() { Instance = this; }
-
-void Navigator::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void Navigator::Start() {
     if (GetGameObject().GetScene().Name() != "Main") return;
     if (OnStart) {
@@ -30,7 +24,19 @@ void Navigator::Start() {
 }
 
 void Navigator::Update() {
-    if (engine::Input::GetKeyDown("Escape")) Back();
+    if (engine::Input::GetKeyDown("Escape")) OnBackKey();
+}
+
+void Navigator::OnBackKey() {
+    if (_leaving) return;
+    const auto& current = BaseInterface::Current;
+    for (auto it = current.rbegin(); it != current.rend(); ++it) {
+        auto* screen = it->Get();
+        if (!screen || !screen->Modal || !screen->Opened()) continue;
+        screen->Dismiss();
+        return;
+    }
+    Back();
 }
 
 void Navigator::LoadScene(const std::string& sceneName) {
@@ -39,6 +45,7 @@ void Navigator::LoadScene(const std::string& sceneName) {
         engine::Log::Error("Scene not found: " + sceneName);
         return;
     }
+    _leaving = true;
     if (auto* fade = Fade.Get()) fade->Show();
     if (MusicManager::Instance) MusicManager::Instance->Muffle();
     engine::ExecuteIn(*this, [&manager, sceneName] { manager.LoadScene(sceneName); }, SwitchDelay);

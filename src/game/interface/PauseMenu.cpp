@@ -8,13 +8,6 @@
 
 namespace thornvale {
 
-void PauseMenu::Awake() { Instance = this; }
-
-void PauseMenu::OnDestroy() {
-    BaseInterface::OnDestroy();
-    if (Instance == this) Instance = nullptr;
-}
-
 void PauseMenu::OnOpen() { engine::Time::TimeScale = 0; }
 
 void PauseMenu::OnClose() { engine::Time::TimeScale = 1; }

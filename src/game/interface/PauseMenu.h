@@ -3,13 +3,14 @@
 // overlays, panel tweens and the message box, all on the real-time clock, keep moving. Leaving the
 // battle from here is always confirmed first, and abandons it: no reward, nothing saved.
 
+#include "game/common/SceneSingleton.h"
 #include "game/interface/BaseInterface.h"
 
 namespace thornvale {
 
-class PauseMenu : public BaseInterface {
+class PauseMenu : public BaseInterface, public SceneSingleton<PauseMenu> {
 public:
-    static inline PauseMenu* Instance = nullptr;
+    PauseMenu() : SceneSingleton(this) {}
 
     std::string ClassName() const override { return "PauseMenu"; }
 
@@ -19,8 +20,6 @@ public:
     void Exit();
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
     void OnOpen() override;
     void OnClose() override;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The screens each scene builder adds after the common start-up objects. Every scene with screens
-// has the screens' canvas, the shared blackout overlay on a canvas above it, the navigator, and the
-// message box on the topmost canvas, so errors show over everything.
+// The screens each scene builder adds after the common start-up objects, on the frame every scene
+// with screens has (ScreenFrame: the screens' canvas, the blackout, the navigator, the message box).
+// Each screen is made by the builder beside its class: `XBuilder::Build(const ScreenFrame&)` in
+// XBuilder.h/.cpp next to X.h/.cpp makes screen X under the frame's screens and returns it (Menu and
+// MenuBuilder, SettingsScreen and SettingsScreenBuilder, ...). A modal screen starts from
+// ModalScreen; rows and columns are StackLayouts (Style::Column, Style::Row, Style::Content).
 //   "Main":   the painted backdrop, the music, the title menu and the settings screen.
 //   "Battle": a pause button and the pause screen.
+//   A scene not built yet: a message that takes the player back to the title menu.
 
 #include "engine/core/Scene.h"
 
@@ -11,5 +15,6 @@ namespace thornvale {
 
 void BuildMainScreens(engine::Scene& scene);
 void BuildBattleScreens(engine::Scene& scene);
+void BuildPlaceholderScreens(engine::Scene& scene);
 
 }  // namespace thornvale

@@ -16,21 +16,24 @@ thornvale::Settings& Saved() { return Profile::Instance->Settings; }
 
 }  // namespace
 
-void SettingsScreen::Awake() { Instance = this; }
+void SettingsScreen::Start() { Show(Saved()); }
 
-void SettingsScreen::OnDestroy() {
-    BaseInterface::OnDestroy();
-    if (Instance == this) Instance = nullptr;
+void SettingsScreen::OnOpen() { _kept = Saved(); }
+
+void SettingsScreen::OnClose() {
+    if (Saved().Language != _kept.Language) SwitchLanguage(_kept.Language);
+    Show(_kept);
 }
 
-void SettingsScreen::Start() {
-    const auto& settings = Saved();
+void SettingsScreen::Show(const thornvale::Settings& settings) {
     MusicVolume->SetValueWithoutNotify(settings.MusicVolume);
     SfxVolume->SetValueWithoutNotify(settings.SfxVolume);
     GraphicsQuality->SetValueWithoutNotify(static_cast<float>(settings.GraphicsQuality));
     OnMusicVolumeChanged(MusicVolume->Value());
     OnSfxVolumeChanged(SfxVolume->Value());
     OnGraphicsQualityChanged(GraphicsQuality->Value());
+    for (const auto& button : LanguageButtons)
+        if (auto* toggle = button.Toggle.Get()) toggle->SetIsOnWithoutNotify(button.Language == settings.Language);
 }
 
 void SettingsScreen::OnMusicVolumeChanged(float volume) {
@@ -68,6 +71,7 @@ void SettingsScreen::UpdateGraphicsQualityText() {
 
 void SettingsScreen::Apply() {
     Profile::Instance->Save();
+    _kept = Saved();
     if (auto* returnTo = ReturnTo.Get()) returnTo->Open();
     else Close();
 }

@@ -135,13 +135,17 @@ engine::Slider& Style::Slider(engine::Transform& parent, const std::string& name
     trackBox.Outline = Color{PlumEdge.r, PlumEdge.g, PlumEdge.b, 0.6f};
     trackBox.OutlineWidth = 2;
 
-    auto& fill = Element(object.GetTransform(), "Fill", {0, 0.5f}, {0, 0});
+    // The knob slides between the ends inset by its half, so at either end it stays inside the row.
+    auto& slideArea = Fill(object.GetTransform(), "Slide Area");
+    slideArea.GetComponent<engine::RectTransform>()->Stretch(SliderKnob * 0.5f, SliderKnob * 0.5f);
+
+    auto& fill = Element(slideArea.GetTransform(), "Fill", {0, 0.5f}, {0, 0});
     auto& fillRect = *fill.GetComponent<engine::RectTransform>();
     fillRect.SizeDelta = {0, -2 * trackInset};
     Box(fill, Gold, SliderTrack * 0.5f, false);
     slider.FillRect = fillRect;
 
-    auto& knob = Element(object.GetTransform(), "Handle", {0, 0.5f}, {0, 0});
+    auto& knob = Element(slideArea.GetTransform(), "Handle", {0, 0.5f}, {0, 0});
     auto& knobRect = *knob.GetComponent<engine::RectTransform>();
     knobRect.SizeDelta = {SliderKnob, SliderKnob - SliderHeight};
     auto& knobBox = Box(knob, Cream, SliderKnob * 0.5f, false);
@@ -170,6 +174,39 @@ engine::Toggle& Style::Choice(engine::Transform& parent, const std::string& name
     label.SetText(text);
     label.Bold = true;
     return toggle;
+}
+
+engine::Button& Style::CloseButton(engine::Transform& panel) {
+    auto& button = Button(panel, "CloseButton", "", ButtonKind::Secondary, {1, 1}, {CloseSize, CloseSize});
+    button.GetTransform().LocalPosition = {-CloseSize * 0.5f - Gap, -CloseSize * 0.5f - Gap, 0};
+    auto& face = button.TargetGraphic->GetTransform();
+    for (float angle : {45.0f, -45.0f}) {
+        auto& bar = Element(face, "Bar", {0.5f, 0.5f}, {50, 10});
+        bar.GetTransform().LocalRotation = angle;
+        auto& image = bar.AddComponent<engine::Image>();
+        image.Color = Cream;
+        image.RaycastTarget = false;
+    }
+    return button;
+}
+
+engine::StackLayout& Style::Column(engine::Transform& parent, const std::string& name, Vector2 size, float spacing) {
+    auto& stack = Element(parent, name, {0.5f, 0.5f}, size).AddComponent<engine::StackLayout>();
+    stack.Spacing = spacing;
+    return stack;
+}
+
+engine::StackLayout& Style::Row(engine::Transform& parent, const std::string& name, Vector2 size, float spacing) {
+    auto& stack = Column(parent, name, size, spacing);
+    stack.Direction = engine::StackDirection::Horizontal;
+    return stack;
+}
+
+engine::StackLayout& Style::Content(engine::Transform& parent, engine::Padding padding, float spacing) {
+    auto& stack = Fill(parent, "Content").AddComponent<engine::StackLayout>();
+    stack.Padding = padding;
+    stack.Spacing = spacing;
+    return stack;
 }
 
 Fade& Style::Overlay(engine::Transform& parent, const std::string& name, float alpha, float duration, bool leave) {

@@ -1,8 +1,9 @@
 #pragma once
 // The look every screen shares: the palette (a forest at dusk: deep violet night, warm gold, cream
 // text), the type scale, the sizes of touch controls, and the builders of the common pieces
-// (labels, buttons, panels, sliders, choice buttons, overlays, panel tweens). Sizes are reference
-// pixels of a 1000-pixel-tall canvas; every control is at least a thumb (88) tall.
+// (labels, buttons, panels, sliders, choice buttons, close buttons, columns and rows, overlays,
+// panel tweens). Sizes are reference pixels of a 1000-pixel-tall canvas; every control is at least a
+// thumb (88) tall.
 
 #include <string>
 
@@ -11,7 +12,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Padding.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/StackLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -60,6 +63,16 @@ public:
     static constexpr float SliderKnob = 68;
     // How far a button's face stands above its shadow.
     static constexpr float Lift = 8;
+    static constexpr float CloseSize = 88;
+    // Room between a panel's frame and what it holds.
+    static constexpr float PanelPad = 56;
+    // The message box: taller and wider than the panels of the screens it opens over.
+    static constexpr engine::Vector2 DialogBoxSize{920, 600};
+
+    // Overlays: blackout screens switch under a full blackout; modal screens open over a dimmer.
+    static constexpr float BlackoutDuration = 0.25f;
+    static constexpr float DimmerAlpha = 0.6f;
+    static constexpr float DimmerDuration = 0.2f;
 
     enum class ButtonKind { Primary, Secondary, Danger };
 
@@ -86,6 +99,16 @@ public:
     // One of a group of choices: gold while on.
     static engine::Toggle& Choice(engine::Transform& parent, const std::string& name, const std::string& text,
                                   engine::Vector2 anchor, engine::Vector2 size, engine::ToggleGroup& group);
+    // The round close control in the top-right corner of a panel: a cross on a secondary face.
+    static engine::Button& CloseButton(engine::Transform& panel);
+    // An element of `size` whose children stand in a column, or in a row, `spacing` apart, the run of
+    // them in its middle.
+    static engine::StackLayout& Column(engine::Transform& parent, const std::string& name, engine::Vector2 size,
+                                       float spacing);
+    static engine::StackLayout& Row(engine::Transform& parent, const std::string& name, engine::Vector2 size,
+                                    float spacing);
+    // A column filling the parent inside `padding`, the run of rows in the middle: what a panel holds.
+    static engine::StackLayout& Content(engine::Transform& parent, engine::Padding padding, float spacing);
     // A full-screen overlay, down and inactive until shown.
     static Fade& Overlay(engine::Transform& parent, const std::string& name, float alpha, float duration,
                          bool leave = false);

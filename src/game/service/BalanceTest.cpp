@@ -12,7 +12,7 @@
 #include "game/Engine.h"
 #include "game/GameParams.h"
 #include "game/battle/CreatureManager.h"
-#include "game/common/Text.h"
+#include "game/common/TextParsing.h"
 #include "game/interface/Trader.h"
 
 namespace thornvale {

@@ -217,7 +217,7 @@ TEST_F(AnimatorTest, AThrowingEventHandlerIsLoggedAndTheNextEventStillArrives) {
 }
 
 TEST_F(AnimatorTest, TheStageAdvancesOnTheScaledClock) {
-    Animator::RegisterStage(Manager);
+    Manager.AddFrameStage("animators", [this] { Animator::AdvanceAll(*Manager.ActiveScene()); });
     Frame(0.25f);
     EXPECT_FLOAT_EQ(animator->GetNormalizedTime(0), 0.25f);
     Time::TimeScale = 0;

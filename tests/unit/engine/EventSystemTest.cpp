@@ -29,6 +29,19 @@ private:
     testing::Events* _events;
 };
 
+// Records the drags that reach its object.
+class DragListener : public Component, public DragHandler {
+public:
+    explicit DragListener(testing::Events& events) : _events(&events) {}
+    void OnBeginDrag(const PointerEventData&) override { Record("BeginDrag"); }
+    void OnDrag(const PointerEventData&) override { Record("Drag"); }
+    void OnEndDrag(const PointerEventData&) override { Record("EndDrag"); }
+
+private:
+    void Record(const char* what) { _events->push_back(GetGameObject().Name + "." + what); }
+    testing::Events* _events;
+};
+
 class EventSystemTest : public testing::UiFixture {
 protected:
     Button& MakeButton(Scene& scene, Transform& parent, const std::string& name, Vector2 position,
@@ -104,6 +117,37 @@ TEST_F(EventSystemTest, AFingerThatSlidesOffAButtonReleasesItButDoesNotClick) {
     Up({10, 0}, 1);
     EXPECT_EQ(TakeEvents(), (testing::Events{"Button.Enter", "Button.Down", "Button.Exit", "Button.Enter",
                                              "Button.Up", "Button.OnClick", "Button.Click", "Button.Exit"}));
+}
+
+TEST_F(EventSystemTest, APressThatMovesLessThanTheThresholdFromWhereItBeganStaysAClick) {
+    struct Case {
+        const char* Name;
+        std::vector<Vector2> Moves;  // then the release where the last move ended
+        testing::Events Expected;
+    };
+    const testing::Events click{"Button.OnClick"};
+    const Case cases[] = {
+        {"no move", {}, click},
+        {"just under the threshold", {{EventSystem::DragThreshold - 1, 0}}, click},
+        {"under it upwards", {{0, EventSystem::DragThreshold - 1}}, click},
+        {"wandering about within it", {{8, 0}, {-8, 0}, {0, 8}}, click},
+        {"past it", {{EventSystem::DragThreshold + 1, 0}}, {"Panel.BeginDrag", "Panel.Drag", "Panel.EndDrag"}},
+        // Small steps add up: the distance counts from the press.
+        {"past it in two steps", {{6, 0}, {12, 0}}, {"Panel.BeginDrag", "Panel.Drag", "Panel.EndDrag"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Build([&](Scene& scene, Transform& canvas) {
+            auto& panel = Box(scene, "Panel", canvas, {0, 0}, {600, 600});
+            panel.AddComponent<DragListener>(Recorded);
+            MakeButton(scene, panel.GetTransform(), "Button", {0, 0});
+        });
+        Down({0, 0});
+        Vector2 at{0, 0};
+        for (Vector2 move : c.Moves) Move(at = move);
+        Up(at);
+        EXPECT_EQ(TakeEvents(), c.Expected);
+    }
 }
 
 TEST_F(EventSystemTest, EachFingerHasItsOwnPress) {

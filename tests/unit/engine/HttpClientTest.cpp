@@ -100,6 +100,54 @@ TEST_F(HttpClientTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Has("Error: boom"));
 }
 
+TEST_F(HttpClientTest, ARefusedAddressFailsAtTheNextPollWithoutARequest) {
+    server->SetRoutes({{"/ok", {{{"body", "fine"}}}}});
+    std::vector<HttpResponse> responses;
+    for (const auto& url : {"http://127.0.0.1.evil.com/", "http://localhost@evil.com/", "ftp://127.0.0.1/"})
+        client.Get(url, [&](const HttpResponse& r) { responses.push_back(r); });
+    client.Post("http://cdn.example.com/collect", {{"a", "1"}}, [&](const HttpResponse& r) { responses.push_back(r); });
+    EXPECT_TRUE(client.Busy());
+    EXPECT_TRUE(responses.empty()) << "callbacks run in Poll only";
+    Drain();
+    ASSERT_EQ(responses.size(), 4u);
+    for (const auto& response : responses) {
+        EXPECT_TRUE(response.Error.starts_with("refused address: ")) << response.Error;
+        EXPECT_EQ(response.Status, 0);
+    }
+}
+
+TEST_F(HttpClientTest, ARedirectIsNotFollowedToPlainHttp) {
+    // Were it followed, an https server (or whoever took its name) could send the client to plain
+    // http anywhere; here the allowed loopback address stands in for the https one.
+    server->SetRoutes({{"/moved", {{{"status", 302}, {"headers", {{"Location", server->Url("/ok")}}}}}},
+                       {"/ok", {{{"body", "fine"}}}}});
+    server->TakeRequests();
+    HttpResponse moved;
+    client.Get(server->Url("/moved"), [&](const HttpResponse& r) { moved = r; });
+    Drain();
+    EXPECT_FALSE(moved.Ok());
+    EXPECT_EQ(server->TakeRequests(), std::vector<std::string>{"GET /moved"});
+}
+
+TEST_F(HttpClientTest, ARequestGoesUnderOneKilobyteASecondForTooLongIsAborted) {
+    // 20 bytes a second passes a check of one byte a second, as the client once had.
+    server->SetRoutes({{"/drip", {{{"body", std::string(60, 'x')}, {"drip", 0.05}}}}});
+    client.Settings.StallSeconds = 1;
+    HttpResponse dripped;
+    client.Get(server->Url("/drip"), [&](const HttpResponse& r) { dripped = r; });
+    Drain();
+    EXPECT_FALSE(dripped.Ok());
+    EXPECT_NE(dripped.Error.find("Timeout"), std::string::npos) << dripped.Error;
+}
+
+TEST_F(HttpClientTest, TheDefaultLimitsBoundADownloadToAMinute) {
+    HttpClient::RequestSettings limits;
+    EXPECT_EQ(limits.ConnectTimeoutMs, 5000);
+    EXPECT_EQ(limits.TimeoutMs, 60000);
+    EXPECT_EQ(limits.StallBytesPerSecond, 1024);
+    EXPECT_EQ(limits.StallSeconds, 10);
+}
+
 TEST_F(HttpClientTest, GetBlockingReturnsTheFinishedResponse) {
     server->SetRoutes({{"/ok", {{{"body", "done"}}}}});
     auto response = HttpClient::GetBlocking(server->Url("/ok"));

@@ -12,6 +12,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/RemoteConfig.h"
+#include "unit/support/LogCapture.h"
 #include "unit/support/ScriptedServer.h"
 #include "unit/support/TempDir.h"
 
@@ -33,6 +34,7 @@ protected:
     }
     void TearDown() override {
         config.FetchCompleted.RemoveListener(listener);
+        config.Limits = savedLimits;
         BuildSettings::Set({});
         config.Reset();
         Prefs::OpenInMemory();
@@ -56,6 +58,7 @@ protected:
     static inline std::unique_ptr<testsupport::ScriptedServer> server;
     testsupport::TempDir data;
     RemoteConfig& config = RemoteConfig::Instance();
+    HttpClient::RequestSettings savedLimits = config.Limits;
     std::vector<RemoteConfig::FetchResult> results;
     Event<const RemoteConfig::FetchResult&>::ListenerId listener = 0;
 };
@@ -97,6 +100,34 @@ TEST_F(RemoteConfigTest, AnAnswerThatIsNotAnObjectOfTextsIsAFailedFetch) {
         NewRun();
         EXPECT_EQ(config.Source(), ConfigSource::Default);
     }
+}
+
+TEST_F(RemoteConfigTest, AServerThatAnswersTooSlowlyFailsTheFetchAtItsLimit) {
+    // Two bytes a second pass any stall check; only the limit on the whole fetch ends it.
+    server->SetRoutes({{"/config", {{{"body", R"({"GameParams.Timestamp": "7"})"}, {"drip", 0.5}}}}});
+    config.Limits.TimeoutMs = 1500;
+    FetchAndWait();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].Status, FetchStatus::Failed);
+    EXPECT_NE(results[0].Error.find("Timeout"), std::string::npos) << results[0].Error;
+    EXPECT_FALSE(config.HasKey("GameParams.Timestamp"));
+    // What the game runs with: a start-up fetch is over within ten seconds.
+    EXPECT_EQ(savedLimits.ConnectTimeoutMs, 5000);
+    EXPECT_EQ(savedLimits.TimeoutMs, 10000);
+}
+
+TEST_F(RemoteConfigTest, APlainHttpAddressOffThisMachineIsAFailedFetchWithAWarning) {
+    BuildSettings settings;
+    settings.RemoteConfigUrl = "http://config.example.com/config";
+    BuildSettings::Set(settings);
+    testsupport::LogCapture log;
+    FetchAndWait();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].Status, FetchStatus::Failed);
+    EXPECT_TRUE(results[0].Error.starts_with("refused address: ")) << results[0].Error;
+    EXPECT_TRUE(log.Has("Warning: Remote configuration not fetched: refused address: plain http is fetched only "
+                        "from this machine; use https"));
+    EXPECT_TRUE(server->TakeRequests().empty());
 }
 
 TEST_F(RemoteConfigTest, WithoutAnAddressNothingIsFetched) {

@@ -57,8 +57,9 @@ protected:
     ~TextLayoutTest() override { FontEngine::Current = nullptr; }
 
     // 20 pixel type: 10 pixels a character, lines 20 apart.
-    static TextLayout Lay(const std::string& text, float width, TextAlignment alignment = TextAlignment::TopLeft) {
-        return TextLayout::Lay(RichText::Parse(text), {20, false, alignment, width});
+    static TextLayout Lay(const std::string& text, float width, TextAlignment alignment = TextAlignment::TopLeft,
+                          int maxLines = 0) {
+        return TextLayout::Lay(RichText::Parse(text), {20, false, alignment, width, maxLines});
     }
 
     static std::vector<std::string> Texts(const TextLayout& layout) {
@@ -82,7 +83,10 @@ TEST_F(TextLayoutTest, WordsWrapInsideTheWidthAndNewlinesBreak) {
         {"one two three", 70, {"one two", "three"}},
         {"one two three", 69, {"one", "two", "three"}},
         {"a\nb c", 0, {"a", "b c"}},
-        {"unbreakable word", 50, {"unbreakable", "word"}},
+        // A word wider than the whole width (a path) breaks between characters, multi-byte ones too.
+        {"unbreakable word", 50, {"unbre", "akabl", "e", "word"}},
+        {"Cannot read /data/thornvale/p.json", 120, {"Cannot read", "/data/thornv", "ale/p.json"}},
+        {"щщщщщщщ", 50, {"щщщщщ", "щщ"}},
         {"wrapped   spaces", 80, {"wrapped", "spaces"}},
         {"  indented", 0, {"  indented"}},
     };
@@ -92,6 +96,32 @@ TEST_F(TextLayoutTest, WordsWrapInsideTheWidthAndNewlinesBreak) {
         EXPECT_EQ(Texts(layout), c.Lines);
         EXPECT_EQ(layout.LineCount, static_cast<int>(c.Lines.size()));
         EXPECT_EQ(layout.Height, 20.0f * c.Lines.size());
+    }
+}
+
+TEST_F(TextLayoutTest, LinesBeyondTheLimitAreDroppedAndTheLastKeptEndsInAnEllipsis) {
+    struct Case {
+        const char* Text;
+        float Width;
+        int MaxLines;
+        std::vector<std::string> Lines;
+    };
+    const Case cases[] = {
+        {"one two three four", 75, 2, {"one two", "three…"}},
+        // The last word kept is cut short to leave the ellipsis room, between characters.
+        {"one two three four", 70, 1, {"one tw…"}},
+        {"/aaaaaaaaaa/bbbbbbbbbb", 60, 2, {"/aaaaa", "aaaaa…"}},
+        {"ab cd", 15, 1, {"…"}},
+        {"one two three four", 75, 9, {"one two", "three", "four"}},
+        {"one\ntwo\nthree", 0, 2, {"one", "two…"}},
+        {"<color=red>red words</color> and more", 100, 1, {"red words", "…"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const auto layout = Lay(c.Text, c.Width, TextAlignment::TopLeft, c.MaxLines);
+        EXPECT_EQ(Texts(layout), c.Lines);
+        EXPECT_LE(layout.LineCount, c.MaxLines);
+        EXPECT_LE(layout.Width, c.Width > 0 ? c.Width : layout.Width);
     }
 }
 

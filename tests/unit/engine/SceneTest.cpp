@@ -146,6 +146,49 @@ TEST_F(SceneTest, AComponentDestroyedOnItsOwnLeavesItsObjectAtTheEndOfTheFrame) 
     EXPECT_EQ(kept->GetGameObject().GetComponents<Probe>().size(), 1u);
 }
 
+TEST_F(SceneTest, AnObjectDestroyedByAnotherOnesOnDestroyGetsItsHooksInTheSameFlush) {
+    Probe* first = nullptr;
+    Load([&](Scene& scene) {
+        first = &scene.CreateObject("First").AddComponent<Probe>("First", Recorded);
+        auto& second = scene.CreateObject("Second").AddComponent<Probe>("Second", Recorded);
+        auto& third = scene.CreateObject("Third").AddComponent<Probe>("Third", Recorded);
+        first->DestroyAction = [&scene, target = Handle<GameObject>(second.GetGameObject())] {
+            if (auto* object = target.Get()) scene.Destroy(*object);
+        };
+        second.DestroyAction = [&scene, target = Handle<GameObject>(third.GetGameObject())] {
+            if (auto* object = target.Get()) scene.Destroy(*object);
+        };
+    });
+    Frame();
+    TakeEvents();
+    Manager.ActiveScene()->Destroy(first->GetGameObject());
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Second.Update", "Third.Update", "First.OnDisable", "First.OnDestroy",
+                                          "Second.OnDisable", "Second.OnDestroy", "Third.OnDisable", "Third.OnDestroy"));
+    EXPECT_TRUE(Manager.ActiveScene()->RootObjects().empty());
+    Frame();
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
+TEST_F(SceneTest, AHandleToADestroyedObjectStaysNullWhenItsSlotIsReused) {
+    GameObject* doomed = nullptr;
+    Load([&](Scene& scene) { doomed = &scene.CreateObject("Doomed"); });
+    const ObjectId old = doomed->Id();
+    const Handle<GameObject> handle = doomed;
+    auto& scene = *Manager.ActiveScene();
+    scene.Destroy(*doomed);
+    Frame();
+    // New objects until one takes the old slot, whatever other tests left in the table.
+    GameObject* reusing = nullptr;
+    for (int i = 0; i < 1000 && !reusing; ++i)
+        if (auto& object = scene.CreateObject("New"); object.Id().Index == old.Index) reusing = &object;
+    ASSERT_NE(reusing, nullptr) << "the slot was never reused";
+    EXPECT_NE(reusing->Id().Generation, old.Generation);
+    EXPECT_EQ(Object::Find(reusing->Id()), reusing);
+    EXPECT_EQ(Object::Find(old), nullptr);
+    EXPECT_FALSE(handle);
+}
+
 TEST_F(SceneTest, DestroyedChildLeavesItsParentAtOnce) {
     GameObject* parent = nullptr;
     Load([&](Scene& scene) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiTestSupport.h"
 
 namespace engine {
@@ -54,6 +56,32 @@ TEST_F(SliderTest, APressSetsTheValueWhereThePointerIsAndADragFollowsIt) {
     EXPECT_EQ(Values, (std::vector<float>{2, 4, 8, 10}));
     EXPECT_EQ(slider.FillRect->AnchorMax.x, 1.0f);
     EXPECT_EQ(slider.NormalizedValue(), 1.0f);
+}
+
+TEST_F(SliderTest, AHandleKeptInsideTheEndsStaysUnderThePointer) {
+    RectTransform* handle = nullptr;
+    Build([&](Scene& scene, Transform& canvas) {
+        auto& object = Box(scene, "Slider", canvas, {}, {400, 40});
+        auto& slider = object.AddComponent<Slider>();
+        // The handle slides 50 in from either end: from x = -150 to 150.
+        auto& area = scene.CreateObject("Slide Area", &object.GetTransform()).AddComponent<RectTransform>();
+        area.Stretch(50, 50);
+        handle = &scene.CreateObject("Handle", &area.GetTransform()).AddComponent<RectTransform>();
+        handle->SizeDelta = {20, 0};
+        slider.HandleRect = *handle;
+        Made = &slider;
+    });
+    struct Case {
+        float X;
+        float Value;
+    };
+    for (const Case c : {Case{-150, 0}, Case{-190, 0}, Case{0, 0.5f}, Case{75, 0.75f}, Case{150, 1}, Case{190, 1}}) {
+        Down({c.X, 0});
+        Up({c.X, 0});
+        EXPECT_FLOAT_EQ(Made->Value(), c.Value) << c.X;
+        const Rect knob = handle->ScreenRect();
+        EXPECT_FLOAT_EQ(knob.x + knob.width / 2, At({std::clamp(c.X, -150.0f, 150.0f), 0}).x) << c.X;
+    }
 }
 
 TEST_F(SliderTest, EqualBoundsHoldTheValueAtThemWithoutDividingByZero) {

@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine::testing {
 
@@ -94,7 +95,9 @@ protected:
         Input::Reset();
         FontEngine::Current = &Font;
         if (withDevice) RenderDevice::Current = &Device;
-        EventSystem::Install(Manager);
+        // The interface's stages as the game adds them.
+        Manager.AddInputStage("pointer", [this] { Events.Process(*Manager.ActiveScene(), Input::PointerEvents()); });
+        Manager.AddFrameStage("layout", [this] { UiTree::LayOut(*Manager.ActiveScene()); });
     }
     ~UiFixture() override {
         FontEngine::Current = nullptr;
@@ -144,6 +147,7 @@ protected:
 
     FixedFont Font;
     CountingDevice Device;
+    EventSystem Events;
     GameObject* CanvasObject = nullptr;
 };
 

@@ -22,4 +22,17 @@ TEST(Zlib, RejectsTruncatedDamagedAndOversizedStreams) {
     EXPECT_THROW(engine::Zlib::Decompress("not zlib", 1000), engine::ZlibError);
 }
 
+TEST(Zlib, RejectsBytesAfterTheEndOfTheStream) {
+    auto packed = engine::Zlib::Compress("{}");
+    for (const std::string& tail : {std::string(1, '\0'), std::string("\n"), engine::Zlib::Compress("{\"x\":1}")}) {
+        SCOPED_TRACE(tail.size());
+        try {
+            engine::Zlib::Decompress(packed + tail, 1024);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::ZlibError& error) {
+            EXPECT_STREQ(error.what(), "not a valid zlib stream: bytes follow its end");
+        }
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,9 @@ protected:
 
 class DialogTest : public ScreenFixture {
 protected:
+    DialogTest() { engine::Localization::Parse("Key,English\nDialog.ErrorText,Something went wrong.\n"); }
+    ~DialogTest() override { engine::Localization::Parse(""); }
+
     template <class T = Dialog>
     T& MakeDialog() {
         auto& root = Make("Dialog");
@@ -34,6 +38,7 @@ protected:
         auto& panel = Make("Panel", &root.GetTransform());
         panel.SetActive(false);
         dialog.Message = Make("Message", &panel.GetTransform()).AddComponent<engine::Text>();
+        dialog.Detail = Make("Detail", &panel.GetTransform()).AddComponent<engine::Text>();
         dialog.CancelButton = Make("Cancel", &panel.GetTransform()).AddComponent<engine::Button>();
         dialog.ConfirmButton = Make("Confirm", &panel.GetTransform()).AddComponent<engine::Button>();
         return dialog;
@@ -110,15 +115,55 @@ TEST_F(DialogTest, LoggedErrorsAreShownExceptTextureNoticesAndWarnings) {
     EXPECT_FALSE(dialog.Opened());
     engine::Log::Error("Item params missed: Sword9");
     EXPECT_TRUE(dialog.Opened());
-    EXPECT_EQ(dialog.Message->GetText(), "Item params missed: Sword9");
+    // The player's sentence, with what was logged below it.
+    EXPECT_EQ(dialog.Message->GetText(), "Something went wrong.");
+    EXPECT_EQ(dialog.Detail->GetText(), "Item params missed: Sword9");
+    EXPECT_TRUE(dialog.Detail->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Shown(dialog.ConfirmButton));
     EXPECT_FALSE(Shown(dialog.CancelButton));
+
+    // A plain message after it has no detail.
+    dialog.ShowMessage("Saved", nullptr, nullptr);
+    EXPECT_FALSE(dialog.Detail->GetGameObject().ActiveSelf());
 
     // A disabled dialog no longer listens.
     dialog.Close();
     dialog.SetEnabled(false);
     engine::Log::Error("Unseen");
     EXPECT_FALSE(dialog.Opened());
+}
+
+TEST_F(DialogTest, ErrorsLoggedBeforeTheBoxStartsAreShownOnceWhenItDoes) {
+    // At start-up, before any box exists; the same error twice is one line.
+    engine::Log::Error("Profile unreadable: kept a copy");
+    engine::Log::Error("Profile unreadable: kept a copy");
+    engine::Log::Warning("Not an error");
+    auto& dialog = MakeDialog();
+    // Made, but its parts may not be: it keeps what comes until it starts.
+    engine::Log::Error("GameParams.bin: Items[0]: expected an object");
+    EXPECT_FALSE(dialog.Opened());
+    Frames(1);
+    EXPECT_TRUE(dialog.Opened());
+    EXPECT_EQ(dialog.Detail->GetText(),
+              "Profile unreadable: kept a copy\nGameParams.bin: Items[0]: expected an object");
+
+    // Shown once: a box made after it starts with nothing to show.
+    dialog.Confirm();
+    auto& next = MakeDialog();
+    Frames(5);
+    EXPECT_FALSE(dialog.Opened());
+    EXPECT_FALSE(next.Opened());
+}
+
+TEST_F(DialogTest, BackAnswersAQuestionWithCancelAndClosesAMessageAsATapOutsideWould) {
+    auto& dialog = MakeDialog();
+    dialog.ShowMessage("Leave?", Record("cancel"), Record("confirm"));
+    dialog.Dismiss();
+    EXPECT_FALSE(dialog.Opened());
+    dialog.ShowMessage("Done", nullptr, Record("ok"));
+    dialog.Dismiss();
+    EXPECT_FALSE(dialog.Opened());
+    EXPECT_THAT(Ran, ElementsAre("cancel", "ok"));
 }
 
 TEST_F(DialogTest, AnErrorLoggedWhileAMessageOpensDoesNotReplaceIt) {

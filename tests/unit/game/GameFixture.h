@@ -1,6 +1,6 @@
 #pragma once
-// A small, self-contained game world for the rule tests: a fresh default balance container with an
-// item database the test fills, the item lookup installed, and no profile.
+// A small, self-contained game world for the rule tests: a fresh run with a default balance
+// container whose item database the test fills, the item lookup installed, and no profile.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "game/Engine.h"
 #include "game/GameParams.h"
+#include "game/RunState.h"
 #include "game/data/Profile.h"
 
 namespace thornvale {
@@ -15,18 +16,13 @@ namespace thornvale {
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetRunState();
         GameParams::Instance = std::make_shared<GameParams>();
         GameParams::Instance->Items.emplace();
         Engine::OverrideItemParams();
-        Profile::Instance.reset();
-        Profile::UnloadHero();
     }
 
-    void TearDown() override {
-        Profile::Instance.reset();
-        Profile::UnloadHero();
-        GameParams::Instance.reset();
-    }
+    void TearDown() override { ResetRunState(); }
 
     ItemParamsPtr AddParams(const std::string& id, ItemType type, ItemClass itemClass,
                             std::initializer_list<Property> properties, int weight = 0, int level = 0) {

@@ -6,7 +6,10 @@
 #include <filesystem>
 
 #include "engine/core/Resources.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
 #include "game/common/SecureStorage.h"
+#include "game/interface/Menu.h"
 #include "unit/game/SyncFixture.h"
 #include "unit/support/LogCapture.h"
 
@@ -124,6 +127,10 @@ TEST_F(GameParamsSyncTest, ADownloadThatFailsOrIsNoBalanceFileKeepsTheCacheAndIt
         {"zip bomb", {{"file", server->WriteFile("bomb.bin", ZipBomb())}}, "exceeds"},
         {"no container", {{"file", server->WriteFile("bad.bin", engine::Zlib::Compress(R"({"Items":5})"))}}, "Items"},
         {"stalled", {{"file", good}, {"stall", 3}}, "Timeout"},
+        // Ten bytes a second: under a kilobyte a second for longer than the (shortened) stall time.
+        {"dripping", {{"file", good}, {"drip", 0.1}}, "Timeout"},
+        {"bytes after the stream", {{"file", server->WriteFile("tail.bin", Packed(1002) + "<html>")}},
+         "bytes follow its end"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -143,6 +150,46 @@ TEST_F(GameParamsSyncTest, ADownloadThatFailsOrIsNoBalanceFileKeepsTheCacheAndIt
     Run();
     EXPECT_EQ(HealthBase(), 1002);
     EXPECT_EQ(StoredStamp(), "2");
+}
+
+TEST_F(GameParamsSyncTest, AFileOverPlainHttpOffThisMachineIsNotFetched) {
+    CacheFirstFile();
+    for (const char* url : {"http://cdn.example.com/GameParams.bin", "http://127.0.0.1.evil.com/GameParams.bin",
+                            "http://localhost@evil.com/GameParams.bin"}) {
+        SCOPED_TRACE(url);
+        server->SetRoutes(
+            {{"/config", {{{"body", Json{{"GameParams.Url", url}, {"GameParams.Timestamp", "2"}}.dump()}}}}});
+        testsupport::LogCapture log;
+        Run();
+        EXPECT_EQ(FileRequests(), 0);
+        EXPECT_EQ(HealthBase(), 1001);
+        EXPECT_EQ(StoredStamp(), "1");
+        EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [](const std::string& line) {
+            return line.starts_with("Warning: refused address: ");
+        }));
+    }
+}
+
+TEST_F(GameParamsSyncTest, TheTitleShowsWhileASlowServerIsStillAnswering) {
+    ResetRunState();
+    auto& config = engine::RemoteConfig::Instance();
+    auto limits = config.Limits;
+    config.Limits.TimeoutMs = 2000;
+    server->SetRoutes({{"/config", {{{"body", R"({"GameParams.Timestamp": "9"})"}, {"drip", 0.5}}}}});
+    engine::SceneManager manager;
+    InstallGame(manager);
+    manager.LoadScene("Main");
+    for (int frame = 0; frame < 60; ++frame) manager.Frame(Step);
+    ASSERT_NE(Menu::Instance, nullptr);
+    EXPECT_TRUE(Menu::Instance->Opened());
+    EXPECT_TRUE(config.Fetching());
+    // The fetch ends here, not in a later test.
+    while (http().Busy()) {
+        http().Wait(20);
+        manager.Frame(Step);
+    }
+    config.Limits = limits;
+    ResetRunState();
 }
 
 TEST_F(GameParamsSyncTest, AnUnreadableCacheIsIgnoredAndFetchedAgain) {

@@ -5,15 +5,19 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/DataFolder.h"
+#include "engine/core/Input.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameParams.h"
 #include "game/MusicManager.h"
 #include "game/QualityManager.h"
-#include "game/Scenes.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
 #include "game/common/TweenPanel.h"
 #include "game/common/tweens/Tween.h"
 #include "game/data/Profile.h"
@@ -22,7 +26,6 @@
 #include "game/interface/Navigator.h"
 #include "game/interface/PauseMenu.h"
 #include "game/interface/SettingsScreen.h"
-#include "unit/game/GameStateReset.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
 
@@ -37,13 +40,9 @@ protected:
         engine::Time::Reset();
         engine::DataFolder::Set(folder.Path());
         engine::Prefs::OpenInMemory();
-        Reset();
-        RegisterScenes(manager);
-        Tween::RegisterStage(manager);
+        InstallGame(manager);
     }
-    void TearDown() override { Reset(); }
-
-    static void Reset() { testsupport::ResetGameState(); }
+    void TearDown() override { ResetRunState(); }
 
     // Until the first screen has switched in under the blackout.
     void Load(const std::string& name) {
@@ -52,6 +51,18 @@ protected:
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) manager.Frame(Step);
+    }
+    // The Escape key (the phone's Back key comes in as the same), down for one frame.
+    void Escape() {
+        engine::Input::PushKey({"Escape", true});
+        Frames(1);
+        engine::Input::PushKey({"Escape", false});
+        Frames(10);
+    }
+    static engine::Button* Control(const std::string& name) {
+        for (auto* button : engine::SceneManager::Current()->FindAll<engine::Button>())
+            if (button->GetGameObject().Name == name) return button;
+        return nullptr;
     }
     // A button's caption, under its face.
     static std::string Caption(const std::string& button) {
@@ -75,6 +86,81 @@ TEST_F(GameScreensTest, MainOpensTheTitleMenuAndANewProfilePlaysTheOpeningComic)
     Frames(25);
     EXPECT_EQ(manager.ActiveScene()->Name(), "StoryComics");
     for (const auto& line : log.Lines) EXPECT_FALSE(line.starts_with("Error")) << line;
+
+    // The comic is not built yet: the scene says so, and the answer leads back to the title menu.
+    Frames(10);
+    auto& dialog = *Dialog::Instance;
+    EXPECT_TRUE(dialog.Opened());
+    EXPECT_EQ(dialog.Message->GetText(), engine::Localization::Localize("Scene.Unbuilt"));
+    EXPECT_NE(dialog.Message->GetText(), "Scene.Unbuilt");
+    Escape();
+    Frames(25);
+    EXPECT_EQ(manager.ActiveScene()->Name(), "Main");
+    Frames(10);
+    EXPECT_TRUE(Menu::Instance->Opened());
+}
+
+TEST_F(GameScreensTest, ClosingSettingsWithoutApplyPutsBackWhatTheyOpenedWith) {
+    Load("Main");
+    auto& settings = *SettingsScreen::Instance;
+    settings.Open();
+    Frames(10);
+    settings.MusicVolume->SetValue(0.9f);
+    settings.SfxVolume->SetValue(0.7f);
+    settings.GraphicsQuality->SetValue(2);
+    settings.SwitchLanguage("Russian");
+    EXPECT_FLOAT_EQ(MusicManager::Instance->AudioSource->Volume(), 0.9f);
+
+    // The close button in the panel's corner.
+    auto* close = Control("CloseButton");
+    ASSERT_TRUE(close);
+    close->OnClick.Invoke();
+    Frames(10);
+    EXPECT_FALSE(settings.Opened());
+    const auto& kept = Profile::Instance->Settings;
+    EXPECT_FLOAT_EQ(kept.MusicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(kept.SfxVolume, 0.25f);
+    EXPECT_EQ(kept.GraphicsQuality, 1);
+    EXPECT_EQ(kept.Language, "English");
+    EXPECT_EQ(engine::Localization::GetLanguage(), "English");
+    EXPECT_FLOAT_EQ(MusicManager::Instance->AudioSource->Volume(), 0.25f);
+    EXPECT_FLOAT_EQ(settings.MusicVolume->Value(), 0.25f);
+    EXPECT_EQ(settings.GraphicsQualityText->GetText(), "Graphics: Balanced");
+    EXPECT_EQ(Caption("PlayButton"), "Play");
+    EXPECT_FALSE(QualityManager::Instance->PostProcessLayer->IsEnabled());
+
+    // What was applied stays, and Escape closes like the button.
+    settings.Open();
+    Frames(10);
+    settings.MusicVolume->SetValue(0.6f);
+    settings.Apply();
+    Frames(10);
+    settings.Open();
+    Frames(10);
+    settings.MusicVolume->SetValue(0.1f);
+    Escape();
+    EXPECT_FALSE(settings.Opened());
+    EXPECT_FLOAT_EQ(Profile::Instance->Settings.MusicVolume, 0.6f);
+    EXPECT_FLOAT_EQ(MusicManager::Instance->AudioSource->Volume(), 0.6f);
+    // Nothing modal is left, and the menu has no return screen: it stays.
+    Escape();
+    EXPECT_TRUE(Menu::Instance->Opened());
+}
+
+TEST_F(GameScreensTest, ErrorsLoggedAtStartUpAreShownOnceTheSceneHasItsMessageBox) {
+    // Logged before the scene (and its message box) exists, as a broken saved profile would be.
+    engine::Log::Error("Profile unreadable; a copy is kept in Profile.unreadable-1.txt");
+    Load("Main");
+    auto& dialog = *Dialog::Instance;
+    EXPECT_TRUE(dialog.Opened());
+    EXPECT_EQ(dialog.Message->GetText(), engine::Localization::Localize("Dialog.ErrorText"));
+    EXPECT_EQ(dialog.Detail->GetText(), "Profile unreadable; a copy is kept in Profile.unreadable-1.txt");
+    dialog.Confirm();
+    Frames(10);
+    // Once: the next scene has nothing to show.
+    manager.LoadScene("Main");
+    Frames(10);
+    EXPECT_FALSE(Dialog::Instance->Opened());
 }
 
 TEST_F(GameScreensTest, SettingsApplyAtOnceAndSurviveInTheSavedProfile) {
@@ -135,6 +221,18 @@ TEST_F(GameScreensTest, PauseStopsTheGameClockWhileItsOwnAnimationsAndTheDialogM
     EXPECT_TRUE(pause.Opened());
     EXPECT_EQ(engine::Time::TimeScale, 0);
 
+    // Back answers the question "no", then closes the pause screen; time runs again.
+    pause.TryExit();
+    Frames(10);
+    Escape();
+    EXPECT_FALSE(dialog.Opened());
+    EXPECT_TRUE(pause.Opened());
+    Escape();
+    EXPECT_FALSE(pause.Opened());
+    EXPECT_EQ(engine::Time::TimeScale, 1);
+
+    pause.Open();
+    Frames(10);
     pause.TryExit();
     dialog.Confirm();
     EXPECT_EQ(engine::Time::TimeScale, 1);

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/CreatureState.h"
+#include "game/interface/LocalizedText.h"
 #include "game/interface/elements/ActionButton.h"
 #include "game/interface/elements/GameVersion.h"
 #include "game/interface/elements/MouseHoverAnimation.h"
@@ -163,11 +165,18 @@ TEST_F(HudElementsTest, HoveringGrowsAControlUnlessItsButtonCannotBePressed) {
     EXPECT_EQ(object.GetTransform().LocalScale, engine::Vector3(1, 1, 1));
 }
 
-TEST_F(HudElementsTest, GameVersionShowsTheApplicationsVersion) {
+TEST_F(HudElementsTest, GameVersionShowsTheApplicationsVersionInThePlayersLanguage) {
+    engine::Localization::Parse("Key,English,Russian\nMenu.Version,Version {0},Версия {0}\n");
     auto& text = Make().AddComponent<engine::Text>();
     text.GetGameObject().AddComponent<GameVersion>();
     Frame(Tick);
     EXPECT_EQ(text.GetText(), "Version " + engine::Application::Version);
+
+    engine::Localization::SetLanguage("Russian");
+    LocalizedText::LanguageChanged.Invoke();
+    EXPECT_EQ(text.GetText(), "Версия " + engine::Application::Version);
+    engine::Localization::SetLanguage(engine::Localization::FallbackLanguage);
+    engine::Localization::Parse("");
 }
 
 class StatusTest : public HudElementsTest {

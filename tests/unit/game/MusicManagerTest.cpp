@@ -7,8 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/InstallGame.h"
 #include "game/MusicManager.h"
-#include "game/common/tweens/Tween.h"
+#include "game/RunState.h"
 #include "game/data/Profile.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/RecordingAudioDevice.h"
@@ -29,14 +30,14 @@ protected:
     static constexpr float MusicVolume = 0.5f;
 
     MusicManagerTest() {
+        InstallGame(Manager);
         engine::Time::Reset();
         engine::Random::InitState(7);
         Profile::Instance = std::make_shared<Profile>();
         Profile::Instance->Settings.MusicVolume = MusicVolume;
-        Tween::RegisterStage(Manager);
     }
     ~MusicManagerTest() override {
-        Profile::Instance.reset();
+        ResetRunState();
         engine::Time::Reset();
     }
 

@@ -16,7 +16,6 @@ using ::testing::ElementsAre;
 class NavigatorTest : public ScreenFixture {
 protected:
     NavigatorTest() {
-        Navigator::OnStart = nullptr;
         Manager.Register("Main", [this](engine::Scene& scene) {
             auto& navigator = scene.CreateObject("Navigator").AddComponent<Navigator>();
             navigator.Fade = MakeFade(scene.CreateObject("Blackout"));
@@ -26,10 +25,7 @@ protected:
             ++MainLoads;
         });
     }
-    ~NavigatorTest() override {
-        Navigator::OnStart = nullptr;
-        engine::Input::Reset();
-    }
+    ~NavigatorTest() override { engine::Input::Reset(); }
 
     void LoadMain() {
         Manager.LoadScene("Main");
@@ -67,9 +63,7 @@ TEST_F(NavigatorTest, BackOpensTheReturnScreenOfTheFirstOpenScreenOnly) {
     tip.Open();
     ASSERT_THAT(CurrentNames(), ElementsAre("Quests", "Tip"));
 
-    engine::Input::PushKey({"Escape", true});
-    Frames(1);
-    engine::Input::PushKey({"Escape", false});
+    Navigator::Instance->Back();
     Settle();
     EXPECT_THAT(CurrentNames(), ElementsAre("Tip", "Map"));
     EXPECT_FALSE(other.Opened());
@@ -82,6 +76,39 @@ TEST_F(NavigatorTest, BackOpensTheReturnScreenOfTheFirstOpenScreenOnly) {
     Navigator::Instance->Back();
     Settle();
     EXPECT_THAT(CurrentNames(), ElementsAre("Other"));
+}
+
+TEST_F(NavigatorTest, EscapeDismissesTheTopmostModalScreenAndWithNoneOpenGoesBack) {
+    LoadMain();
+    auto& map = Screen("Map");
+    auto& settings = Screen("Settings", true);
+    auto& tip = Screen("Tip", true);
+    Menu::Instance->ReturnTo = map;
+    settings.Open();
+    tip.Open();
+    Settle();
+    ASSERT_THAT(CurrentNames(), ElementsAre("Menu", "Settings", "Tip"));
+    auto escape = [this] {
+        engine::Input::PushKey({"Escape", true});
+        Frames(1);
+        engine::Input::PushKey({"Escape", false});
+        Settle();
+    };
+
+    escape();
+    EXPECT_THAT(CurrentNames(), ElementsAre("Menu", "Settings"));
+    escape();
+    EXPECT_THAT(CurrentNames(), ElementsAre("Menu"));
+    // No modal screen left: back from the first open screen, the menu, to its return screen.
+    escape();
+    EXPECT_THAT(CurrentNames(), ElementsAre("Map"));
+
+    // Once a scene switch has begun, Escape leaves everything as it is.
+    settings.Open();
+    Settle();
+    Navigator::Instance->LoadScene("Main");
+    escape();
+    EXPECT_THAT(CurrentNames(), ElementsAre("Map", "Settings"));
 }
 
 TEST_F(NavigatorTest, ASceneSwitchWaitsForTheFadeAndAnUnknownSceneIsAnError) {

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/core/DataFolder.h"
-#include "engine/core/Localization.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcess.h"
-#include "game/GameParams.h"
+#include "game/InstallGame.h"
 #include "game/QualityManager.h"
+#include "game/RunState.h"
 #include "game/Scenes.h"
 #include "game/data/Profile.h"
 #include "unit/support/TempDir.h"
@@ -24,7 +24,7 @@ protected:
         engine::Time::Reset();
         engine::DataFolder::Set(folder.Path());
         engine::Prefs::OpenInMemory();
-        GameParams::Instance.reset();
+        InstallGame(manager);
         Profile::Instance = Profile::CreateDefault();
         manager.Register("Fx", [this](engine::Scene& scene) {
             BuildCommon(scene);
@@ -36,11 +36,7 @@ protected:
             }
         });
     }
-    void TearDown() override {
-        Profile::Instance.reset();
-        GameParams::Instance.reset();
-        engine::Localization::Parse("");
-    }
+    void TearDown() override { ResetRunState(); }
 
     void LoadWithQuality(int quality) {
         particles.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // Screens in a bare scene: each a root object with its screen component and a "Panel" child, on
-// one shared blackout overlay unless given their own. Frames of 0.1 s; the screen lists, the
-// overlay count's users and the time scale start clean.
+// one shared blackout overlay unless given their own. Frames of 0.1 s in a fresh run (the screen
+// lists and the time scale start clean).
 
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
 #include "game/interface/BaseInterface.h"
+#include "game/interface/Dialog.h"
 #include "game/interface/Fade.h"
 #include "unit/game/TweenFixture.h"
 #include "unit/support/TempDir.h"
@@ -40,18 +41,8 @@ private:
 
 class ScreenFixture : public TweenFixture {
 protected:
-    ScreenFixture() {
-        BaseInterface::History.clear();
-        BaseInterface::Current.clear();
-        engine::Time::TimeScale = 1;
-        engine::Analytics::Start(_analytics.Path(), "");
-    }
-    ~ScreenFixture() override {
-        engine::Analytics::Stop();
-        engine::Time::TimeScale = 1;
-        BaseInterface::History.clear();
-        BaseInterface::Current.clear();
-    }
+    ScreenFixture() { engine::Analytics::Start(_analytics.Path(), ""); }
+    ~ScreenFixture() override { engine::Analytics::Stop(); }
 
     static Fade& MakeFade(engine::GameObject& object, float alpha = 1, float duration = 0.25f, bool leave = false) {
         auto& image = object.AddComponent<engine::Image>();

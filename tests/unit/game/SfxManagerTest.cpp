@@ -3,8 +3,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/InstallGame.h"
 #include "game/SfxManager.h"
-#include "game/common/tweens/Tween.h"
 #include "unit/game/GameFixture.h"
 #include "unit/support/RecordingAudioDevice.h"
 
@@ -24,11 +24,11 @@ protected:
     static constexpr float Step = engine::Time::DefaultFixedStep;
 
     void SetUp() override {
+        InstallGame(Manager);
         GameFixture::SetUp();
         engine::Time::Reset();
         Profile::Instance = std::make_shared<Profile>();
         Profile::Instance->Settings.SfxVolume = 0.3f;
-        Tween::RegisterStage(Manager);
         Manager.Register("Battle", [this](engine::Scene& scene) {
             auto& object = scene.CreateObject("Sfx");
             Sfx = &object.AddComponent<SfxManager>();

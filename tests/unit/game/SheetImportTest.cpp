@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Json.h"
 #include "game/GameParams.h"
 #include "game/battle/CreaturesSync.h"
 #include "game/battle/CsvSheet.h"
-#include "game/battle/JsonHelper.h"
 #include "game/battle/LocationsSync.h"
 
 namespace thornvale {
@@ -169,14 +169,6 @@ TEST(SheetImportTest, RewardCellsReadCountsAndChances) {
     ASSERT_EQ(parsed.size(), 2u);
     EXPECT_EQ(parsed.at("Gold").at("Chance"), "7");
     EXPECT_TRUE(parsed.at("Apple").empty());
-}
-
-TEST(SheetImportTest, JsonHelperCarriesBareArrays) {
-    std::vector<ItemReward> rewards{ItemReward("Gold", 1, 2, 3), ItemReward("Gem", 1)};
-    auto text = JsonHelper::ToJson(rewards);
-    EXPECT_EQ(text, R"([{"Id":"Gold","Min":1,"Max":2,"Chance":3},{"Id":"Gem","Min":1,"Max":1,"Chance":100}])");
-    EXPECT_EQ(JsonHelper::FromJson<ItemReward>(text), rewards);
-    EXPECT_TRUE(JsonHelper::FromJson<ItemReward>("[]").empty());
 }
 
 }  // namespace

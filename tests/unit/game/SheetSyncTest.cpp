@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/net/HttpClient.h"
 #include "game/GameParamsSync.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
 #include "game/battle/CreaturesSync.h"
 #include "game/battle/LocationsSync.h"
 #include "unit/support/LogCapture.h"
@@ -27,7 +29,7 @@ protected:
         engine::BuildSettings settings;
         settings.SpreadsheetHost = server.Url("");
         engine::BuildSettings::Set(settings);
-        manager.AddFrameStage("Http", [] { engine::HttpClient::Instance().Poll(); });
+        InstallGame(manager);
         manager.Register("Tools", [this](engine::Scene& scene) {
             auto& object = scene.CreateObject("Sheets");
             sync = &object.AddComponent<GameParamsSync>();
@@ -44,7 +46,7 @@ protected:
     }
     void TearDown() override {
         engine::BuildSettings::Set({});
-        GameParams::Instance.reset();
+        ResetRunState();
     }
 
     // Frames until the request has ended and the routine has seen it.

@@ -11,9 +11,10 @@
 #include "game/Engine.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
 #include "game/Scenes.h"
 #include "game/data/Profile.h"
-#include "unit/game/GameStateReset.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
 
@@ -50,12 +51,9 @@ protected:
         engine::Time::Reset();
         engine::DataFolder::Set(folder.Path());
         engine::Prefs::OpenInMemory();
-        Reset();
-        RegisterScenes(manager);
+        InstallGame(manager);
     }
-    void TearDown() override { Reset(); }
-
-    static void Reset() { testsupport::ResetGameState(); }
+    void TearDown() override { ResetRunState(); }
 
     void Load(const std::string& name) {
         manager.LoadScene(name);

@@ -1,7 +1,7 @@
 #pragma once
 // Runs of the game's start-up sync against a scripted server on loopback: a data folder, build
 // settings that point at the server, short network timeouts, and scenes that carry the sync
-// component, run frame by frame until every request has ended.
+// component in the game's frame, run frame by frame until every request has ended.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "engine/net/RemoteConfig.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
 #include "game/common/Downloader.h"
 #include "unit/support/ScriptedServer.h"
 #include "unit/support/TempDir.h"
@@ -48,7 +50,7 @@ protected:
         engine::BuildSettings::Set({});
         engine::RemoteConfig::Instance().Reset();
         engine::Prefs::OpenInMemory();
-        GameParams::Instance.reset();
+        ResetRunState();
     }
 
     static engine::HttpClient& http() { return engine::HttpClient::Instance(); }
@@ -57,7 +59,7 @@ protected:
     void NewRun() {
         engine::Prefs::Open(data.Path());
         engine::RemoteConfig::Instance().Reset();
-        GameParams::Instance.reset();
+        ResetRunState();
     }
 
     // The container a scene authors: the defaults, told apart from downloads by its HealthBase.
@@ -78,7 +80,7 @@ protected:
     void Run(int scenes = 1) {
         NewRun();
         engine::SceneManager manager;
-        manager.AddFrameStage("Http", [] { http().Poll(); });
+        InstallGame(manager);
         manager.Register("Main", [](engine::Scene& scene) {
             auto& sync = scene.CreateObject("GameParamsSync").AddComponent<GameParamsSync>();
             sync.GameParams = SceneParams();

@@ -13,7 +13,7 @@ protected:
     // Syncs the item in a scene of its own and runs frames until the download has ended.
     void SyncInScene(SyncedData& data, const std::string& stamp, bool& called) {
         engine::SceneManager manager;
-        manager.AddFrameStage("Http", [] { http().Poll(); });
+        InstallGame(manager);
         manager.Register("Empty", [](engine::Scene&) {});
         manager.LoadScene("Empty");
         manager.Frame(Step);

@@ -1,7 +1,10 @@
 #pragma once
-// A loaded empty scene with the tween stage, driven in frames of 0.1 s from a reset clock.
+// A loaded empty scene in the game's frame (a fresh run with the game's stages), driven in frames of
+// 0.1 s from a reset clock.
 
 #include "engine/core/Scene.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
 #include "game/common/tweens/Tween.h"
 #include "unit/engine/SceneTestSupport.h"
 
@@ -12,9 +15,10 @@ protected:
     static constexpr float Tick = 0.1f;
 
     TweenFixture() {
-        Tween::RegisterStage(Manager);
+        InstallGame(Manager);
         Load([](engine::Scene&) {});
     }
+    ~TweenFixture() override { ResetRunState(); }
 
     engine::Scene& Scene() { return *Manager.ActiveScene(); }
     engine::GameObject& Make(const std::string& name = "Object", engine::Transform* parent = nullptr) {

@@ -24,10 +24,21 @@ TEST_F(ToolTest, PropertyPrintsTheParsedFields) {
 }
 
 TEST_F(ToolTest, BadUsageExitsWithTwoAndAUsageLine) {
-    for (const char* args : {"", "nonsense", "property", "skill-price Parry x", "--seed"}) {
+    for (const char* args : {"", "nonsense", "property", "skill-price Parry x", "--seed", "-x", "\"\""}) {
         auto run = Tool(args);
         EXPECT_EQ(run.Status, 2) << args;
         EXPECT_TRUE(run.LastErrLine().starts_with("usage: thornvale-tool")) << args;
+    }
+}
+
+TEST_F(ToolTest, HelpPrintsTheUsageAndTheCommandsAndExitsWithZero) {
+    for (const char* args : {"--help", "-h", "--params x.json --help", "--help property"}) {
+        auto run = Tool(args);
+        EXPECT_EQ(run.Status, 0) << args;
+        EXPECT_TRUE(run.Out.starts_with("usage: thornvale-tool")) << args << ": " << run.Out;
+        for (const char* command : {"defaults", "prefs-set", "skill-price", "unpack"})
+            EXPECT_NE(run.Out.find(std::string(" ") + command), std::string::npos) << command;
+        EXPECT_EQ(run.Err, "") << args;
     }
 }
 

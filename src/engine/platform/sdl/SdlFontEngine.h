@@ -14,8 +14,8 @@ namespace engine {
 
 class SdlFontEngine : public FontEngine {
 public:
-    // The first folder that holds DejaVuSans.ttf and DejaVuSans-Bold.ttf: the assets' fonts/ folder,
-    // the copy made by the build, then the system's. Throws std::runtime_error when none does.
+    // The first folder that holds DejaVuSans.ttf and DejaVuSans-Bold.ttf: the assets' fonts/ folder
+    // (where an install puts them), the copy made by the build, then the system's. Throws std::runtime_error when none does.
     static std::filesystem::path FindFonts();
 
     explicit SdlFontEngine(std::filesystem::path folder);

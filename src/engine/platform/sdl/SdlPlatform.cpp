@@ -6,12 +6,14 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Input.h"
 #include "engine/core/LogException.h"
 #include "engine/core/Log.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/render/Screen.h"
@@ -27,6 +29,25 @@ std::string KeyName(SDL_Keycode key) {
     return SDL_GetKeyName(key);
 }
 
+// The device's preferred locales, first preferred first, as "ru_RU" or "ru". A phone sets no LANG:
+// this is where its language comes from.
+std::vector<std::string> PreferredLocales() {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    for (const SDL_Locale* locale = list; locale && locale->language; ++locale)
+        locales.push_back(std::string(locale->language) + (locale->country ? std::string("_") + locale->country : ""));
+    SDL_free(list);
+    return locales;
+}
+
+// SDL falls back to a window without a screen when it finds no display; one asked for by name
+// (SDL_VIDEODRIVER=offscreen) is a deliberate choice.
+bool HasDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (asked && *asked) || (driver != "offscreen" && driver != "dummy");
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(int width, int height, bool fullscreen) {
@@ -36,7 +57,13 @@ SdlPlatform::SdlPlatform(int width, int height, bool fullscreen) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
+        throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError() +
+                                 " (--headless runs without a display)");
+    if (!HasDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("No display to open the window on: start with --headless to run without one.");
+    }
+    if (auto language = SystemInfo::LanguageOf(PreferredLocales())) SystemInfo::SetLanguage(*language);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window = SDL_CreateWindow("Thornvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);

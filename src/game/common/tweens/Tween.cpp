@@ -2,12 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace thornvale {
-
-void Tween::RegisterStage(engine::SceneManager& manager) { manager.AddFrameStage("tweens", &AdvanceAll); }
 
 float Tween::Now() const { return engine::Time::GameTime(); }
 

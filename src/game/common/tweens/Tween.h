@@ -3,26 +3,18 @@
 // scale 0). Every operation writes the start value at once and returns the tween, on which the
 // caller may set OnComplete or the curve. Forms without a start value start from the current one.
 // Taking over a running colour animation of a graphic, or a Common one, keeps its OnComplete.
-//
-// The app adds the "tweens" frame stage once, after the routines and before the animators:
-//     Tween::RegisterStage(sceneManager);
+// TweenComponent::AdvanceAll is the "tweens" frame stage, after the routines and before the
+// animators.
 
 #include <functional>
 
 #include "engine/ui/GridLayout.h"
 #include "game/common/tweens/TweenOperations.h"
 
-namespace engine {
-class SceneManager;
-}
-
 namespace thornvale {
 
 class Tween : public TweenOperations<Tween, true, 6> {
 public:
-    // Advances the tweens of both clocks, this one's and TweenUnscaled's.
-    static void RegisterStage(engine::SceneManager& manager);
-
     // Any float through a callback, under the caller's tag (999 by convention).
     static Tween& Common(engine::GameObject& target, std::function<void(float)> callback, int tag, float from,
                          float to, float duration);

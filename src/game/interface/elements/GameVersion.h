@@ -1,13 +1,22 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace thornvale {
 
-// Shows "Version " and the application's version in the text on its object.
+// Shows the application's version in the player's language ("Version 0.1.0") in the text on its
+// object, again after each language switch.
 class GameVersion : public engine::Component {
+public:
+    void Apply();
+
 protected:
-    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Event<>::ListenerId _listener = 0;
 };
 
 }  // namespace thornvale

@@ -1,4 +1,4 @@
-#include "game/common/Text.h"
+#include "game/common/TextParsing.h"
 
 #include <charconv>
 

@@ -1,0 +1,22 @@
+#pragma once
+// The game's composition root: the one place that makes a scene manager run Thornvale. The
+// executable, the tool's sync, the tests that need a running game and the benchmarks all start
+// here, so each runs the frame the player's game runs.
+
+#include "engine/core/SceneManager.h"
+
+namespace thornvale {
+
+// Starts a fresh run (ResetRunState), registers the game's scenes (Scenes.h) and adds the stages
+// of the frame, in this order:
+//   input "pointer"     routes the frame's pointer events to the interface of the active scene
+//   frame "layout"      lays the interface out, so it is current on frames that draw nothing too
+//         "tweens"      advances the tweens of both clocks
+//         "animators"   advances the animators of the active scene on the scaled clock
+//         "http"        hands finished requests to their callbacks
+//         "analytics"   sends and retries the collector's events
+// The runner adds its "render" stage after these. Extra scenes (the developer's Gallery, a
+// test's own) are registered on the manager afterwards.
+void InstallGame(engine::SceneManager& manager);
+
+}  // namespace thornvale

@@ -1,0 +1,32 @@
+#include "game/RunState.h"
+
+#include "engine/core/Localization.h"
+#include "engine/core/Time.h"
+#include "game/Engine.h"
+#include "game/GameParams.h"
+#include "game/GameParamsSync.h"
+#include "game/data/Item.h"
+#include "game/data/Profile.h"
+#include "game/interface/BaseInterface.h"
+#include "game/interface/Dialog.h"
+#include "game/interface/Navigator.h"
+
+namespace thornvale {
+
+void ResetRunState() {
+    GameParams::Instance.reset();
+    GameParamsSync::Source = ParamsSource::BuiltIn;
+    Item::GetParams = nullptr;
+    Engine::Cache.clear();
+    Profile::Instance.reset();
+    Profile::UnloadHero();
+    BaseInterface::History.clear();
+    BaseInterface::Current.clear();
+    Dialog::ForgetUnshown();
+    Navigator::OnStart = nullptr;
+    engine::Localization::Parse("");
+    engine::Localization::SetLanguage(engine::Localization::FallbackLanguage);
+    engine::Time::TimeScale = 1;
+}
+
+}  // namespace thornvale

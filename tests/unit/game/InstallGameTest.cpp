@@ -1,0 +1,54 @@
+#include "game/InstallGame.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Localization.h"
+#include "engine/core/Time.h"
+#include "game/Engine.h"
+#include "game/GameParams.h"
+#include "game/GameParamsSync.h"
+#include "game/RunState.h"
+#include "game/data/Profile.h"
+#include "game/interface/BaseInterface.h"
+#include "game/interface/Navigator.h"
+
+namespace thornvale {
+namespace {
+
+// What a finished run may leave behind in every static the reset owns.
+void LeaveARunBehind() {
+    GameParams::Instance = std::make_shared<GameParams>();
+    GameParamsSync::Source = ParamsSource::Download;
+    Engine::OverrideItemParams();
+    Engine::Cache["Sword"] = {};
+    Profile::Instance = std::make_shared<Profile>();
+    Profile::LoadHero(std::make_shared<Hero>());
+    BaseInterface::History = {"Menu"};
+    BaseInterface::Current.emplace_back();
+    Navigator::OnStart = [] {};
+    engine::Localization::Parse("Key,English,Russian\nMenu.Play,Play,Играть\n");
+    engine::Localization::SetLanguage("Russian");
+    engine::Time::TimeScale = 0;
+}
+
+TEST(InstallGameTest, InstallingTheGameStartsAFreshRunWithItsScenes) {
+    LeaveARunBehind();
+    engine::SceneManager manager;
+    InstallGame(manager);
+    EXPECT_EQ(GameParams::Instance, nullptr);
+    EXPECT_EQ(GameParamsSync::Source, ParamsSource::BuiltIn);
+    EXPECT_FALSE(Item::GetParams);
+    EXPECT_TRUE(Engine::Cache.empty());
+    EXPECT_EQ(Profile::Instance, nullptr);
+    EXPECT_EQ(Profile::Hero, nullptr);
+    EXPECT_TRUE(BaseInterface::History.empty());
+    EXPECT_TRUE(BaseInterface::Current.empty());
+    EXPECT_FALSE(Navigator::OnStart);
+    EXPECT_TRUE(engine::Localization::Empty());
+    EXPECT_EQ(engine::Localization::GetLanguage(), engine::Localization::FallbackLanguage);
+    EXPECT_EQ(engine::Time::TimeScale, 1);
+    for (const char* scene : {"Main", "Battle", "StoryComics", "StoryDialog"}) EXPECT_TRUE(manager.HasScene(scene)) << scene;
+}
+
+}  // namespace
+}  // namespace thornvale
