@@ -16,10 +16,9 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasRenderer.h"
-#include "game/GameParams.h"
+#include "game/InstallGame.h"
 #include "game/QualityManager.h"
-#include "game/Scenes.h"
-#include "game/common/tweens/Tween.h"
+#include "game/RunState.h"
 #include "game/data/Profile.h"
 #include "unit/support/TempDir.h"
 
@@ -32,16 +31,13 @@ void TitleMenu(benchmark::State& state, int quality, int width, int height, bool
     engine::Time::Reset();
     engine::DataFolder::Set(folder.Path());
     engine::Prefs::OpenInMemory();
-    thornvale::GameParams::Instance.reset();
-    thornvale::Profile::Instance.reset();
     engine::HeadlessPlatform platform(width, height);
     engine::SdlFontEngine fonts(engine::SdlFontEngine::FindFonts());
     engine::RenderDevice::Current = &platform.Device();
     engine::FontEngine::Current = &fonts;
     {
         engine::SceneManager manager;
-        thornvale::RegisterScenes(manager);
-        thornvale::Tween::RegisterStage(manager);
+        thornvale::InstallGame(manager);
         manager.LoadScene("Main");
         manager.Frame(engine::Time::DefaultFixedStep);
         thornvale::Profile::Instance->Settings.GraphicsQuality = quality;
@@ -71,8 +67,7 @@ void TitleMenu(benchmark::State& state, int quality, int width, int height, bool
     engine::TextureCache::Clear();
     engine::FontEngine::Current = nullptr;
     engine::RenderDevice::Current = nullptr;
-    thornvale::GameParams::Instance.reset();
-    thornvale::Profile::Instance.reset();
+    thornvale::ResetRunState();
 }
 void BM_TitleMenuFrame(benchmark::State& state) {
     TitleMenu(state, int(state.range(0)), int(state.range(1)), int(state.range(2)), false);

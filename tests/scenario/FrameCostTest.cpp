@@ -12,11 +12,12 @@
 #include <string>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlFontEngine.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/CachedLayer.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/SceneRenderer.h"
@@ -24,11 +25,10 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "game/InstallGame.h"
 #include "game/QualityManager.h"
-#include "game/Scenes.h"
-#include "game/common/tweens/Tween.h"
+#include "game/RunState.h"
 #include "game/data/Profile.h"
-#include "unit/game/GameStateReset.h"
 #include "unit/support/TempDir.h"
 
 namespace thornvale {
@@ -44,17 +44,15 @@ protected:
         engine::Time::Reset();
         engine::DataFolder::Set(folder.Path());
         engine::Prefs::OpenInMemory();
-        testsupport::ResetGameState();
         engine::RenderDevice::Current = &platform.Device();
         engine::FontEngine::Current = &fonts;
-        RegisterScenes(manager);
-        Tween::RegisterStage(manager);
+        InstallGame(manager);
     }
     void TearDown() override {
         engine::TextureCache::Clear();
         engine::FontEngine::Current = nullptr;
         engine::RenderDevice::Current = nullptr;
-        testsupport::ResetGameState();
+        ResetRunState();
         engine::Screen::Width = Width;
         engine::Screen::Height = Height;
     }
