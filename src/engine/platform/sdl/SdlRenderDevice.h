@@ -2,12 +2,12 @@
 // The render device over an SDL renderer: a window's renderer on a device, a software renderer over
 // a surface headless. Draw lists become SDL_RenderGeometry calls, one a batch; the grayscale shading
 // draws a grey copy of the texture, made when first asked for. A list's colour grading never reads
-// the frame back: it is linear in the colour, so it is applied to the vertex colours and the
-// background (exact for flat colour, as blending is linear too), and textures are drawn from a copy
-// graded (a tinted vertex then strays from the exact grade only as far as clamping the brighter
-// colours makes the two orders differ). Every texture keeps what it was made from (its file, a copy of its
-// pixels, or the list last drawn into a target), so a lost render device is survived by uploading
-// them again, and a target's graded copy is drawn from its list.
+// the frame back: it is linear in the colour, so flat colour is graded through its vertex colours
+// and the background (exact, as blending is linear too), and a texture is drawn from a graded copy
+// of it (exact under a grey vertex tint; under a coloured one, the tint is applied after the grade
+// instead of before). Every texture keeps what it was made from (its file, a copy of its pixels, or
+// the list last drawn into a target), so a lost render device is survived by uploading them again,
+// and a target's graded copy is its list drawn again, graded.
 
 #include <array>
 #include <memory>
