@@ -1,10 +1,14 @@
 #include "game/Engine.h"
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
+#include "game/HumanoidAppearanceTable.h"
 #include "game/common/SingleOrNone.h"
+#include "game/data/ItemParamsMissed.h"
 #include "game/data/Profile.h"
 
 namespace thornvale {
@@ -22,7 +26,15 @@ void Engine::Awake() {
     if (engine::Localization::Empty()) {
         engine::Localization::Read("Localization");
         engine::Localization::SetLanguage(Profile::Instance->Settings.Language);
+        // Once per run too, and only now that the player's language is known.
+        const auto& prefs = engine::Prefs::Current();
+        if (prefs.Unwritable())
+            engine::Log::Error(engine::Localization::Format(engine::Localization::Localize("Storage.CannotSave"),
+                                                            prefs.File().parent_path().string()));
     }
+    // An asset of the application, loaded once: a broken table fails here, with its message, and
+    // not in the middle of the first battle with a humanoid.
+    if (!HumanoidAppearanceTable::Instance) HumanoidAppearanceTable::Initialize();
 }
 
 void Engine::OverrideItemParams() {

@@ -10,7 +10,6 @@
 // and level until the cache is cleared at the next scene start.
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,12 +23,6 @@
 namespace thornvale {
 
 class GameParamsSync;
-
-// The item database has no entry for an item's id.
-class ItemParamsMissed : public std::runtime_error {
-public:
-    explicit ItemParamsMissed(const std::string& id) : std::runtime_error("Item params missed: " + id) {}
-};
 
 class Engine : public engine::Component {
 public:

@@ -1,8 +1,11 @@
 #include "game/GameParams.h"
 
-#include "engine/core/Json.h"
+#include <unordered_map>
+
+#include "engine/core/PrintableText.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Zlib.h"
+#include "game/RecordJson.h"
 
 namespace thornvale {
 
@@ -132,6 +135,21 @@ std::vector<HeroPtr> DefaultStartHeroes() {
     return heroes;
 }
 
+// Every lookup by id takes a single match, so a file with two entries of one id would fail far from
+// its cause (a profile's repair, a battle's spawn): it is refused when read.
+template <class List>
+void CheckUniqueIds(const std::optional<List>& list, const std::string& member) {
+    if (!list) return;
+    std::unordered_map<std::string, std::size_t> first;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto& id = (*list)[i]->Id;
+        auto [at, added] = first.emplace(id, i);
+        if (!added)
+            throw engine::JsonError(member + "[" + std::to_string(i) + "].Id: \"" + engine::PrintableText(id) +
+                                    "\" is already the id of " + member + "[" + std::to_string(at->second) + "]");
+    }
+}
+
 bool WeaponIs(const HumanoidParams& hero, const std::function<bool(const Item&)>& test) {
     auto weapon = hero.Weapon();
     return weapon && test(*weapon);
@@ -162,6 +180,9 @@ const engine::OrderedMap<SkillId, GameParams::Requirement>& GameParams::SkillReq
 std::shared_ptr<GameParams> GameParams::FromJsonText(std::string_view text) {
     auto params = std::make_shared<GameParams>();
     engine::ReadMembers(engine::ParseJson(text), *params);
+    CheckUniqueIds(params->Items, "Items");
+    CheckUniqueIds(params->Creatures, "Creatures");
+    CheckUniqueIds(params->Locations, "Locations");
     return params;
 }
 

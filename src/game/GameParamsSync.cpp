@@ -30,7 +30,11 @@ bool GameParamsSync::Sync() {
     try {
         auto bytes = _syncedData ? _syncedData->ReadBytes() : std::nullopt;
         if (!bytes) throw std::runtime_error("the file is missing");
-        thornvale::GameParams::Instance = Unpack(*bytes);
+        try {
+            thornvale::GameParams::Instance = Unpack(*bytes);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(_syncedData->Path() + ": " + error.what());
+        }
         return true;
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("The cached balance file is ignored: ") + error.what());

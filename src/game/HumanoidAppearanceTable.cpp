@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/RecordJson.h"
 
 namespace thornvale {
 

@@ -14,8 +14,8 @@
 
 namespace thornvale {
 
-void InstallGame(engine::SceneManager& manager) {
-    ResetRunState();
+void InstallGame(engine::SceneManager& manager, RunStatics statics) {
+    if (statics == RunStatics::Reset) ResetRunState();
     RegisterScenes(manager);
 
     // One event system for the whole run: a press keeps its element across frames.

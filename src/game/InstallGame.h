@@ -7,7 +7,11 @@
 
 namespace thornvale {
 
-// Starts a fresh run (ResetRunState), registers the game's scenes (Scenes.h) and adds the stages
+// What a run starts from: a fresh run (ResetRunState), or the statics its caller has already set for
+// it (the tool's battle commands choose the balance data, the hero and the chance rolls first).
+enum class RunStatics { Reset, Keep };
+
+// Starts the run, registers the game's scenes (Scenes.h) and adds the stages
 // of the frame, in this order:
 //   input "pointer"     routes the frame's pointer events to the interface of the active scene
 //   frame "layout"      lays the interface out, so it is current on frames that draw nothing too
@@ -17,6 +21,6 @@ namespace thornvale {
 //         "analytics"   sends and retries the collector's events
 // The runner adds its "render" stage after these. Extra scenes (the developer's Gallery, a
 // test's own) are registered on the manager afterwards.
-void InstallGame(engine::SceneManager& manager);
+void InstallGame(engine::SceneManager& manager, RunStatics statics = RunStatics::Reset);
 
 }  // namespace thornvale

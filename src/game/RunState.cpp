@@ -5,6 +5,8 @@
 #include "game/Engine.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
+#include "game/battle/Creature.h"
+#include "game/common/CRandom.h"
 #include "game/data/Item.h"
 #include "game/data/Profile.h"
 #include "game/interface/BaseInterface.h"
@@ -27,6 +29,9 @@ void ResetRunState() {
     engine::Localization::Parse("");
     engine::Localization::SetLanguage(engine::Localization::FallbackLanguage);
     engine::Time::TimeScale = 1;
+    // Unit ids keep counting, so an id never names two units in one process.
+    Creature::ResetRegistry();
+    CRandom::Force({});
 }
 
 }  // namespace thornvale

@@ -15,10 +15,15 @@ namespace thornvale::tool {
 
 namespace {
 
-std::string ReadSheet(const std::string& path) {
-    auto text = engine::ReadFileText(path);
-    if (!text) throw std::runtime_error("Cannot read " + path);
-    return *text;
+// Imports the sheet in the file at path into the container in use; a fault names the file.
+template <class Import>
+void ImportSheet(const std::string& path, Import import) {
+    auto text = engine::ReadDataFile(path);
+    try {
+        import(text, *GameParams::Instance);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
 }
 
 // Prints each log line while it lives, errors and warnings marked.
@@ -61,14 +66,14 @@ CommandTable BalanceCommands() {
          {1, 1,
           [](const Options& o) {
               UseParams(o);
-              CreaturesSync::Import(ReadSheet(Arg(o, 0)), *GameParams::Instance);
+              ImportSheet(Arg(o, 0), CreaturesSync::Import);
               Print(engine::ToJson(*GameParams::Instance));
           }}},
         {"import-locations",
          {1, 1,
           [](const Options& o) {
               UseParams(o);
-              LocationsSync::Import(ReadSheet(Arg(o, 0)), *GameParams::Instance);
+              ImportSheet(Arg(o, 0), LocationsSync::Import);
               Print(engine::ToJson(*GameParams::Instance));
           }}},
         {"evaluate-hero",

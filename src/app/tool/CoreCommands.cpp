@@ -1,6 +1,7 @@
 // The commands on the balance container, storage, heroes and the profile.
 
 #include "app/tool/ToolSupport.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "game/GameParams.h"
 #include "game/common/Extensions.h"
@@ -42,7 +43,8 @@ CommandTable CoreCommands() {
          {2, 2,
           [](const Options& o) {
               UseDataFolder(o);
-              SecureStorage::SetString(Arg(o, 0), Arg(o, 1));
+              if (!SecureStorage::SetString(Arg(o, 0), Arg(o, 1)))
+                  throw std::runtime_error("Not saved: " + engine::Prefs::Current().File().string() + " cannot be written.");
           }}},
         {"prefs-get",
          {1, 1,
@@ -55,11 +57,10 @@ CommandTable CoreCommands() {
          {1, 1,
           [](const Options& o) {
               UseParams(o);
-              auto text = engine::ReadFileText(Arg(o, 0));
-              if (!text) throw std::runtime_error("Cannot read " + Arg(o, 0));
+              auto text = engine::ReadDataFile(Arg(o, 0));
               std::shared_ptr<Hero> hero;
               try {
-                  hero = std::make_shared<Hero>(engine::ReadJsonText<Hero>(*text));
+                  hero = std::make_shared<Hero>(engine::ReadJsonText<Hero>(text));
               } catch (const std::exception& error) {
                   throw std::runtime_error(Arg(o, 0) + ": " + error.what());
               }
@@ -82,6 +83,5 @@ CommandTable CoreCommands() {
           }}},
     };
 }
-
 
 }  // namespace thornvale::tool

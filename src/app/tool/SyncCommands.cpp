@@ -20,12 +20,6 @@ namespace {
 
 using engine::Json;
 
-std::string ReadInput(const std::string& file) {
-    auto bytes = engine::ReadFileText(file);
-    if (!bytes) throw std::runtime_error("Cannot read " + file);
-    return *bytes;
-}
-
 const char* SourceName(ParamsSource source) {
     switch (source) {
         case ParamsSource::Cache: return "cache";
@@ -63,9 +57,10 @@ CommandTable SyncCommands() {
         {"pack",
          {2, 2,
           [](const Options& o) {
+              auto bytes = engine::ReadDataFile(Arg(o, 0));
               std::shared_ptr<GameParams> params;
               try {
-                  params = GameParams::FromFileBytes(ReadInput(Arg(o, 0)));
+                  params = GameParams::FromFileBytes(bytes);
               } catch (const std::exception& error) {
                   throw std::runtime_error(Arg(o, 0) + ": " + error.what());
               }
@@ -74,8 +69,9 @@ CommandTable SyncCommands() {
         {"unpack",
          {1, 1,
           [](const Options& o) {
+              auto bytes = engine::ReadDataFile(Arg(o, 0));
               try {
-                  Print(engine::ToJson(*GameParamsSync::Unpack(ReadInput(Arg(o, 0)))));
+                  Print(engine::ToJson(*GameParamsSync::Unpack(bytes)));
               } catch (const std::exception& error) {
                   throw std::runtime_error(Arg(o, 0) + ": " + error.what());
               }

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/Engine.h"
 #include "game/GameParams.h"
+#include "game/HumanoidAppearanceTable.h"
 #include "game/common/TextParsing.h"
 
 namespace thornvale::tool {
@@ -15,15 +16,16 @@ void UseParams(const Options& options) {
     if (options.ParamsFile.empty()) {
         GameParams::Instance = GameParams::BuiltIn();
     } else {
-        auto bytes = engine::ReadFileText(options.ParamsFile);
-        if (!bytes) throw std::runtime_error("Cannot read " + options.ParamsFile);
+        auto bytes = engine::ReadDataFile(options.ParamsFile);
         try {
-            GameParams::Instance = GameParams::FromFileBytes(*bytes);
+            GameParams::Instance = GameParams::FromFileBytes(bytes);
         } catch (const std::exception& error) {
             throw std::runtime_error(options.ParamsFile + ": " + error.what());
         }
     }
     Engine::OverrideItemParams();
+    // What the game's start-up loads too, so the commands that make humanoids find it.
+    HumanoidAppearanceTable::Initialize();
 }
 
 void UseDataFolder(const Options& options) {

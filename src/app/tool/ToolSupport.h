@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 
 namespace thornvale::tool {
 
@@ -44,5 +44,6 @@ int IntArg(const Options& options, std::size_t index);
 CommandTable CoreCommands();
 CommandTable BalanceCommands();
 CommandTable SyncCommands();
+CommandTable BattleCommands();
 
 }  // namespace thornvale::tool

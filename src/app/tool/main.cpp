@@ -1,6 +1,6 @@
 // thornvale-tool: the designers' command line. Every command runs the game's own classes.
 //
-//   thornvale-tool [--params FILE] [--data-dir DIR] [--seed N] COMMAND [ARGS...]
+//   thornvale-tool [--params FILE] [--data-dir DIR] [--seed N] [--rolls N1,N2,...] COMMAND [ARGS...]
 //   thornvale-tool --help        the usage line and the commands
 //
 // One JSON document goes to standard output; log lines go to standard error. Exit status 0 on
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/tool/ToolSupport.h"
 #include "engine/core/Log.h"
@@ -22,13 +23,24 @@ namespace {
 using namespace thornvale;
 using namespace thornvale::tool;
 
-constexpr const char* Usage = "usage: thornvale-tool [--params FILE] [--data-dir DIR] [--seed N] COMMAND [ARGS...]";
+constexpr const char* Usage = "usage: thornvale-tool [--params FILE] [--data-dir DIR] [--seed N] [--rolls N1,N2,...] COMMAND [ARGS...]";
 
 CommandTable AllCommands() {
     CommandTable commands;
-    for (auto group : {CoreCommands, SyncCommands, BalanceCommands})
+    for (auto group : {CoreCommands, SyncCommands, BalanceCommands, BattleCommands})
         for (auto& [name, command] : group()) commands.emplace(name, std::move(command));
     return commands;
+}
+
+// "3,40,7": the first draws of CRandom, each from 0 to 2^31 − 1.
+std::vector<int> ParseRolls(const std::string& text) {
+    std::vector<int> rolls;
+    for (const auto& piece : Split(text, ',')) {
+        auto roll = ParseInt(piece);
+        if (!roll || *roll < 0) throw UsageError("--rolls needs non-negative integers below 2^31: " + piece);
+        rolls.push_back(*roll);
+    }
+    return rolls;
 }
 
 Options ParseOptions(int argc, char** argv, std::string& command) {
@@ -54,6 +66,8 @@ Options ParseOptions(int argc, char** argv, std::string& command) {
             engine::Random::InitState(static_cast<std::uint32_t>(*seed));
             engine::CryptoRandom::Seed(static_cast<std::uint64_t>(*seed));
             CRandom::Seed(static_cast<std::uint64_t>(*seed));
+        } else if (flag == "--rolls") {
+            CRandom::Force(ParseRolls(value("--rolls")));
         } else {
             throw UsageError("unknown option " + flag);
         }

@@ -140,7 +140,7 @@ float Animator::GetNormalizedTime(int layer) const {
 
 float Animator::NormalizedTime(const LayerState& layer) {
     if (!layer.State || !layer.State->Clip || layer.State->Clip->Length <= 0) return 1;
-    return static_cast<float>(layer.Time / layer.State->Clip->Length);
+    return static_cast<float>(layer.Time / static_cast<double>(layer.State->Clip->Length));
 }
 
 void Animator::Enter(LayerState& layer, const AnimatorController::Layer& description, const std::string& state) {
@@ -222,7 +222,7 @@ std::vector<std::string> Animator::PlayClip(LayerState& layer, double clipDelta)
         const double length = clip.Length;
         for (double pass = std::floor(from / length), last = std::floor(to / length); pass <= last; ++pass)
             for (const auto& event : clip.Events)
-                if (event.Time <= clip.Length) consider(pass * length + event.Time, event.Name);
+                if (event.Time <= clip.Length) consider(pass * length + static_cast<double>(event.Time), event.Name);
     } else {
         for (const auto& event : clip.Events)
             if (event.Time <= clip.Length) consider(event.Time, event.Name);
@@ -250,7 +250,7 @@ void Animator::Advance(float delta) {
     for (std::size_t i = 0; i < _layers.size() && _controller == controller; ++i) {
         LayerState& layer = _layers[i];
         TakeTransitions(layer, controller->Layers[i]);
-        const double clipDelta = layer.State ? static_cast<double>(delta) * StateSpeed(*layer.State) : 0.0;
+        const double clipDelta = layer.State ? static_cast<double>(delta) * static_cast<double>(StateSpeed(*layer.State)) : 0.0;
         Report(PlayClip(layer, clipDelta));
     }
 }

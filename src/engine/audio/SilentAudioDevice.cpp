@@ -19,7 +19,7 @@ std::shared_ptr<AudioClip> SilentAudioDevice::Load(const std::filesystem::path& 
 
 void SilentAudioDevice::CatchUp(Voice& voice) const {
     const double now = Time::RealTime();
-    if (!_paused) voice.Position += (now - voice.Since) * voice.Pitch;
+    if (!_paused) voice.Position += (now - voice.Since) * static_cast<double>(voice.Pitch);
     voice.Since = now;
 }
 
@@ -47,7 +47,7 @@ bool SilentAudioDevice::IsPlaying(Channel channel) const {
     Voice& voice = found->second;
     if (voice.Loop) return true;
     CatchUp(voice);
-    return voice.Position < voice.Length;
+    return voice.Position < static_cast<double>(voice.Length);
 }
 
 void SilentAudioDevice::SetPaused(bool paused) {

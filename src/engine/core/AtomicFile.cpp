@@ -28,18 +28,18 @@ bool WriteAll(int fd, std::string_view data) {
 
 }  // namespace
 
-void AtomicFile::Write(const std::filesystem::path& path, std::string_view data) {
+void AtomicFile::Write(const std::filesystem::path& path, std::string_view data, std::filesystem::perms permissions) {
     auto folder = path.parent_path();
     if (folder.empty()) folder = ".";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     // Beside the real file: a rename is atomic only within one file system.
-    std::string temp = (folder / (path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temp = (folder / (path.filename().string() + TempInfix + "XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) throw std::runtime_error("Cannot create " + temp + ": " + LastError());
     std::string failure;
-    // mkstemp makes the file private; the files written here (a cache, a file for the server) are not.
-    if (::fchmod(fd, 0644) != 0 || !WriteAll(fd, data) || ::fsync(fd) != 0) failure = LastError();
+    // mkstemp makes the file private; a cache or a file for the server is not.
+    if (::fchmod(fd, static_cast<mode_t>(permissions)) != 0 || !WriteAll(fd, data) || ::fsync(fd) != 0) failure = LastError();
     if (::close(fd) != 0 && failure.empty()) failure = LastError();
     if (failure.empty()) {
         std::filesystem::rename(temp, path, error);

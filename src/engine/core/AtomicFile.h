@@ -9,8 +9,16 @@ namespace engine {
 
 class AtomicFile {
 public:
+    static constexpr auto Shared = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+    static constexpr auto Private = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+    // The temporary file is path + TempInfix + six random characters; a failed write removes it.
+    static constexpr const char* TempInfix = ".tmp-";
+
     // Throws std::runtime_error naming the file; the previous file is then left as it was.
-    static void Write(const std::filesystem::path& path, std::string_view data);
+    static void Write(const std::filesystem::path& path, std::string_view data,
+                      std::filesystem::perms permissions = Shared);
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ struct Color {
     float a = 1;
 
     constexpr Color() = default;
-    constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
 
     // Authored colours and hexadecimal codes come as 0..255 bytes.
     static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {

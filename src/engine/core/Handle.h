@@ -12,8 +12,9 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(T* target) : _id(target ? target->Id() : ObjectId{}) {}
-    Handle(T& target) : _id(target.Id()) {}
+    // Through Object, so a target with a member of its own named Id still works.
+    Handle(T* target) : _id(target ? static_cast<const Object&>(*target).Id() : ObjectId{}) {}
+    Handle(T& target) : _id(static_cast<const Object&>(target).Id()) {}
 
     // The target, or null once it is destroyed.
     T* Get() const {

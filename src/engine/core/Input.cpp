@@ -7,8 +7,11 @@ void Input::PushKey(KeyEvent event) { _keyEvents.push_back(std::move(event)); }
 void Input::BeginFrame() {
     _frameEvents = std::move(_pointerEvents);
     _pointerEvents.clear();
-    for (const auto& e : _frameEvents)
+    for (const auto& e : _frameEvents) {
         if (e.PointerId == 0) _pointerPosition = e.Position;
+        if (e.Button == PointerButton::Primary && e.Phase != PointerPhase::Move)
+            _primaryHeld = e.Phase == PointerPhase::Down;
+    }
     _pressedThisFrame.clear();
     for (const auto& e : _keyEvents) {
         if (e.Down) {
@@ -27,6 +30,7 @@ void Input::Reset() {
     _held.clear();
     _pressedThisFrame.clear();
     _pointerPosition = {};
+    _primaryHeld = false;
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ public:
     static bool GetKeyDown(const std::string& key) { return _pressedThisFrame.contains(key); }
     // The last known position of the primary pointer.
     static Vector2 PointerPosition() { return _pointerPosition; }
+    // The primary pointer (the first finger or the left mouse button) is down.
+    static bool PrimaryHeld() { return _primaryHeld; }
 
     // Makes the events pushed so far this frame's events; the frame loop calls it first.
     static void BeginFrame();
@@ -55,6 +57,7 @@ private:
     static inline std::set<std::string> _held;
     static inline std::set<std::string> _pressedThisFrame;
     static inline Vector2 _pointerPosition;
+    static inline bool _primaryHeld = false;
 };
 
 }  // namespace engine

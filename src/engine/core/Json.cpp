@@ -16,7 +16,8 @@ std::string Index(const std::string& path, std::size_t index) {
 }
 
 Json FloatToJson(float value) {
-    if (!std::isfinite(value)) return nullptr;
+    // Kept as it is, so that DumpJson can name where it sits.
+    if (!std::isfinite(value)) return static_cast<double>(value);
     // The shortest text that reads back as the same float, widened through that text, so the
     // writer prints 0.001 and not 0.0010000000474974513.
     char buffer[32];
@@ -25,6 +26,17 @@ Json FloatToJson(float value) {
     return std::strtod(buffer, nullptr);
 }
 
+namespace {
+
+void CheckFinite(const Json& json, const std::string& path) {
+    if (json.is_number_float() && !std::isfinite(json.get<double>())) Fail(path, "not a finite number");
+    if (json.is_array())
+        for (std::size_t i = 0; i < json.size(); ++i) CheckFinite(json[i], Index(path, i));
+    else if (json.is_object())
+        for (auto it = json.begin(); it != json.end(); ++it) CheckFinite(it.value(), Member(path, it.key()));
+}
+
+}  // namespace
 }  // namespace json_detail
 
 Json ParseJson(std::string_view text) {
@@ -36,10 +48,18 @@ Json ParseJson(std::string_view text) {
         if (auto end = message.find("] "); message.starts_with("[json.exception") && end != std::string::npos)
             message.erase(0, end + 2);
         throw JsonError("invalid JSON: " + message);
+    } catch (const Json::out_of_range& error) {
+        // The parser's only range error, a number beyond a double ("number overflow parsing '1e400'").
+        std::string message = error.what();
+        auto open = message.find('\'');
+        auto close = message.rfind('\'');
+        std::string number = open < close ? message.substr(open + 1, close - open - 1) : std::string();
+        throw JsonError("invalid JSON: the number " + number + " is out of range");
     }
 }
 
 std::string DumpJson(const Json& json, int indent) {
+    json_detail::CheckFinite(json, {});
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 

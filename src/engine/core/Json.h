@@ -5,6 +5,9 @@
 // the field whole (lists, maps and records too) and keeps the constructor default for absent ones.
 // Enumerations are integers; maps keyed by an enumeration are objects keyed by member names; floats
 // are written in their shortest 32-bit form. A record may define OnJsonRead() to rebuild derived state.
+// A record field written as null reads as an empty reference; a null element of a list or map of
+// records is an error, so no list ever holds an empty reference. Numbers must be finite: a float
+// beyond its range is an error when read, and a text holding a non-finite number is never written.
 
 #include <charconv>
 #include <cmath>
@@ -148,7 +151,9 @@ void FromJson(const Json& json, T& value, const std::string& path) {
         }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number()) Fail(path, "expected a number");
-        value = static_cast<T>(json.get<double>());
+        auto number = static_cast<T>(json.get<double>());
+        if (!std::isfinite(number)) Fail(path, "number out of range");
+        value = number;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (json.is_null()) value.clear();
         else if (json.is_string()) value = json.get<std::string>();
@@ -176,6 +181,7 @@ void FromJson(const Json& json, T& value, const std::string& path) {
         list.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             typename T::value_type element{};
+            if (IsSharedPtr<typename T::value_type>::value && json[i].is_null()) Fail(Index(path, i), "expected an object");
             FromJson(json[i], element, Index(path, i));
             list.push_back(std::move(element));
         }
@@ -194,6 +200,8 @@ void FromJson(const Json& json, T& value, const std::string& path) {
             } else {
                 key = it.key();
             }
+            if (IsSharedPtr<std::decay_t<decltype(map.begin()->second)>>::value && it.value().is_null())
+                Fail(Member(path, it.key()), "expected an object");
             FromJson(it.value(), map[key], Member(path, it.key()));
         }
         value = std::move(map);
@@ -213,7 +221,8 @@ void ReadMembers(const Json& json, T& record, const std::string& path) {
     if constexpr (requires { record.OnJsonRead(); }) record.OnJsonRead();
 }
 
-// Text forms. ParseJson names the line and column of a syntax error.
+// Text forms. ParseJson names the line and column of a syntax error; DumpJson throws JsonError
+// naming the path of a number that is not finite (the text could not be read back).
 Json ParseJson(std::string_view text);
 std::string DumpJson(const Json& json, int indent = -1);
 
@@ -228,6 +237,15 @@ T ReadJsonText(std::string_view text) {
     FromJson(ParseJson(text), value);
     return value;
 }
+
+// The reader and writer of a record, compiled in one source file instead of in every file that
+// reads or writes one (they instantiate the whole tree of the record's members):
+//   ENGINE_JSON_RECORD(extern, Hero)  in a header that the users include, and
+//   ENGINE_JSON_RECORD(, Hero)        in the one source file that compiles them.
+#define ENGINE_JSON_RECORD(kind, T)                                                           \
+    kind template engine::Json engine::ToJson<T>(const T&);                                   \
+    kind template void engine::FromJson<T>(const engine::Json&, T&, const std::string&);      \
+    kind template void engine::ReadMembers<T>(const engine::Json&, T&, const std::string&);
 
 // A deep copy through the JSON form: what is not in JSON is not copied.
 template <class T>

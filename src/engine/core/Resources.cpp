@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -43,6 +44,28 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::string ReadDataFile(const std::filesystem::path& path, std::size_t maxSize) {
+    const auto fail = [&](const std::string& why) { return std::runtime_error("Cannot read " + path.string() + ": " + why); };
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) throw fail("no such file");
+    if (status.type() == std::filesystem::file_type::directory) throw fail("it is a folder");
+    const auto limit = std::to_string(maxSize / (1024 * 1024)) + " MB, the most a data file may hold";
+    if (status.type() == std::filesystem::file_type::regular && std::filesystem::file_size(path, error) > maxSize)
+        throw fail("it is larger than " + limit);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw fail(error ? error.message() : "it cannot be opened");
+    // Read in pieces and stop past the limit: a device or a growing file has no size to check first.
+    std::string text;
+    char buffer[1 << 16];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > maxSize) throw fail("it is larger than " + limit);
+    }
+    if (file.bad()) throw fail("a read failed");
+    return text;
 }
 
 }  // namespace engine

@@ -7,8 +7,8 @@ namespace engine {
 void Time::Advance(float realDelta) {
     _unscaledDeltaTime = std::max(0.0f, realDelta);
     _deltaTime = _unscaledDeltaTime * std::max(0.0f, TimeScale);
-    _realTime += _unscaledDeltaTime;
-    _gameTime += _deltaTime;
+    _realTime += static_cast<double>(_unscaledDeltaTime);
+    _gameTime += static_cast<double>(_deltaTime);
     ++_frameCount;
 }
 

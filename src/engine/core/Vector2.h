@@ -11,7 +11,7 @@ struct Vector2 {
     float y = 0;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float x, float y) : x(x), y(y) {}
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
 
     constexpr Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
     constexpr Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }

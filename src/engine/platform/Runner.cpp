@@ -149,7 +149,7 @@ int Runner::Loop(Platform& platform, std::optional<ScriptedInput>& script) {
     double nextEvery = _options.ScreenshotEvery.value_or(0);
     while (platform.PumpEvents() && !Application::QuitRequested()) {
         const float delta = platform.NextFrameDelta();
-        const double next = elapsed + delta;
+        const double next = elapsed + static_cast<double>(delta);
         const bool last = (_options.Frames && frame + 1 >= *_options.Frames) ||
                           (_options.Seconds && next + TimeSlack >= *_options.Seconds);
         const bool every = _options.ScreenshotEvery && next + TimeSlack >= nextEvery;

@@ -41,8 +41,8 @@ const T& PickRequired(const std::vector<T>& list, const std::string& id, const c
 }
 
 const HumanoidAppearance& FindAppearance(const std::string& id) {
-    // The table is an asset of the application; the first humanoid loads it if start-up has not.
-    if (!HumanoidAppearanceTable::Instance) HumanoidAppearanceTable::Initialize();
+    // The table is loaded at start-up (Engine), never here.
+    if (!HumanoidAppearanceTable::Instance) throw std::runtime_error("Instance == null");
     const auto* found = SingleOrNone(HumanoidAppearanceTable::Instance->Humanoids,
                                      [&](const HumanoidAppearancePtr& a) { return a->Id == id; });
     if (!found) throw std::runtime_error("Humanoid appearance missed: " + id + ".");
@@ -82,7 +82,7 @@ CreatureStatePtr CreatureManager::PrepareState(const std::string& id, int level,
     s->Exp = Scale(e.Exp.Evaluate(level), s->Exp);
     for (auto& drop : s->DropItems) {
         drop.Chance = Scale(dropChance, drop.Chance);
-        drop.Min = static_cast<int>(std::floor(dropQuantity * static_cast<float>(drop.Min) / 100.0f));
+        drop.Min = Floor(dropQuantity * static_cast<float>(drop.Min) / 100.0f);
         drop.Max = Scale(dropQuantity, drop.Max);
     }
     return s;

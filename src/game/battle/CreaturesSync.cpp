@@ -1,12 +1,13 @@
 #include "game/battle/CreaturesSync.h"
 
 #include <algorithm>
-#include <regex>
+#include <unordered_map>
 
 #include "engine/core/EnumNames.h"
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "game/GameParams.h"
 #include "game/battle/CsvSheet.h"
+#include "game/battle/SheetPattern.h"
 #include "game/battle/SheetImport.h"
 #include "game/common/TextParsing.h"
 #include "game/data/Property.h"
@@ -32,20 +33,20 @@ std::vector<ElementValue> ReadResistance(const std::string& text) {
         resistance.emplace_back(*value, ElementId::Physic);
         return resistance;
     }
-    static const std::regex entry(R"((\d+)/(\w+))");
-    for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
-        auto element = engine::EnumFromName<ElementId>((*it)[2].str());
-        if (!element) throw std::invalid_argument("\"" + (*it)[2].str() + "\" is not an element name.");
-        resistance.emplace_back(ToInt((*it)[1]), *element);
+    static const SheetPattern entry(R"((\d+)/(\w+))");
+    for (const auto& match : entry.FindAll(text)) {
+        auto element = engine::EnumFromName<ElementId>(match[2]);
+        if (!element) throw std::invalid_argument("\"" + match[2] + "\" is not an element name.");
+        resistance.emplace_back(ToInt(match[1]), *element);
     }
     return resistance;
 }
 
 std::vector<ItemReward> ReadDrops(const std::string& text) {
-    static const std::regex drop(R"((\w+) (\d+)-(\d+) Chance=(\d+))");
+    static const SheetPattern drop(R"((\w+) (\d+)-(\d+) Chance=(\d+))");
     std::vector<ItemReward> drops;
-    for (std::sregex_iterator it(text.begin(), text.end(), drop), end; it != end; ++it)
-        drops.emplace_back((*it)[1].str(), ToInt((*it)[2]), ToInt((*it)[3]), ToInt((*it)[4]));
+    for (const auto& match : drop.FindAll(text))
+        drops.emplace_back(match[1], ToInt(match[2]), ToInt(match[3]), ToInt(match[4]));
     return drops;
 }
 
@@ -108,7 +109,15 @@ void CreaturesSync::ParseSheet(const std::string& text) { Import(text, *SheetImp
 
 std::vector<CreatureStatePtr> CreaturesSync::ReadCreatures(std::string_view text) {
     std::vector<CreatureStatePtr> creatures;
-    for (const auto& row : CsvSheet::Read(text, true)) creatures.push_back(ReadCreature(row));
+    std::unordered_map<std::string, int> rowOfId;
+    for (const auto& row : CsvSheet::Read(text, true)) {
+        creatures.push_back(ReadCreature(row));
+        // Lookups by id take a single match: a balance file with two of one id is refused when read.
+        auto [first, added] = rowOfId.emplace(creatures.back()->Id, row.Number);
+        if (!added)
+            throw SheetError(row.Number, "Id",
+                             "\"" + first->first + "\" is already the id of row " + std::to_string(first->second) + ".");
+    }
     return creatures;
 }
 

@@ -73,12 +73,14 @@ std::vector<CsvSheet::Row> CsvSheet::Read(std::string_view text, bool quotesEsca
     const auto lines = Split(CleanQuotedCells(text), '\n');
     std::vector<Row> rows;
     std::shared_ptr<std::vector<std::string>> header;
+    int headerNumber = 1;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         // Blank lines are dropped but still counted, so numbers match the sheet's rows.
         if (Trim(lines[index]).empty()) continue;
         const int number = static_cast<int>(index) + 1;
         auto cells = Split(lines[index], ',');
         if (!header) {
+            headerNumber = number;
             header = std::make_shared<std::vector<std::string>>();
             std::set<std::string> seen;
             for (auto& cell : cells) {
@@ -103,6 +105,7 @@ std::vector<CsvSheet::Row> CsvSheet::Read(std::string_view text, bool quotesEsca
         rows.emplace_back(number, header, std::move(cells));
     }
     if (!header) throw SheetError(1, "-", "the sheet is empty.");
+    if (rows.empty()) throw SheetError(headerNumber + 1, "-", "the sheet has a header but no data row.");
     return rows;
 }
 

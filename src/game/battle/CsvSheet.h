@@ -9,12 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/PrintableText.h"
+
 namespace thornvale {
 
+// The column and the text come from the sheet: binary bytes in them are escaped, never echoed raw.
 class SheetError : public std::runtime_error {
 public:
     SheetError(int row, const std::string& column, const std::string& what)
-        : std::runtime_error("Row " + std::to_string(row) + ", column " + column + ": " + what) {}
+        : std::runtime_error("Row " + std::to_string(row) + ", column " + engine::PrintableText(column) + ": " +
+                             engine::PrintableText(what, 400)) {}
 };
 
 class CsvSheet {
@@ -50,6 +54,7 @@ public:
     };
 
     // With quotesEscape, "[quotes]" in a cell stands for a double quote (the creature sheet's escape).
+    // A sheet without a data row is an error: an import must never replace a list with nothing.
     static std::vector<Row> Read(std::string_view text, bool quotesEscape);
     // Every quoted run (a double quote, at least one character, the next double quote) loses its
     // quotes and has its commas and line feeds written as "[comma]" and "[newline]".

@@ -1,11 +1,12 @@
 #include "game/battle/LocationsSync.h"
 
 #include <algorithm>
-#include <regex>
+#include <unordered_map>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "game/GameParams.h"
 #include "game/battle/CsvSheet.h"
+#include "game/battle/SheetPattern.h"
 #include "game/battle/SheetImport.h"
 #include "game/common/TextParsing.h"
 
@@ -24,22 +25,22 @@ std::string TrimmedLine(std::string line) {
 }
 
 std::vector<LocationEnemyPtr> ReadEnemies(const std::string& text) {
-    static const std::regex enemy(R"((\w+) Level=(\d+)-(\d+) Chance=(\d+))");
+    static const SheetPattern enemy(R"((\w+) Level=(\d+)-(\d+) Chance=(\d+))");
     std::vector<LocationEnemyPtr> enemies;
-    for (std::sregex_iterator it(text.begin(), text.end(), enemy), end; it != end; ++it)
-        enemies.push_back(std::make_shared<LocationEnemy>((*it)[1].str(), ToInt((*it)[2]), ToInt((*it)[3]),
-                                                          ToInt((*it)[4]), std::string()));
+    for (const auto& match : enemy.FindAll(text))
+        enemies.push_back(
+            std::make_shared<LocationEnemy>(match[1], ToInt(match[2]), ToInt(match[3]), ToInt(match[4]), std::string()));
     return enemies;
 }
 
 // "Boar Level=5" or "Boar Level=5 Health+50": the kind, its level and an optional modifier.
 LocationEnemyPtr ReadFixedEnemy(const std::string& text, bool withMeta) {
-    static const std::regex fixed(R"((\w+) Level=(\d+) *(\w+[\+-]\d+)*)");
-    std::smatch match;
-    if (!std::regex_search(text, match, fixed))
+    static const SheetPattern fixed(R"((\w+) Level=(\d+) *(\w+[\+-]\d+)*)");
+    auto match = fixed.Search(text);
+    if (!match)
         throw std::invalid_argument("\"" + text + "\" is not of the form \"Kind Level=N\".");
-    auto enemy = std::make_shared<LocationEnemy>(match[1].str(), ToInt(match[2]));
-    if (withMeta) enemy->Meta = match[3].str();
+    auto enemy = std::make_shared<LocationEnemy>((*match)[1], ToInt((*match)[2]));
+    if (withMeta) enemy->Meta = (*match)[3];
     return enemy;
 }
 
@@ -89,7 +90,15 @@ void LocationsSync::ParseSheet(const std::string& text) { Import(text, *SheetImp
 
 std::vector<LocationPtr> LocationsSync::ReadLocations(std::string_view text) {
     std::vector<LocationPtr> locations;
-    for (const auto& row : CsvSheet::Read(text, false)) locations.push_back(ReadLocation(row));
+    std::unordered_map<std::string, int> rowOfId;
+    for (const auto& row : CsvSheet::Read(text, false)) {
+        locations.push_back(ReadLocation(row));
+        // Lookups by id take a single match: a balance file with two of one id is refused when read.
+        auto [first, added] = rowOfId.emplace(locations.back()->Id, row.Number);
+        if (!added)
+            throw SheetError(row.Number, "Id",
+                             "\"" + first->first + "\" is already the id of row " + std::to_string(first->second) + ".");
+    }
     return locations;
 }
 

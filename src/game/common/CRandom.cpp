@@ -11,8 +11,11 @@ namespace thornvale {
 std::function<void(std::span<std::uint8_t>)> CRandom::CryptoProvider = &engine::CryptoRandom::Fill;
 std::array<std::uint8_t, CRandom::BufferSize> CRandom::Buffer{};
 std::size_t CRandom::_bufferOffset = CRandom::BufferSize;
+std::vector<int> CRandom::_forced;
+std::size_t CRandom::_forcedNext = 0;
 
 int CRandom::Next() {
+    if (_forcedNext < _forced.size()) return _forced[_forcedNext++] & 0x7FFFFFFF;
     if (_bufferOffset >= BufferSize) FillBuffer();
     std::uint32_t value = static_cast<std::uint32_t>(Buffer[_bufferOffset]) |
                           static_cast<std::uint32_t>(Buffer[_bufferOffset + 1]) << 8 |
@@ -51,6 +54,11 @@ bool CRandom::Chance(float chance) {
 void CRandom::FillBuffer() {
     CryptoProvider(Buffer);
     _bufferOffset = 0;
+}
+
+void CRandom::Force(std::vector<int> values) {
+    _forced = std::move(values);
+    _forcedNext = 0;
 }
 
 void CRandom::Seed(std::uint64_t seed) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace thornvale {
 
@@ -30,12 +31,17 @@ public:
     static bool Chance(float chance);
 
     static void FillBuffer();
+    // The next Next() calls return these values (each below 2^31), in order; then the buffered source
+    // goes on where it was. For designers' forced rolls and tests.
+    static void Force(std::vector<int> values);
     // Seeds the cryptographic source and drops the buffered bytes, so a run can be repeated.
     static void Seed(std::uint64_t seed);
 
 private:
     static std::array<std::uint8_t, BufferSize> Buffer;
     static std::size_t _bufferOffset;
+    static std::vector<int> _forced;
+    static std::size_t _forcedNext;
 };
 
 }  // namespace thornvale

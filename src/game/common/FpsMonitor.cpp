@@ -22,7 +22,7 @@ void FpsMonitor::Update() {
     float rate = _accum / static_cast<float>(_frames);
     if (auto* text = Text.Get()) {
         char shown[32];
-        std::snprintf(shown, sizeof shown, "%.0f FPS ", rate);
+        std::snprintf(shown, sizeof shown, "%.0f FPS ", static_cast<double>(rate));
         text->SetText(shown);
         text->Color = rate >= 30 ? ColorNormal : rate >= 10 ? ColorWarning : ColorCritical;
     }

@@ -132,11 +132,11 @@ std::optional<std::string> SecureStorage::GetString(const std::string& key) {
     return DecodeValue(*stored);
 }
 
-void SecureStorage::SetString(const std::string& key, const std::optional<std::string>& value) {
+bool SecureStorage::SetString(const std::string& key, const std::optional<std::string>& value) {
     if (!value) return DeleteKey(key);
     auto& prefs = engine::Prefs::Current();
     prefs.SetString(EncodeKey(key), EncodeValue(*value));
-    prefs.Flush();
+    return prefs.Flush();
 }
 
 int SecureStorage::GetInt(const std::string& key) {
@@ -151,7 +151,10 @@ void SecureStorage::SetInt(const std::string& key, int value) { SetString(key, s
 bool SecureStorage::GetBool(const std::string& key) { return GetString(key).has_value(); }
 
 void SecureStorage::SetBool(const std::string& key, bool value) {
-    if (!value) return DeleteKey(key);
+    if (!value) {
+        DeleteKey(key);
+        return;
+    }
     SetString(key, std::to_string(engine::Random::Range(0, 999999)));
 }
 
@@ -162,10 +165,10 @@ SecureStorage::DateTime SecureStorage::GetDateTime(const std::string& key) {
 
 void SecureStorage::SetDateTime(const std::string& key, DateTime value) { SetString(key, FormatDateTime(value)); }
 
-void SecureStorage::DeleteKey(const std::string& key) {
+bool SecureStorage::DeleteKey(const std::string& key) {
     auto& prefs = engine::Prefs::Current();
     prefs.DeleteKey(EncodeKey(key));
-    prefs.Flush();
+    return prefs.Flush();
 }
 
 }  // namespace thornvale

@@ -29,8 +29,8 @@ public:
     static bool HasKey(const std::string& key);
     // None when the key is absent; throws as DecodeValue for a damaged value.
     static std::optional<std::string> GetString(const std::string& key);
-    // None deletes the key.
-    static void SetString(const std::string& key, const std::optional<std::string>& value);
+    // None deletes the key. False when the store could not be saved (the error is logged).
+    static bool SetString(const std::string& key, const std::optional<std::string>& value);
     // A missing key reads as 0; a value that is not a decimal integer throws std::runtime_error.
     static int GetInt(const std::string& key);
     static void SetInt(const std::string& key, int value);
@@ -43,7 +43,8 @@ public:
     static DateTime GetDateTime(const std::string& key);
     // Throws std::out_of_range outside the years 1 to 9999, which the stored form cannot hold.
     static void SetDateTime(const std::string& key, DateTime value);
-    static void DeleteKey(const std::string& key);
+    // False when the store could not be saved (the error is logged).
+    static bool DeleteKey(const std::string& key);
 };
 
 }  // namespace thornvale

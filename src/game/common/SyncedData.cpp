@@ -63,7 +63,7 @@ std::optional<std::string> SyncedData::Read() const {
 std::optional<std::string> SyncedData::ReadBytes() const {
     std::error_code error;
     if (_dataPath.empty() || !std::filesystem::is_regular_file(_dataPath, error)) return std::nullopt;
-    return engine::ReadFileText(_dataPath);
+    return engine::ReadDataFile(_dataPath);
 }
 
 void SyncedData::Sync(const std::string& url, const std::string& stamp, Callback callback) {

@@ -45,9 +45,12 @@ public:
     // On every completed fetch whose configuration came from the server and holds both keys: Sync
     // with the url and stamp it names.
     void Subscribe(const std::string& urlKey, const std::string& timestampKey, Callback callback);
+    // The file of the file variant; empty for the text variant.
+    const std::string& Path() const { return _dataPath; }
     // The text copy, else the content of the file copy; none when absent or empty.
     std::optional<std::string> Read() const;
-    // The content of the file copy; none when absent.
+    // The content of the file copy; none when absent. Throws when it cannot be read or is bigger
+    // than engine::MaxDataFileSize.
     std::optional<std::string> ReadBytes() const;
     // Downloads url once per run when stamp is new and not empty; on success stores the copy and
     // the stamp, then calls callback.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/data/Property.h"
 
 namespace thornvale {
@@ -10,6 +12,7 @@ public:
     thornvale::Property Property;
     float Duration = 0;  // seconds
     float EndTime = 0;   // game-clock seconds
+    engine::Handle<engine::GameObject> Instance;  // the icon in the unit's status bar
 };
 
 }  // namespace thornvale

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/GameParams.h"
+#include "game/RecordJson.h"
 #include "game/common/Extensions.h"
 #include "game/common/Numbers.h"
 #include "game/common/SingleOrNone.h"

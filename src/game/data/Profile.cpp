@@ -1,17 +1,17 @@
 #include "game/data/Profile.h"
 
-#include <fstream>
 #include <stdexcept>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/DataFolder.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SystemInfo.h"
-#include "game/Engine.h"
 #include "game/GameParams.h"
+#include "game/RecordJson.h"
 #include "game/common/SecureStorage.h"
 #include "game/common/SingleOrNone.h"
+#include "game/data/ItemParamsMissed.h"
 
 namespace thornvale {
 
@@ -20,20 +20,22 @@ std::shared_ptr<Profile> Profile::Instance;
 
 namespace {
 
-// Copies the stored value that could not be read into the data folder before any save can
-// overwrite it: it may be the only copy of a player's progress.
-void KeepUnreadable(const std::string& stored) {
-    auto folder = engine::DataFolder::Path();
-    auto path = engine::DataFolder::UnreadableCopyPath(folder / "Profile", ".txt");
+// Copies the stored profile that could not be read into the data folder before any save can
+// overwrite it: it may be the only copy of a player's progress. The copy is named by a digest of
+// its text, so a profile that stays unreadable is kept once, not once per start.
+void KeepUnreadable(const std::string& text) {
+    auto path = engine::DataFolder::Path() / ("Profile.unreadable-" + SecureStorage::EncodeKey(text) + ".txt");
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::ofstream file(path, std::ios::binary);
-    file << stored;
-    file.close();
-    if (file)
+    if (std::filesystem::exists(path, error)) {
+        engine::Log::Warning("The unreadable profile is kept in " + path.string());
+        return;
+    }
+    try {
+        engine::AtomicFile::Write(path, text, engine::AtomicFile::Private);
         engine::Log::Warning("The unreadable profile was kept in " + path.string());
-    else
-        engine::Log::Error("The unreadable profile could not be kept in " + path.string());
+    } catch (const std::exception& writeError) {
+        engine::Log::Error("The unreadable profile could not be kept: " + std::string(writeError.what()));
+    }
 }
 
 ItemPtr* FindStack(std::vector<ItemPtr>& items, const Item& item) {
@@ -59,21 +61,20 @@ std::shared_ptr<Profile> Profile::CreateDefault() {
 }
 
 std::shared_ptr<Profile> Profile::Load() {
+    // The stored value, and its text once it decoded: what a fallback keeps.
+    std::optional<std::string> stored, text;
     try {
         if (SecureStorage::HasKey(ProfileKey)) {
-            try {
-                auto text = SecureStorage::GetString(ProfileKey);
-                Instance = std::make_shared<Profile>(engine::ReadJsonText<Profile>(text.value_or("")));
-            } catch (...) {
-                KeepUnreadable(engine::Prefs::Current().GetString(SecureStorage::EncodeKey(ProfileKey)).value_or(""));
-                throw;
-            }
+            stored = engine::Prefs::Current().GetString(SecureStorage::EncodeKey(ProfileKey));
+            text = SecureStorage::GetString(ProfileKey);
+            Instance = std::make_shared<Profile>(engine::ReadJsonText<Profile>(text.value_or("")));
         } else {
             Instance = CreateDefault();
         }
         Instance->RepairItems();
     } catch (const std::exception& error) {
-        engine::Log::Error(error.what());
+        if (stored) KeepUnreadable(text ? *text : *stored);
+        engine::Log::Error(std::string("The saved profile cannot be read (") + error.what() + "); a new profile starts.");
         Instance = CreateDefault();
     }
     return Instance;
@@ -85,29 +86,38 @@ void Profile::RepairItems() {
         engine::Log::Error("Item database missing: the profile's items were not checked.");
         return;
     }
+    // Only an id the database lacks drops an item; any other failure (a damaged database) is the
+    // data's fault, not the item's, and the item stays.
     for (const auto& item : std::vector<ItemPtr>(Items)) {
         try {
             item->Params();
         } catch (const ItemParamsMissed&) {
             std::erase(Items, item);
             engine::Log::Info("Unknown item removed: " + item->Id + ".");
+        } catch (const std::exception& error) {
+            engine::Log::Error("The item " + item->Id + " of the stash is kept, though its parameters fail: " + error.what());
         }
     }
     for (const auto& hero : Heroes) {
         for (const auto& item : std::vector<ItemPtr>(hero->Equipped)) {
             try {
                 item->Params();
-            } catch (const std::exception& error) {
+            } catch (const ItemParamsMissed& error) {
                 std::erase(hero->Equipped, item);
                 engine::Log::Info("Unknown item removed: " + item->Id + ", " + error.what());
+            } catch (const std::exception& error) {
+                engine::Log::Error("The item " + item->Id + " of " + hero->Nickname +
+                                   " is kept, though its parameters fail: " + error.what());
             }
         }
     }
 }
 
-void Profile::Save() const {
-    SecureStorage::SetString(ProfileKey, engine::WriteJsonText(*this));
+bool Profile::Save() const {
+    // A failed save has logged its error already; it must not also be logged as done.
+    if (!SecureStorage::SetString(ProfileKey, engine::WriteJsonText(*this))) return false;
     engine::Log::Info("Profile saved.");
+    return true;
 }
 
 void Profile::CreateHero(std::shared_ptr<thornvale::Hero> hero) {

@@ -33,7 +33,8 @@ public:
     // the current profile. A stored text that cannot be read is kept aside in the data folder.
     static std::shared_ptr<Profile> Load();
     static std::shared_ptr<Profile> CreateDefault();
-    void Save() const;
+    // False when the storage could not be written (the error is logged, "Profile saved." is not).
+    bool Save() const;
 
     void CreateHero(std::shared_ptr<thornvale::Hero> hero);
     static void LoadHero(std::shared_ptr<thornvale::Hero> hero);

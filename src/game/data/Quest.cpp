@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "game/data/Profile.h"
 
 namespace thornvale {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Json.h"
+#include "engine/core/PrintableText.h"
 
 namespace {
 
@@ -88,6 +91,56 @@ TEST(Json, ErrorsNameThePathOfTheBadMember) {
     }
 }
 
+struct Lists {
+    std::vector<std::shared_ptr<Leaf>> Items;
+    engine::OrderedMap<std::string, std::shared_ptr<Leaf>> ById;
+    std::shared_ptr<Leaf> Single = std::make_shared<Leaf>();
+    template <class V> void Visit(V& v) {
+        v("Items", Items);
+        v("ById", ById);
+        v("Single", Single);
+    }
+};
+
+TEST(Json, ANullRecordInAListOrMapIsAnErrorButASingleNullRecordIsEmpty) {
+    for (auto [text, message] : {std::pair{R"({"Items":[null]})", "Items[0]: expected an object"},
+                                 {R"({"Items":[{},null]})", "Items[1]: expected an object"},
+                                 {R"({"ById":{"a":{},"b":null}})", "ById.b: expected an object"}}) {
+        try {
+            engine::ReadJsonText<Lists>(text);
+            ADD_FAILURE() << text;
+        } catch (const engine::JsonError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+    EXPECT_EQ(engine::ReadJsonText<Lists>(R"({"Single":null})").Single, nullptr);
+}
+
+TEST(Json, NumbersBeyondTheirRangeAreRefusedAndNeverWritten) {
+    for (auto [text, message] : {std::pair{R"({"Alpha":1e39})", "Alpha: number out of range"},
+                                 {R"({"Alpha":-1e39})", "Alpha: number out of range"},
+                                 {R"({"Alpha":1e400})", "invalid JSON: the number 1e400 is out of range"},
+                                 {R"({"Child":{"Count":1e400}})", "invalid JSON: the number 1e400 is out of range"}}) {
+        try {
+            engine::ReadJsonText<Record>(text);
+            ADD_FAILURE() << text;
+        } catch (const engine::JsonError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+    for (float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::quiet_NaN()}) {
+        Record record;
+        record.Alpha = value;
+        try {
+            engine::WriteJsonText(record);
+            ADD_FAILURE() << value;
+        } catch (const engine::JsonError& error) {
+            EXPECT_STREQ(error.what(), "Alpha: not a finite number");
+        }
+    }
+}
+
 TEST(Json, SyntaxErrorsNameLineAndColumn) {
     try {
         engine::ParseJson("{\n  \"a\": ,\n}");
@@ -103,6 +156,13 @@ TEST(Json, FloatsRoundTripExactly) {
         record.Alpha = value;
         EXPECT_EQ(engine::JsonClone(record).Alpha, value);
     }
+}
+
+TEST(PrintableText, EscapesControlsAndBrokenUtf8AndCutsLongTexts) {
+    EXPECT_EQ(engine::PrintableText("Волк, wolf"), "Волк, wolf");
+    EXPECT_EQ(engine::PrintableText(std::string("a\0b\n\x7f", 5)), "a\\x00b\\x0A\\x7F");
+    EXPECT_EQ(engine::PrintableText("\xff\xd0"), "\\xFF\\xD0");
+    EXPECT_EQ(engine::PrintableText(std::string(100, 'x'), 10), std::string(10, 'x') + "…");
 }
 
 TEST(EnumNames, TablesMapBothWaysAndKnowTheFirstValue) {

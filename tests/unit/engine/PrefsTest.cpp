@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <set>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Json.h"
 #include "engine/core/Prefs.h"
@@ -143,7 +150,7 @@ TEST_F(PrefsTest, FailedFlushLogsAnErrorAndLeavesNoTemporaryFile) {
     // A folder in the file's place cannot be renamed over, whoever runs the test.
     std::filesystem::create_directories(File() / "inside");
     prefs.SetString("Key", "value");
-    prefs.Flush();
+    EXPECT_FALSE(prefs.Flush());
     ASSERT_EQ(log.Lines.size(), 1u);
     EXPECT_TRUE(log.Lines[0].starts_with("Error: Preferences not saved to ")) << log.Lines[0];
     EXPECT_EQ(Names(), std::set<std::string>{"prefs.json"});
@@ -165,6 +172,59 @@ TEST_F(PrefsTest, FailedFlushKeepsTheOldFile) {
     ASSERT_EQ(log.Lines.size(), 1u);
     EXPECT_TRUE(log.Lines[0].starts_with("Error: Preferences not saved")) << log.Lines[0];
     EXPECT_EQ(Prefs(folder.Path()).GetString("Key"), "old");
+}
+
+TEST_F(PrefsTest, TwoStoresOnOneFolderKeepEachOthersKeysAndTheLaterSaveOfAKeyBothChanged) {
+    Prefs game(folder.Path());
+    game.SetString("Shared", "old");
+    game.SetString("Doomed", "x");
+    ASSERT_TRUE(game.Flush());
+    Prefs tool(folder.Path());
+    game.SetString("Game", "1");
+    tool.SetString("Tool", "2");
+    game.SetString("Shared", "game");
+    tool.SetString("Shared", "tool");
+    tool.DeleteKey("Doomed");
+    ASSERT_TRUE(game.Flush());
+    ASSERT_TRUE(tool.Flush());
+    EXPECT_EQ(engine::ParseJson(*engine::ReadFileText(File())),
+              engine::Json({{"Game", "1"}, {"Shared", "tool"}, {"Tool", "2"}}));
+    // A save applies only what its store changed: the game's next save keeps the tool's keys.
+    game.SetString("Shared", "again");
+    ASSERT_TRUE(game.Flush());
+    EXPECT_EQ(Prefs(folder.Path()).GetString("Tool"), "2");
+    EXPECT_EQ(Prefs(folder.Path()).GetString("Shared"), "again");
+    EXPECT_FALSE(Prefs(folder.Path()).HasKey("Doomed"));
+}
+
+TEST_F(PrefsTest, OpeningRemovesTemporaryFilesOfInterruptedSavesButNotALiveOneOrOtherFiles) {
+    for (const char* name : {"prefs.json.tmp-a1B2c3", "prefs.json.tmp-zzzzzz", "prefs.json.tmp-short", "other.tmp-a1B2c3"})
+        std::ofstream(folder.Path() / name) << "{";
+    // Another process is saving: it holds the folder's lock, and its temporary file is live.
+    int fd = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    std::atomic<bool> opened = false;
+    std::thread opener([&] {
+        Prefs prefs(folder.Path());
+        opened = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "prefs.json.tmp-a1B2c3"));
+    ::close(fd);  // the save ends
+    opener.join();
+    EXPECT_EQ(Names(), (std::set<std::string>{"prefs.json.tmp-short", "other.tmp-a1B2c3"}));
+}
+
+TEST_F(PrefsTest, AFolderThatCannotBeWrittenIsReportedWhenTheStoreOpens) {
+    EXPECT_FALSE(Prefs(folder.Path()).Unwritable());
+    EXPECT_FALSE(Prefs().Unwritable());
+    // A file where the folder should be: nothing can be saved there, whoever runs the test.
+    std::ofstream(folder.Path() / "file") << "x";
+    Prefs prefs(folder.Path() / "file");
+    EXPECT_TRUE(prefs.Unwritable());
+    prefs.SetString("Key", "value");
+    EXPECT_FALSE(prefs.Flush());
 }
 
 TEST_F(PrefsTest, RejectsTextThatIsNotUtf8) {

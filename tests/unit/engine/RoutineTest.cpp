@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"Destroyed",
                    [](Probe& owner) { owner.GetGameObject().GetScene().Destroy(owner.GetGameObject()); }},
         CancelCase{"AllStopped", [](Probe& owner) { owner.StopAllRoutines(); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(RoutineTest, StopRoutineStopsOnlyThatRoutine) {
     auto& owner = Owner();
@@ -199,9 +199,9 @@ TEST_F(RoutineTest, RoutineStoppingItselfEndsAtItsNextWait) {
     auto& owner = Owner();
     Frame();
     RoutineHandle self;
-    self = owner.StartRoutine([](Events& events, Probe& owner, RoutineHandle& self) -> Routine {
+    self = owner.StartRoutine([](Events& events, Probe& probe, RoutineHandle& running) -> Routine {
         co_await NextFrame();
-        owner.StopRoutine(self);
+        probe.StopRoutine(running);
         events.push_back("after stop");
         co_await NextFrame();
         events.push_back("resumed");

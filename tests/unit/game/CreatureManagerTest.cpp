@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "engine/core/Random.h"
 #include "game/HumanoidAppearanceTable.h"
 #include "game/battle/CreatureManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "engine/core/Resources.h"
 #include "engine/services/Analytics.h"
 #include "game/enums/SkillId.h"

@@ -126,6 +126,12 @@ TEST_F(GameParamsSyncTest, ADownloadThatFailsOrIsNoBalanceFileKeepsTheCacheAndIt
         {"not zlib", {{"body", R"({"KeyBalanceParams":{"HealthBase":1002}})"}}, "not a valid zlib stream"},
         {"zip bomb", {{"file", server->WriteFile("bomb.bin", ZipBomb())}}, "exceeds"},
         {"no container", {{"file", server->WriteFile("bad.bin", engine::Zlib::Compress(R"({"Items":5})"))}}, "Items"},
+        {"a null record",
+         {{"file", server->WriteFile("null.bin", engine::Zlib::Compress(R"({"Creatures":[null]})"))}},
+         "Creatures[0]: expected an object"},
+        {"two items of one id",
+         {{"file", server->WriteFile("twice.bin", engine::Zlib::Compress(R"({"Items":[{"Id":"A"},{"Id":"A"}]})"))}},
+         "Items[1].Id: \"A\" is already the id of Items[0]"},
         {"stalled", {{"file", good}, {"stall", 3}}, "Timeout"},
         // Ten bytes a second: under a kilobyte a second for longer than the (shortened) stall time.
         {"dripping", {{"file", good}, {"drip", 0.1}}, "Timeout"},
@@ -205,6 +211,31 @@ TEST_F(GameParamsSyncTest, AnUnreadableCacheIsIgnoredAndFetchedAgain) {
     }));
     EXPECT_EQ(GameParamsSync::Source, ParamsSource::Download);
     EXPECT_EQ(HealthBase(), 1001);
+}
+
+TEST_F(GameParamsSyncTest, ACachedFileWithANullRecordOrBeyondTheSizeLimitIsIgnored) {
+    for (bool huge : {false, true}) {
+        SCOPED_TRACE(huge);
+        if (huge) {
+            // Sparse: the limit is checked before anything is read.
+            std::ofstream(CacheFile(), std::ios::binary | std::ios::trunc).close();
+            std::filesystem::resize_file(CacheFile(), engine::MaxDataFileSize + 1);
+        } else {
+            std::ofstream(CacheFile(), std::ios::binary) << engine::Zlib::Compress(R"({"Locations":[null]})");
+        }
+        engine::Prefs::Current().SetString(SecureStorage::EncodeKey(CacheFile().string()), "1");
+        engine::Prefs::Current().Flush();
+        server->SetRoutes({{"/config", {{{"status", 500}}}}});
+        testsupport::LogCapture log;
+        Run();
+        EXPECT_EQ(GameParamsSync::Source, ParamsSource::BuiltIn);
+        EXPECT_EQ(HealthBase(), SceneParams()->KeyBalanceParams.HealthBase);
+        const char* reason = huge ? "larger than 64 MB" : "Locations[0]: expected an object";
+        EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [&](const std::string& line) {
+            return line.starts_with("Warning: The cached balance file is ignored: ") && line.find(reason) != std::string::npos &&
+                   line.find(CacheFile().string()) != std::string::npos;
+        })) << testing::PrintToString(log.Lines);
+    }
 }
 
 TEST_F(GameParamsSyncTest, TheDownloadLogHidesTheQueryAndShortensTheText) {

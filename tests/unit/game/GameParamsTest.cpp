@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "game/GameParams.h"
 #include "game/HumanoidAppearanceTable.h"
 #include "game/Engine.h"
@@ -29,6 +29,35 @@ TEST(GameParams, ANewContainerHoldsTheDefaultSkillsAndHeroesAndNoContent) {
     EXPECT_EQ(look.Hair, "FringeUp");
     EXPECT_EQ(look.Underwear, "MaleUnderwear");
     EXPECT_EQ(look.UnderwearColor, (engine::Color32{80, 80, 80, 255}));
+}
+
+TEST(GameParams, AFileWithANullRecordInAListOrTwoEntriesOfOneIdIsRefused) {
+    struct Case {
+        const char* Text;
+        const char* Error;
+    };
+    for (const auto& c : {
+             Case{R"({"Items":[{"Id":"Sword"},null]})", "Items[1]: expected an object"},
+             Case{R"({"Creatures":[null]})", "Creatures[0]: expected an object"},
+             Case{R"({"Locations":[null]})", "Locations[0]: expected an object"},
+             Case{R"({"StartHeroes":[null]})", "StartHeroes[0]: expected an object"},
+             Case{R"({"Locations":[{"Id":"A","Enemies":[null]}]})", "Locations[0].Enemies[0]: expected an object"},
+             Case{R"({"Items":[{"Id":"Sword"},{"Id":"Axe"},{"Id":"Sword"}]})",
+                  R"(Items[2].Id: "Sword" is already the id of Items[0])"},
+             Case{R"({"Creatures":[{"Id":"Wolf"},{"Id":"Wolf"}]})", R"(Creatures[1].Id: "Wolf" is already the id of Creatures[0])"},
+             Case{R"({"Locations":[{"Id":"A"},{"Id":"A"}]})", R"(Locations[1].Id: "A" is already the id of Locations[0])"},
+             Case{R"({"KeyBalanceParams":{"SkillPricePow":1e39}})", "KeyBalanceParams.SkillPricePow: number out of range"},
+         }) {
+        try {
+            GameParams::FromJsonText(c.Text);
+            ADD_FAILURE() << c.Text;
+        } catch (const engine::JsonError& error) {
+            EXPECT_STREQ(error.what(), c.Error);
+        }
+    }
+    // A single record written as null is an empty one, as a location without a boss.
+    auto params = GameParams::FromJsonText(R"({"Locations":[{"Id":"A","Boss":null}]})");
+    EXPECT_EQ((*params->Locations)[0]->Boss, nullptr);
 }
 
 TEST(GameParams, MembersInTheFileReplaceDefaultsWholeAndTheRestKeepThem) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
+#include "game/data/ItemParamsMissed.h"
 
 #include "unit/game/GameFixture.h"
 

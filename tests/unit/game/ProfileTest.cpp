@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/DataFolder.h"
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SystemInfo.h"
@@ -30,6 +30,16 @@ protected:
     }
 
     static void Store(const std::string& json) { SecureStorage::SetString(Profile::ProfileKey, json); }
+
+    // The copies of unreadable profiles in the data folder.
+    std::vector<std::string> KeptCopies() const {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with("Profile.unreadable-"))
+                copies.push_back(engine::ReadFileText(entry.path()).value_or(""));
+        std::sort(copies.begin(), copies.end());
+        return copies;
+    }
 
     testsupport::TempDir folder;
 };
@@ -104,32 +114,72 @@ TEST_F(ProfileTest, WithoutAnItemDatabaseNothingIsRemoved) {
     EXPECT_TRUE(log.Lines[0].starts_with("Error: "));
 }
 
-TEST_F(ProfileTest, AnUnreadableProfileIsKeptAsideAndADefaultOneLoads) {
-    const std::string damaged[] = {"{\"Heroes\": [", "", R"({"Heroes":{"x":1}})"};
+TEST_F(ProfileTest, AnUnreadableProfileIsKeptAsideAsItsTextAndADefaultOneLoads) {
+    const std::string damaged[] = {"{\"Heroes\": [", "", R"({"Heroes":{"x":1}})", R"({"Heroes":[null]})",
+                                   R"({"Items":[{"Id":"Gold","Count":1},null]})", R"({"Settings":{"MusicVolume":1e39}})"};
+    std::vector<std::string> kept;
     for (const auto& text : damaged) {
+        SCOPED_TRACE(text);
         Store(text);
         auto stored = engine::Prefs::Current().GetString(SecureStorage::EncodeKey("Profile"));
         testsupport::LogCapture log;
         auto profile = Profile::Load();
         EXPECT_TRUE(profile->Heroes.empty());
-        ASSERT_FALSE(log.Lines.empty());
+        EXPECT_TRUE(profile->Items.empty());
         EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [](auto& l) { return l.starts_with("Error: "); }));
-        // The stored value is untouched, and a copy of it waits in the data folder.
+        // The stored value is untouched, and its decoded text waits in the data folder.
         EXPECT_EQ(engine::Prefs::Current().GetString(SecureStorage::EncodeKey("Profile")), stored);
-        bool kept = false;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-            if (entry.path().filename().string().starts_with("Profile.unreadable-") &&
-                engine::ReadFileText(entry.path()) == stored)
-                kept = true;
-        EXPECT_TRUE(kept) << text;
+        kept.push_back(text);
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(KeptCopies(), kept);
     }
+    // Later starts with the same unreadable profile keep no second copy.
+    Profile::Load();
+    Profile::Load();
+    EXPECT_EQ(KeptCopies(), kept);
 }
 
-TEST_F(ProfileTest, AStoredValueThatIsNotBase64IsKeptAsideToo) {
+TEST_F(ProfileTest, AStoredValueThatDoesNotDecodeIsKeptAsItIsStored) {
     engine::Prefs::Current().SetString(SecureStorage::EncodeKey("Profile"), "%%%%");
     testsupport::LogCapture log;
     EXPECT_TRUE(Profile::Load()->Heroes.empty());
     EXPECT_FALSE(log.Lines.empty());
+    EXPECT_EQ(KeptCopies(), std::vector<std::string>{"%%%%"});
+}
+
+TEST_F(ProfileTest, ALookupThatFailsForAnotherReasonKeepsTheItemAndTheProfile) {
+    // Two database entries of one id: a damaged database, not an unknown item.
+    AddParams("Gold", ItemType::Currency, ItemClass::Unknown, {});
+    Store(R"({"LastHero":2,"Items":[{"Id":"Gold","Count":3},{"Id":"Sword9","Count":1}],)"
+          R"("Heroes":[{"Nickname":"A","Equipped":[{"Id":"Gold","Count":1},{"Id":"Axe7","Count":1}]}]})");
+    testsupport::LogCapture log;
+    auto profile = Profile::Load();
+    EXPECT_EQ(profile->LastHero, 2);
+    ASSERT_EQ(profile->Items.size(), 1u);
+    EXPECT_EQ(profile->Items[0]->Id, "Gold");
+    ASSERT_EQ(profile->Heroes[0]->Equipped.size(), 1u);
+    EXPECT_EQ(profile->Heroes[0]->Equipped[0]->Id, "Gold");
+    EXPECT_TRUE(log.Has("Info: Unknown item removed: Sword9."));
+    EXPECT_TRUE(log.Has("Info: Unknown item removed: Axe7, Item params missed: Axe7"));
+    EXPECT_TRUE(log.Has("Error: The item Gold of the stash is kept, though its parameters fail: "
+                        "Sequence contains more than one matching element"));
+    EXPECT_TRUE(log.Has("Error: The item Gold of A is kept, though its parameters fail: "
+                        "Sequence contains more than one matching element"));
+    EXPECT_TRUE(KeptCopies().empty());
+}
+
+TEST_F(ProfileTest, AFailedSaveIsNotLoggedAsDone) {
+    auto profile = Profile::CreateDefault();
+    testsupport::LogCapture log;
+    EXPECT_TRUE(profile->Save());
+    EXPECT_TRUE(log.Has("Info: Profile saved."));
+    log.Lines.clear();
+    // A folder in the file's place: the store cannot be written, whoever runs the test.
+    std::filesystem::remove(folder.Path() / "prefs.json");
+    std::filesystem::create_directories(folder.Path() / "prefs.json" / "inside");
+    EXPECT_FALSE(profile->Save());
+    EXPECT_FALSE(log.Has("Info: Profile saved."));
+    EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [](auto& l) { return l.starts_with("Error: "); }));
 }
 
 TEST_F(ProfileTest, AddItemStacksByIdModifierAndLevel) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "game/data/Property.h"
 
 namespace thornvale {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
-#include "engine/core/Json.h"
+#include "game/RecordJson.h"
 #include "engine/core/Random.h"
 #include "game/common/Extensions.h"
 #include "game/common/Numbers.h"
@@ -21,6 +22,18 @@ TEST(Numbers, RoundsHalvesToEvenInSinglePrecision) {
     EXPECT_EQ(Round(5 * 0.7f), 4);  // 3.5f in single precision; 3.4999… in double
     EXPECT_EQ(ScaleByPercent(33, -10), 30);
     EXPECT_EQ(IncreaseByPercent(5, 50), 7);  // 5 + round(2.5)
+}
+
+TEST(Numbers, FloatsBeyondTheIntegerRangeGiveItsEndsAndNeverWrap) {
+    EXPECT_EQ(Round(3e9f), 2147483647);
+    EXPECT_EQ(Round(2147483648.0f), 2147483647);
+    EXPECT_EQ(Round(-3e9f), -2147483647 - 1);
+    EXPECT_EQ(Round(std::numeric_limits<float>::infinity()), 2147483647);
+    EXPECT_EQ(Round(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(Round(2147483520.0f), 2147483520);  // the largest float below 2^31 stays as it is
+    EXPECT_EQ(Floor(-1e10f), -2147483647 - 1);
+    EXPECT_EQ(ScaleByPercent(2000000000, 100), 2147483647);
+    EXPECT_EQ(IncreaseByPercent(2000000000, 100), 2147483647);
 }
 
 TEST(Damage, IncRoundsEachEndOnItsOwn) {

@@ -86,6 +86,13 @@ TEST(SheetImportTest, AMalformedCreatureSheetNamesRowAndColumnAndReplacesNothing
              Case{CreatureHeader + "Bat,0,8\n", "Row 2, column Damage: the row has 3 cells for 16 columns."},
              Case{"Id,Health\nBat,8\n", "Row 2, column Humanoid: the sheet has no such column."},
              Case{"Id,Health,Id\n", "Row 1, column Id: the column name is repeated."},
+             Case{CreatureHeader, "Row 2, column -: the sheet has a header but no data row."},
+             Case{"\n" + CreatureHeader + "\n", "Row 3, column -: the sheet has a header but no data row."},
+             Case{std::string(4096, '\0'), "Row 2, column -: the sheet has a header but no data row."},
+             Case{CreatureHeader + good + "Wolf,0,8,10,,0,0,0,5,20,,,,,1,1\n",
+                  "Row 3, column Id: \"Wolf\" is already the id of row 2."},
+             Case{CreatureHeader + "Bat,0,\"\x01\xff\",10,,0,0,0,5,20,,,,,1,1\n",
+                  "Row 2, column Health: \"\\x01\\xFF\" is not an integer."},
          }) {
         GameParams params;
         params.Creatures = CreaturesSync::ReadCreatures(CreatureHeader + good);
@@ -130,6 +137,17 @@ TEST(SheetImportTest, LocationRowsBecomeLocations) {
     EXPECT_EQ(side.Boss, nullptr);
     EXPECT_EQ(side.Lootbox->LevelMax, 2);
     EXPECT_EQ(side.Lootbox->Meta, "");  // a loot box takes no modifier
+}
+
+TEST(SheetImportTest, ALocationSheetWithoutRowsOrWithTwoRowsOfOneIdReplacesNothing) {
+    GameParams params;
+    params.Locations.emplace();
+    const std::string row = "Forest.Main.1,Forest,Glade,,3,,,,,,Chest Level=0\n";
+    EXPECT_EQ(ErrorOf([&] { LocationsSync::Import(LocationHeader, params); }),
+              "Row 2, column -: the sheet has a header but no data row.");
+    EXPECT_EQ(ErrorOf([&] { LocationsSync::Import(LocationHeader + row + row, params); }),
+              "Row 3, column Id: \"Forest.Main.1\" is already the id of row 2.");
+    EXPECT_TRUE(params.Locations->empty());
 }
 
 TEST(SheetImportTest, AMalformedLocationSheetNamesRowAndColumnAndReplacesNothing) {

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/Engine.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
+#include "game/HumanoidAppearanceTable.h"
 #include "game/InstallGame.h"
 #include "game/RunState.h"
 #include "game/Scenes.h"
@@ -123,6 +128,62 @@ TEST_F(StartUpTest, ALaterSceneKeepsTheProfileAndTableButEndsBoostersAndEmptiesT
     hero->Boosters.push_back(std::make_shared<Item>("WorkerClothes", 1));
     Load("Main");
     EXPECT_TRUE(hero->Boosters.empty());
+}
+
+TEST_F(StartUpTest, TheHumanoidTableLoadsAtStartUpAndABrokenOneFailsThereWithItsMessage) {
+    HumanoidAppearanceTable::Instance.reset();
+    Load("StoryComics");
+    ASSERT_NE(HumanoidAppearanceTable::Instance, nullptr);
+    EXPECT_FALSE(HumanoidAppearanceTable::Instance->Humanoids.empty());
+
+    // An assets folder whose table is broken, and everything else as authored.
+    testsupport::TempDir assets;
+    for (const char* name : {"GameParams.json", "Localization.csv", "ElementColors.json", "config.json"})
+        std::filesystem::copy_file(engine::Resources::Root() / name, assets.Path() / name);
+    std::ofstream(assets.Path() / "Humanoids.json") << R"({"Humanoids":[null]})";
+    const auto authored = engine::Resources::Root();
+    engine::Resources::SetRoot(assets.Path());
+    HumanoidAppearanceTable::Instance.reset();
+    Load("StoryComics");
+    engine::Resources::SetRoot(authored);
+    EXPECT_EQ(HumanoidAppearanceTable::Instance, nullptr);
+    EXPECT_TRUE(log.Has("Error: Humanoids.json: Humanoids[0]: expected an object")) << testing::PrintToString(log.Lines);
+    EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [](const std::string& line) {
+        return line.starts_with("Error: ") && line.find("Instance == null") != std::string::npos;
+    })) << testing::PrintToString(log.Lines);
+    HumanoidAppearanceTable::Initialize();
+}
+
+TEST_F(StartUpTest, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguage) {
+    // Each run starts afresh: its own scenes, and the statics of the last one cleared.
+    auto run = [&](const char* language) {
+        engine::SystemInfo::SetLanguage(language);
+        log.Lines.clear();
+        engine::SceneManager scenes;
+        InstallGame(scenes);
+        for (const char* name : {"Main", "Battle"}) {
+            scenes.LoadScene(name);
+            scenes.Frame(engine::Time::DefaultFixedStep);
+        }
+        scenes.Frame(engine::Time::DefaultFixedStep);
+    };
+    const auto unwritable = folder.Path() / "file";
+    std::ofstream(unwritable) << "x";
+    engine::Prefs::Open(unwritable);
+    for (auto [language, start] : {std::pair{"English", "Error: Progress cannot be saved: "},
+                                   {"Russian", "Error: Прогресс не сохранится: "}}) {
+        SCOPED_TRACE(language);
+        run(language);
+        auto told = std::count_if(log.Lines.begin(), log.Lines.end(), [&](const std::string& line) {
+            return line.starts_with(start) && line.find(unwritable.string()) != std::string::npos;
+        });
+        EXPECT_EQ(told, 1) << testing::PrintToString(log.Lines);
+    }
+    engine::Prefs::Open(folder.Path());
+    run("English");
+    for (const auto& line : log.Lines) EXPECT_EQ(line.find("Progress cannot be saved"), std::string::npos) << line;
+    engine::SystemInfo::SetLanguage("English");
+    engine::Prefs::OpenInMemory();
 }
 
 }  // namespace

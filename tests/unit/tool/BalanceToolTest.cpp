@@ -58,9 +58,22 @@ TEST_F(BalanceToolTest, ImportsReplaceTheirListOrStopNamingRowAndColumn) {
                            "Forest.Main.2,Forest,Forest,Forest.Main.1,x,,,,,,Chest Level=0\n");
     run = Tool("import-locations " + locations);
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.LastErrLine(), "Row 3, column Count: \"x\" is not an integer.");
+    EXPECT_EQ(run.LastErrLine(), locations + ": Row 3, column Count: \"x\" is not an integer.");
     EXPECT_TRUE(run.Out.empty());
     EXPECT_EQ(Tool("import-locations " + (folder.Path() / "absent.csv").string()).Status, 1);
+
+    // Nothing to import is an error, not an empty list; binary bytes are never echoed.
+    auto zeros = Write("zeros.csv", std::string(1000, '\0'));
+    auto header = Write("header.csv", "Id,Zone,Background\n");
+    for (const auto& file : {zeros, header}) {
+        for (const char* command : {"import-creatures ", "import-locations "}) {
+            run = Tool(command + file);
+            EXPECT_EQ(run.Status, 1) << command << file;
+            EXPECT_TRUE(run.Out.empty());
+            EXPECT_EQ(run.LastErrLine(), file + ": Row 2, column -: the sheet has a header but no data row.");
+            EXPECT_EQ(run.Err.find('\0'), std::string::npos);
+        }
+    }
 }
 
 TEST_F(BalanceToolTest, EvaluateHeroAndBalanceTestRunOnTheBuiltInContent) {

@@ -85,6 +85,68 @@ TEST_F(ToolTest, HeroStateUsesTheGivenParamsAndReportsMissingItems) {
     EXPECT_NE(run.LastErrLine().find("KeyBalanceParams.HealthBase: expected an integer"), std::string::npos) << run.Err;
 }
 
+TEST_F(ToolTest, ParamsThatCannotBeUsedFailNamingTheFileAndThePathInIt) {
+    int files = 0;
+    auto params = [&](const std::string& text) { return Write("params" + std::to_string(++files) + ".json", text); };
+    struct Case {
+        std::string File;
+        std::string Error;
+    };
+    const auto folderPath = (folder.Path() / "sub").string();
+    std::filesystem::create_directories(folderPath);
+    auto huge = (folder.Path() / "huge.json").string();
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, 64 * 1024 * 1024 + 1);
+    for (const auto& c : {
+             Case{params(R"({"Items":[null]})"), ": Items[0]: expected an object"},
+             Case{params(R"({"Items":[{"Id":"A"},{"Id":"A"}]})"), R"(: Items[1].Id: "A" is already the id of Items[0])"},
+             Case{params(R"({"KeyBalanceParams":{"SkillPricePow":1e39}})"),
+                  ": KeyBalanceParams.SkillPricePow: number out of range"},
+             Case{params(R"({"KeyBalanceParams":{"SkillPricePow":1e400}})"),
+                  ": invalid JSON: the number 1e400 is out of range"},
+             Case{folderPath, "Cannot read " + folderPath + ": it is a folder"},
+             Case{huge, "Cannot read " + huge + ": it is larger than 64 MB, the most a data file may hold"},
+         }) {
+        auto run = Tool("--params " + c.File + " params");
+        EXPECT_EQ(run.Status, 1) << c.Error;
+        EXPECT_TRUE(run.LastErrLine().ends_with(c.Error)) << run.Err;
+        EXPECT_NE(run.LastErrLine().find(c.File), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Err.find("json.exception"), std::string::npos) << run.Err;
+    }
+}
+
+TEST_F(ToolTest, HugeLevelsNeverWrap) {
+    auto price = Tool("skill-price Speed 2147483647");
+    EXPECT_EQ(price.Status, 1);
+    EXPECT_EQ(price.LastErrLine(), "Skill price out of range: Speed at level 2147483647.");
+    auto state = Tool("prepare-state Wolf 2147483647");
+    ASSERT_EQ(state.Status, 0) << state.Err;
+    auto json = engine::ParseJson(state.Out);
+    EXPECT_EQ(json["HealthMax"], 2147483647);
+    for (const auto& damage : json["Damage"]) EXPECT_GE(damage["Min"].get<int>(), 0) << state.Out;
+}
+
+TEST_F(ToolTest, AStoredProfileWithANullRecordFallsBackToANewOneAndIsKept) {
+    auto dir = " --data-dir " + (folder.Path() / "data").string() + " ";
+    ASSERT_EQ(Tool(dir + "prefs-set Profile '{\"Heroes\":[null]}'").Status, 0);
+    auto run = Tool(dir + "profile");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(engine::ParseJson(run.Out)["Heroes"].empty());
+    EXPECT_NE(run.Err.find("Heroes[0]: expected an object"), std::string::npos) << run.Err;
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "data"))
+        kept += entry.path().filename().string().starts_with("Profile.unreadable-");
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(ToolTest, PrefsSetWhoseSaveFailsExitsWithOne) {
+    // A file where the data folder should be: nothing can be saved there, whoever runs the test.
+    auto data = Write("data", "x");
+    auto run = Tool("--data-dir " + data + " prefs-set Greeting hi");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.LastErrLine().find("cannot be written"), std::string::npos) << run.Err;
+}
+
 TEST_F(ToolTest, StorageCommandsEncodeDecodeAndPersist) {
     EXPECT_EQ(engine::ParseJson(Tool("storage-encode abc").Out), "WYjJ");
     EXPECT_EQ(engine::ParseJson(Tool("storage-decode WYjJ").Out), "abc");

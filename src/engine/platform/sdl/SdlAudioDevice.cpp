@@ -96,7 +96,8 @@ void SdlAudioDevice::Start(int index, Sound& sound, float pitch, double position
     const Uint8* data = pitched ? pitched->data() : sound.Chunk->abuf;
     const Uint32 size = pitched ? static_cast<Uint32>(pitched->size()) : sound.Chunk->alen;
     const Uint32 frameBytes = static_cast<Uint32>(_outputChannels * SampleBytes);
-    const double fraction = sound.Length > 0 ? std::fmod(position, sound.Length) / sound.Length : 0;
+    const double length = sound.Length;
+    const double fraction = length > 0 ? std::fmod(position, length) / length : 0;
     const Uint32 offset = std::min(static_cast<Uint32>(fraction * (size / frameBytes)) * frameBytes, size);
 
     voice.Own.clear();
@@ -158,7 +159,7 @@ int SdlAudioDevice::VoiceOf(Channel channel) const {
 double SdlAudioDevice::Position(const Voice& voice) const {
     const Sint64 paused = voice.PausedTicks + (_paused ? static_cast<Sint64>(Now() - _pausedSince) : 0);
     const Sint64 playing = static_cast<Sint64>(Now() - voice.StartTicks) - paused;
-    return voice.StartPosition + static_cast<double>(playing) / 1000.0 * voice.Pitch;
+    return voice.StartPosition + static_cast<double>(playing) / 1000.0 * static_cast<double>(voice.Pitch);
 }
 
 void SdlAudioDevice::Stop(Channel channel) {

@@ -1,0 +1,51 @@
+#pragma once
+// An item dropped by a dying enemy: thrown up, it falls to a random line on the road, and once
+// there a touch (or the pointer held down moving over it) takes it, once, into the battle's reward.
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/Item.h"
+
+namespace thornvale {
+
+class DropItem : public engine::Component {
+public:
+    engine::Handle<engine::SpriteRenderer> Image;
+    engine::Vector2 Force{1, 4};  // the throw
+    int RotationFrom = -30;       // the random tilt, degrees
+    int RotationTo = 30;
+    ItemPtr Item;
+
+    // The picture of an item, looked up by its Path in the whole item sprite collection; the item kit
+    // installs it. None, or no picture: a placeholder is drawn and a warning logged.
+    static inline std::function<std::shared_ptr<const engine::Sprite>(const ItemParams&)> FindSprite;
+
+    void Initialize(ItemPtr item, engine::Vector3 position);
+    // Collects the drop into the battle's reward; a drop is taken once.
+    void Take();
+
+    bool Grounded() const { return _grounded; }
+    bool Taken() const { return _taken; }
+    int GroundLine() const { return _groundLine; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Land();
+    // The primary pointer is down over the drop's collider in this frame.
+    bool PointerOver() const;
+
+    int _groundLine = -50;  // the local y where it lands
+    bool _grounded = false;
+    bool _taken = false;
+};
+
+}  // namespace thornvale
