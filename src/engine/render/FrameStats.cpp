@@ -38,7 +38,8 @@ double CoveredArea(Vector2 a, Vector2 b, Vector2 c, const Bounds& bounds) {
     ClipAgainst(polygon, scratch, false, bounds.Bottom, true);
     double area = 0;
     for (std::size_t i = 0, n = polygon.size(); i < n; ++i)
-        area += double(polygon[i].x) * polygon[(i + 1) % n].y - double(polygon[(i + 1) % n].x) * polygon[i].y;
+        area += double(polygon[i].x) * double(polygon[(i + 1) % n].y) -
+                double(polygon[(i + 1) % n].x) * double(polygon[i].y);
     return std::abs(area) * 0.5;
 }
 
