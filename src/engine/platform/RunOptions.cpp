@@ -62,6 +62,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& list) {
             options.Dev = true;
         } else if (flag == "--fullscreen") {
             options.Fullscreen = true;
+        } else if (flag == "--frame-stats") {
+            options.FrameStats = true;
         } else if (flag == "--help" || flag == "-h") {
             options.Help = true;
         } else if (flag == "--frames") {
@@ -97,7 +99,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& list) {
 std::string RunOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--seconds S] [--input FILE] [--screenshot FILE]"
-           " [--screenshot-every S DIR] [--seed N] [--size WxH] [--data-dir DIR] [--scene NAME] [--fullscreen] [--dev] [--state-out FILE]";
+           " [--screenshot-every S DIR] [--seed N] [--size WxH] [--data-dir DIR] [--scene NAME] [--fullscreen] [--dev]"
+           " [--state-out FILE] [--frame-stats]";
 }
 
 }  // namespace engine

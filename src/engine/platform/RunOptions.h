@@ -13,6 +13,8 @@
 //   --fullscreen             the window covers the screen
 //   --dev                    the developer controls show (as they do in a debug build)
 //   --state-out FILE         at exit, the scene, its active texts and its buttons as JSON (see Runner)
+//   --frame-stats            prints what the frames cost per scene when the run ends (headless,
+//                            every frame is then drawn)
 //   --help                   the usage line on standard output
 
 #include <cstdint>
@@ -46,6 +48,7 @@ struct RunOptions {
     bool Dev = false;
     std::string StateOut;
     bool Help = false;
+    bool FrameStats = false;
 
     // The arguments after the program's name. Throws UsageError.
     static RunOptions Parse(const std::vector<std::string>& arguments);

@@ -175,8 +175,12 @@ int Runner::Loop(Platform& platform, std::optional<ScriptedInput>& script) {
     scenes.AddFrameStage("render", [this, &scenes, &platform] {
         if (!_drawThisFrame) return;
         Record(*scenes.ActiveScene());
+        const std::size_t readBacks = platform.Device().ReadBacks();
         platform.Device().Draw(_list);
         _drawn = true;
+        if (_options.FrameStats)
+            _stats.Add(scenes.ActiveScene()->Name(), FrameStats::Of(_list, Screen::Width, Screen::Height),
+                       platform.Device().ReadBacks() - readBacks);
     });
     scenes.LoadScene(first);
 
@@ -192,7 +196,7 @@ int Runner::Loop(Platform& platform, std::optional<ScriptedInput>& script) {
                           (_options.Seconds && next + TimeSlack >= *_options.Seconds);
         const bool every = _options.ScreenshotEvery && next + TimeSlack >= nextEvery;
         const bool shootLast = last && !_options.Screenshot.empty();
-        _drawThisFrame = platform.DrawsEveryFrame() || every || shootLast;
+        _drawThisFrame = platform.DrawsEveryFrame() || every || shootLast || _options.FrameStats;
         _drawn = false;
 
         if (script) {
@@ -232,6 +236,7 @@ int Runner::Loop(Platform& platform, std::optional<ScriptedInput>& script) {
         ok &= Save(platform.Device().DrawToBitmap(_list, Screen::Width, Screen::Height), _options.Screenshot);
     }
     if (!_options.StateOut.empty()) ok &= WriteState(scenes.ActiveScene());
+    if (_options.FrameStats) std::printf("%s", _stats.Text().c_str());
     return ok ? 0 : 1;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/FrameStatsReport.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/Json.h"
 #include "engine/platform/RunOptions.h"
@@ -51,6 +52,7 @@ private:
     Setup _setup;
     std::string _firstScene;
     DrawList _list;
+    FrameStatsReport _stats;
     bool _drawThisFrame = false;
     bool _drawn = false;
 };

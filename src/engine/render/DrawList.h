@@ -18,6 +18,7 @@ struct Vertex {
     Color Tint;
     // Texture coordinates 0..1; ignored for flat colour.
     Vector2 Uv;
+    bool operator==(const Vertex&) const = default;
 };
 
 // Pixels of the window, x and y from the top-left corner.
@@ -47,6 +48,7 @@ struct DrawBatch {
     std::optional<ClipRect> Clip;
     std::vector<Vertex> Vertices;
     std::vector<int> Indices;
+    bool operator==(const DrawBatch&) const = default;
 };
 
 class DrawList {

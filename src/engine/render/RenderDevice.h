@@ -3,6 +3,8 @@
 // installs one as Current before the first frame; with none (unit tests) nothing is drawn and
 // textures are only sized.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,14 +30,28 @@ public:
     // Frees the device's pixels; called by the Texture's owner when it is released.
     virtual void ReleaseTexture(std::uint32_t id) = 0;
 
+    // A texture of that size to draw into with DrawToTexture (and then to draw like any other, except
+    // that it replaces the pixels under it instead of blending: it is an opaque picture), or null
+    // when the device has none (a test double). Its pixels go when the device loses its
+    // textures; Generation then changes, so its owner knows to draw it again.
+    virtual std::shared_ptr<Texture> CreateTarget(int /*width*/, int /*height*/) { return nullptr; }
+    // The list drawn into the target, replacing what it held.
+    virtual void DrawToTexture(const DrawList& /*list*/, const Texture& /*target*/) {}
+    virtual std::uint32_t Generation() const { return 0; }
+
     virtual void Draw(const DrawList& list) = 0;
-    // The pixels of the last frame drawn (read before Present).
+    // The pixels of the last frame drawn (read before Present). It stalls the GPU, so only
+    // screenshots ask for it; ReadBacks counts the calls.
     virtual Bitmap ReadPixels() = 0;
+    std::size_t ReadBacks() const { return _readBacks; }
     // Renders the list into an offscreen target of that size and returns its pixels, leaving the
     // frame on screen untouched: screenshots at any moment, and pictures made from draw lists. A device
     // that cannot draw offscreen (a test double) gives a transparent picture.
     virtual Bitmap DrawToBitmap(const DrawList& /*list*/, int width, int height) { return Bitmap(width, height); }
     virtual void Present() = 0;
+
+protected:
+    std::size_t _readBacks = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/CachedLayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcess.h"
 #include "engine/render/Renderer.h"
@@ -23,7 +24,7 @@ void SceneRenderer::Record(const Scene& scene, DrawList& list) {
     std::vector<const Renderer*> renderers;
     for (auto* first : scene.FindAll<Renderer>())
         for (auto* renderer : first->GetGameObject().GetComponents<Renderer>())
-            if (renderer->IsActiveAndEnabled()) renderers.push_back(renderer);
+            if (renderer->IsActiveAndEnabled() && !CachedLayer::Holds(*renderer)) renderers.push_back(renderer);
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const Renderer* a, const Renderer* b) { return a->SortingOrder < b->SortingOrder; });
     for (const auto* renderer : renderers) renderer->Record(list, *camera);

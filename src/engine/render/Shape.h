@@ -45,6 +45,8 @@ struct Shape {
         return {ShapeKind::Path, {}, {}, 0, std::move(points), false, {}, color, width};
     }
 
+    bool operator==(const Shape&) const = default;
+
     Shape& WithOutline(engine::Color color, float width) {
         Outline = color;
         OutlineWidth = width;

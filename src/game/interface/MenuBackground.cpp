@@ -8,7 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/CachedLayer.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/QualityManager.h"
 
 namespace thornvale {
 namespace {
@@ -53,8 +55,8 @@ private:
     engine::Vector3 _home;
 };
 
-engine::ShapeRenderer& Layer(engine::Scene& scene, const char* name, int order) {
-    auto& shapes = scene.CreateObject(name).AddComponent<engine::ShapeRenderer>();
+engine::ShapeRenderer& Layer(engine::Scene& scene, engine::Transform& backdrop, const char* name, int order) {
+    auto& shapes = scene.CreateObject(name, &backdrop).AddComponent<engine::ShapeRenderer>();
     shapes.SortingOrder = order;
     return shapes;
 }
@@ -164,28 +166,35 @@ void Fireflies(engine::Scene& scene) {
         glow.Shapes.push_back(Shape::Circle({0, 0}, 0.16f, {1, 0.9f, 0.45f, 0.12f}));
         glow.Shapes.push_back(Shape::Circle({0, 0}, 0.05f, {1, 0.95f, 0.65f, 1}));
         object.AddComponent<Firefly>().Phase = scatter.Next(0, 2 * std::numbers::pi_v<float>);
+        // Decoration: the "Performance" quality goes without.
+        if (QualityManager::Instance) QualityManager::Instance->FxParticles.push_back(object);
     }
 }
 
 }  // namespace
 
 void BuildMenuBackground(engine::Scene& scene) {
-    auto& sky = Layer(scene, "Sky", -100);
+    // Everything but the fireflies stands still: drawn once, it costs a quad a frame.
+    auto& backdropObject = scene.CreateObject("Backdrop");
+    backdropObject.AddComponent<engine::CachedLayer>().SortingOrder = -100;
+    auto& backdrop = backdropObject.GetTransform();
+
+    auto& sky = Layer(scene, backdrop, "Sky", -100);
     Sky(sky);
     Stars(sky);
     Moon(sky, {5.15f, 3.3f}, 0.85f);
 
-    auto& far = Layer(scene, "Far Hills", -90);
+    auto& far = Layer(scene, backdrop, "Far Hills", -90);
     Hills(far, -1.0f, 0.45f, 0.35f, 0.4f, Color::FromBytes(118, 70, 120));
     Forest(far, -1.0f, 0.45f, 0.35f, 0.4f, 0.7f, 0.35f, Color::FromBytes(96, 56, 104), 3, 0);
     Mist(far, -1.2f, 5);
 
-    auto& middle = Layer(scene, "Middle Hills", -80);
+    auto& middle = Layer(scene, backdrop, "Middle Hills", -80);
     Hills(middle, -2.2f, 0.6f, 0.28f, 2.1f, Color::FromBytes(66, 40, 88));
     Forest(middle, -2.2f, 0.6f, 0.28f, 2.1f, 1.3f, 0.55f, Color::FromBytes(52, 30, 72), 11, 2.6f);
     Mist(middle, -2.6f, 13);
 
-    auto& near = Layer(scene, "Near Hills", -70);
+    auto& near = Layer(scene, backdrop, "Near Hills", -70);
     Hills(near, -3.7f, 0.45f, 0.22f, 4.0f, Color::FromBytes(34, 20, 50));
     Forest(near, -3.7f, 0.45f, 0.22f, 4.0f, 3.0f, 0.9f, Color::FromBytes(22, 13, 36), 17, 5.2f);
 

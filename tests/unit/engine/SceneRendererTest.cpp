@@ -4,6 +4,7 @@
 
 #include "SceneTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -143,6 +144,71 @@ TEST_F(SceneRendererTest, ShapesDrawAtTheirTransformBetweenSpritesByOrder) {
     EXPECT_NEAR(farthest, 72 + 3.1f + 1, 0.05f);  // the joints reach a little further
     EXPECT_FLOAT_EQ(shape.Vertices[0].Tint.g, 0.5f);
     EXPECT_EQ(list.Batches()[2].Vertices[0].Tint, B);
+}
+
+TEST_F(SceneRendererTest, AMovedOrFadedShapeDrawsAsAFreshOneAndAChangedOneIsTessellatedAgain) {
+    ShapeRenderer* shapes = nullptr;
+    Load([&](Scene& scene) {
+        scene.CreateObject("Camera").AddComponent<Camera>();
+        shapes = &scene.CreateObject("Shapes").AddComponent<ShapeRenderer>();
+        shapes->Shapes.push_back(Shape::Circle({0, 0}, 0.5f, {1, 1, 1, 1}).WithOutline({0, 0, 0, 1}, 0.05f));
+    });
+    Record();
+    shapes->GetTransform().LocalPosition = {1.5f, -0.5f, 0};
+    shapes->Color = {1, 0.5f, 1, 0.5f};
+    const DrawList moved = Record();
+
+    auto& fresh = Manager.ActiveScene()->CreateObject("Fresh").AddComponent<ShapeRenderer>();
+    fresh.GetTransform().LocalPosition = shapes->GetTransform().LocalPosition;
+    fresh.Shapes = shapes->Shapes;
+    fresh.Color = shapes->Color;
+    shapes->SetEnabled(false);
+    const DrawList expected = Record();
+    ASSERT_EQ(moved.Batches().size(), 1u);
+    ASSERT_EQ(expected.Batches().size(), 1u);
+    const auto& a = moved.Batches()[0];
+    const auto& b = expected.Batches()[0];
+    ASSERT_EQ(a.Vertices.size(), b.Vertices.size());
+    EXPECT_EQ(a.Indices, b.Indices);
+    for (std::size_t i = 0; i < a.Vertices.size(); ++i) {
+        EXPECT_LT(Vector2::Distance(a.Vertices[i].Position, b.Vertices[i].Position), 1e-3f) << i;
+        EXPECT_EQ(a.Vertices[i].Tint, b.Vertices[i].Tint) << i;
+    }
+
+    fresh.SetEnabled(false);
+    shapes->SetEnabled(true);
+    // Larger on screen, a circle takes more segments.
+    shapes->GetTransform().LocalScale = {3, 3, 1};
+    EXPECT_GT(Record().Batches()[0].Vertices.size(), a.Vertices.size());
+    // A shape changed in place is drawn as it now is.
+    const auto farthest = [&] {
+        const DrawList list = Record();
+        float distance = 0;
+        for (const auto& v : list.Batches()[0].Vertices)
+            distance = std::max(distance, Vector2::Distance(v.Position, {748, 396}));
+        return distance;
+    };
+    const float before = farthest();
+    shapes->Shapes[0].Size = {2, 2};
+    EXPECT_NEAR(farthest() - before, 0.5f * 3 * 72, 0.5f);
+}
+
+TEST_F(SceneRendererTest, SpritesOfOneAtlasAtOneOrderAreOneDrawCall) {
+    Load([](Scene& scene) {
+        scene.CreateObject("Camera").AddComponent<Camera>();
+        auto atlas = std::make_shared<Texture>(Texture{9, 512, 512});
+        for (int i = 0; i < 30; ++i) {
+            auto& object = scene.CreateObject("Piece");
+            object.GetTransform().LocalPosition = {float(i % 6) - 3, float(i / 6) - 2, 0};
+            auto& renderer = object.AddComponent<SpriteRenderer>();
+            renderer.Image = TextureCache::MakeSprite(atlas, {float(i % 8) * 64, float(i / 8) * 64, 64, 64});
+            renderer.Color = i % 2 ? A : B;
+        }
+    });
+    const DrawList list = Record();
+    const FrameStats stats = FrameStats::Of(list, Screen::Width, Screen::Height);
+    EXPECT_EQ(stats.DrawCalls, 1u);
+    EXPECT_EQ(stats.Triangles, 60u);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // What the world's effects record: particles as discs of their size and colour at their age, and
-// the camera's post-processing pass (a vignette over the world, the colour grading asked of the
-// device before the interface).
+// the camera's post-processing pass (a vignette texture over the world, the colour grading asked of
+// the device before the interface).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "SceneTestSupport.h"
+#include "UiTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcess.h"
@@ -118,37 +119,46 @@ TEST_F(WorldEffectsTest, AnEnabledPassDarkensTheCornersAndGradesTheWorld) {
         panel.AddComponent<RectTransform>();
         panel.AddComponent<Image>();
     });
+    testing::CountingDevice device;
+    RenderDevice::Current = &device;
     DrawList list = Record();
     // The interface after the world, flat colour as well, is not graded.
     CanvasRenderer::Record(*Manager.ActiveScene(), list);
-    ASSERT_EQ(list.Batches().size(), 2u);
-    EXPECT_EQ(list.Batches()[1].Vertices.size(), 4u);
-    // The shape and the vignette after it, both flat colour, in one batch: the world.
+    RenderDevice::Current = nullptr;
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.Batches()[2].Vertices.size(), 4u);
+    // The shape, then the vignette's quad: the world.
     ASSERT_TRUE(list.Grade);
-    EXPECT_EQ(list.Grade->Batches, 1u);
+    EXPECT_EQ(list.Grade->Batches, 2u);
     EXPECT_FLOAT_EQ(list.Grade->Saturation, 0.8f);
     EXPECT_EQ(list.Grade->Tint, (Color{1, 0.9f, 0.8f, 1}));
 
     // The vignette covers the screen: clear in the middle, the full strength in the corners.
-    const auto& vertices = list.Batches()[0].Vertices;
-    auto alphaAt = [&](Vector2 pixel) {
-        const auto found = std::find_if(vertices.rbegin(), vertices.rend(), [&](const Vertex& v) {
-            return Vector2::Distance(v.Position, pixel) < 0.01f;
-        });
-        EXPECT_NE(found, vertices.rend()) << pixel.x << ", " << pixel.y;
-        return found == vertices.rend() ? -1.0f : found->Tint.a;
+    const DrawBatch& vignette = list.Batches()[1];
+    ASSERT_EQ(vignette.Vertices.size(), 4u);
+    EXPECT_EQ(vignette.Vertices[0].Position, (Vector2{0, 0}));
+    EXPECT_EQ(vignette.Vertices[2].Position, (Vector2{1280, 720}));
+    const Bitmap& pixels = device.LastBitmap;
+    ASSERT_GT(pixels.Width, 0);
+    const auto alphaAt = [&](float u, float v) {
+        return pixels.At(std::min(int(u * pixels.Width), pixels.Width - 1),
+                         std::min(int(v * pixels.Height), pixels.Height - 1))[3];
     };
-    EXPECT_FLOAT_EQ(alphaAt({640, 360}), 0);
-    EXPECT_FLOAT_EQ(alphaAt({0, 0}), 0.5f);
-    EXPECT_FLOAT_EQ(alphaAt({1280, 720}), 0.5f);
-    const float edge = alphaAt({0, 360});
-    EXPECT_GT(edge, 0);
-    EXPECT_LT(edge, 0.5f);
-    EXPECT_FLOAT_EQ(vertices.back().Tint.r, 0.1f);
+    EXPECT_EQ(alphaAt(0.5f, 0.5f), 0);
+    EXPECT_EQ(alphaAt(0, 0), 128);
+    EXPECT_EQ(alphaAt(1, 1), 128);
+    EXPECT_GT(alphaAt(0, 0.5f), 0);
+    EXPECT_LT(alphaAt(0, 0.5f), 128);
+    EXPECT_EQ(pixels.At(0, 0)[0], 26);
+    // Drawn again, the vignette is the same texture.
+    RenderDevice::Current = &device;
+    Record();
+    RenderDevice::Current = nullptr;
+    EXPECT_EQ(device.Created, 1);
 
     pass->SetEnabled(false);
     const DrawList plain = Record();
-    EXPECT_LT(plain.Batches()[0].Vertices.size(), vertices.size());
+    EXPECT_EQ(plain.Batches().size(), 1u);
     EXPECT_FALSE(plain.Grade);
 }
 

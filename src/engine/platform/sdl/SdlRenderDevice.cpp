@@ -14,24 +14,28 @@ namespace {
 
 std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
-Bitmap Grayscale(Bitmap pixels) {
+float Luma(float r, float g, float b) { return r * 0.299f + g * 0.587f + b * 0.114f; }
+
+// A colour moved from its grey (luma) by the saturation, then multiplied by the tint; alpha stays.
+Color Graded(Color color, const ColorGrade& grade) {
+    const float luma = Luma(color.r, color.g, color.b), s = grade.Saturation;
+    return {(luma + (color.r - luma) * s) * grade.Tint.r, (luma + (color.g - luma) * s) * grade.Tint.g,
+            (luma + (color.b - luma) * s) * grade.Tint.b, color.a};
+}
+
+Bitmap Graded(Bitmap pixels, const ColorGrade& grade) {
     for (std::size_t i = 0; i + 3 < pixels.Pixels.size(); i += 4) {
         auto* p = &pixels.Pixels[i];
-        const auto luma = static_cast<std::uint8_t>((p[0] * 299 + p[1] * 587 + p[2] * 114 + 500) / 1000);
-        p[0] = p[1] = p[2] = luma;
+        const Color graded = Graded(Color::FromBytes(p[0], p[1], p[2]), grade);
+        p[0] = Byte(graded.r);
+        p[1] = Byte(graded.g);
+        p[2] = Byte(graded.b);
     }
     return pixels;
 }
 
-// Each pixel moved from its grey (luma) by the saturation, then multiplied by the tint.
-void ApplyGrade(Bitmap& pixels, const ColorGrade& grade) {
-    const float tint[3] = {grade.Tint.r / 255.0f, grade.Tint.g / 255.0f, grade.Tint.b / 255.0f};
-    for (std::size_t i = 0; i + 3 < pixels.Pixels.size(); i += 4) {
-        auto* p = &pixels.Pixels[i];
-        const float luma = (p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000.0f;
-        for (int c = 0; c < 3; ++c) p[c] = Byte((luma + (p[c] - luma) * grade.Saturation) * tint[c]);
-    }
-}
+// What the grayscale shading draws.
+constexpr ColorGrade Greyscale{0, {1, 1, 1, 1}, 0};
 
 }  // namespace
 
@@ -41,10 +45,9 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    if (_graded) SDL_DestroyTexture(_graded);
     for (auto& [id, entry] : _textures) {
         if (entry.Normal) SDL_DestroyTexture(entry.Normal);
-        if (entry.Gray) SDL_DestroyTexture(entry.Gray);
+        DropCopies(entry);
     }
 }
 
@@ -73,6 +76,20 @@ SDL_Texture* SdlRenderDevice::Upload(const Bitmap& pixels) const {
     return texture;
 }
 
+SDL_Texture* SdlRenderDevice::MakeTarget(int width, int height) const {
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                             std::max(1, width), std::max(1, height));
+    if (!texture) {
+        Log::Error(std::string("Cannot create a texture to draw into: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Copied, not blended, and without filtering: a target is an opaque picture the size of what it
+    // covers, and a plain copy spares the fill rate.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
 std::shared_ptr<Texture> SdlRenderDevice::Add(Entry entry, int width, int height) {
     const std::uint32_t id = ++_lastId;
     _textures.emplace(id, std::move(entry));
@@ -88,7 +105,10 @@ std::shared_ptr<Texture> SdlRenderDevice::LoadTexture(const std::string& path) {
     if (!pixels) return nullptr;
     SDL_Texture* texture = Upload(*pixels);
     if (!texture) return nullptr;
-    return Add({texture, nullptr, path, std::nullopt}, pixels->Width, pixels->Height);
+    Entry entry;
+    entry.Normal = texture;
+    entry.Path = path;
+    return Add(std::move(entry), pixels->Width, pixels->Height);
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Bitmap& pixels) {
@@ -99,12 +119,39 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Bitmap& pixels) {
     }
     SDL_Texture* texture = Upload(pixels);
     if (!texture) return nullptr;
-    return Add({texture, nullptr, {}, pixels}, pixels.Width, pixels.Height);
+    Entry entry;
+    entry.Normal = texture;
+    entry.Pixels = pixels;
+    return Add(std::move(entry), pixels.Width, pixels.Height);
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::CreateTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* texture = MakeTarget(width, height);
+    if (!texture) return nullptr;
+    Entry entry;
+    entry.Normal = texture;
+    entry.Target = true;
+    entry.Width = width;
+    entry.Height = height;
+    return Add(std::move(entry), width, height);
+}
+
+void SdlRenderDevice::DrawToTexture(const DrawList& list, const Texture& target) {
+    auto found = _textures.find(target.Id);
+    if (found == _textures.end() || !found->second.Target || !found->second.Normal) return;
+    Entry& entry = found->second;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, entry.Normal);
+    Draw(list);
+    SDL_SetRenderTarget(_renderer, previous);
+    DropCopies(entry);
+    entry.Content = list;
 }
 
 void SdlRenderDevice::UpdateTexture(const Texture& texture, const Bitmap& pixels) {
     auto found = _textures.find(texture.Id);
-    if (found == _textures.end()) return;
+    if (found == _textures.end() || found->second.Target) return;
     if (pixels.Width != texture.Width || pixels.Height != texture.Height) {
         Log::Error("A texture of " + std::to_string(texture.Width) + "x" + std::to_string(texture.Height) +
                    " cannot take pixels of " + std::to_string(pixels.Width) + "x" + std::to_string(pixels.Height) + ".");
@@ -112,10 +159,7 @@ void SdlRenderDevice::UpdateTexture(const Texture& texture, const Bitmap& pixels
     }
     Entry& entry = found->second;
     if (entry.Normal) SDL_UpdateTexture(entry.Normal, nullptr, pixels.Pixels.data(), pixels.Width * 4);
-    if (entry.Gray) {
-        SDL_DestroyTexture(entry.Gray);
-        entry.Gray = nullptr;
-    }
+    DropCopies(entry);
     entry.Path.clear();
     entry.Pixels = pixels;
 }
@@ -124,8 +168,15 @@ void SdlRenderDevice::ReleaseTexture(std::uint32_t id) {
     auto found = _textures.find(id);
     if (found == _textures.end()) return;
     if (found->second.Normal) SDL_DestroyTexture(found->second.Normal);
-    if (found->second.Gray) SDL_DestroyTexture(found->second.Gray);
+    DropCopies(found->second);
     _textures.erase(found);
+}
+
+void SdlRenderDevice::DropCopies(Entry& entry) {
+    if (entry.Gray) SDL_DestroyTexture(entry.Gray);
+    if (entry.Graded) SDL_DestroyTexture(entry.Graded);
+    entry.Gray = nullptr;
+    entry.Graded = nullptr;
 }
 
 std::optional<Bitmap> SdlRenderDevice::SourcePixels(const Entry& entry) const {
@@ -133,44 +184,84 @@ std::optional<Bitmap> SdlRenderDevice::SourcePixels(const Entry& entry) const {
     return PngFile::Read(entry.Path);
 }
 
-SDL_Texture* SdlRenderDevice::TextureFor(std::uint32_t id, bool gray) {
+SDL_Texture* SdlRenderDevice::GradedCopy(const Entry& entry, const ColorGrade& grade) {
+    if (!entry.Target) {
+        auto pixels = SourcePixels(entry);
+        return pixels ? Upload(Graded(std::move(*pixels), grade)) : nullptr;
+    }
+    // A target's copy is its list drawn again, graded: no pixels come back from the device.
+    if (!entry.Content) return nullptr;
+    SDL_Texture* copy = MakeTarget(entry.Width, entry.Height);
+    if (!copy) return nullptr;
+    DrawList graded = *entry.Content;
+    graded.Grade = ColorGrade{grade.Saturation, grade.Tint, graded.Batches().size()};
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, copy);
+    Draw(graded);
+    SDL_SetRenderTarget(_renderer, previous);
+    return copy;
+}
+
+SDL_Texture* SdlRenderDevice::TextureFor(std::uint32_t id, Shading mode, const ColorGrade* grade) {
     auto found = _textures.find(id);
     if (found == _textures.end()) return nullptr;
     Entry& entry = found->second;
-    if (!gray) return entry.Normal;
-    if (!entry.Gray)
-        if (auto pixels = SourcePixels(entry)) entry.Gray = Upload(Grayscale(std::move(*pixels)));
-    return entry.Gray;
+    if (!entry.Normal) return nullptr;
+    if (mode == Shading::Grayscale) {
+        if (!entry.Gray) entry.Gray = GradedCopy(entry, Greyscale);
+        return entry.Gray;
+    }
+    if (!grade) return entry.Normal;
+    if (entry.Graded && (entry.GradedBy.Saturation != grade->Saturation || entry.GradedBy.Tint != grade->Tint)) {
+        SDL_DestroyTexture(entry.Graded);
+        entry.Graded = nullptr;
+    }
+    if (!entry.Graded) {
+        entry.Graded = GradedCopy(entry, *grade);
+        entry.GradedBy = *grade;
+    }
+    return entry.Graded;
 }
 
 void SdlRenderDevice::RestoreTextures() {
-    // Remade at the next graded frame.
-    if (_graded) SDL_DestroyTexture(_graded);
-    _graded = nullptr;
     for (auto& [id, entry] : _textures) {
         if (entry.Normal) SDL_DestroyTexture(entry.Normal);
-        if (entry.Gray) SDL_DestroyTexture(entry.Gray);
-        entry.Gray = nullptr;
+        DropCopies(entry);
+        if (entry.Target) {
+            entry.Normal = MakeTarget(entry.Width, entry.Height);
+            entry.Content.reset();
+            continue;
+        }
         auto pixels = SourcePixels(entry);
         entry.Normal = pixels ? Upload(*pixels) : nullptr;
     }
+    // The targets came back empty: their owners draw them again.
+    ++_generation;
 }
 
 void SdlRenderDevice::Draw(const DrawList& list) {
+    const ColorGrade* grade = list.Grade ? &*list.Grade : nullptr;
+    const Color background = grade ? Graded(list.Background, *grade) : list.Background;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, Byte(list.Background.r), Byte(list.Background.g), Byte(list.Background.b),
-                           Byte(list.Background.a));
+    SDL_SetRenderDrawColor(_renderer, Byte(background.r), Byte(background.g), Byte(background.b),
+                           Byte(background.a));
     SDL_RenderClear(_renderer);
     const auto& batches = list.Batches();
     for (std::size_t index = 0; index < batches.size(); ++index) {
-        if (list.Grade && index == list.Grade->Batches) Grade(*list.Grade);
         const auto& batch = batches[index];
         if (batch.Vertices.empty() || batch.Indices.empty()) continue;
+        const ColorGrade* batchGrade = grade && index < grade->Batches ? grade : nullptr;
+        // Flat colour is graded through its vertices; a texture's graded copy carries the grade,
+        // except the grey one, which only lacks the tint (grey has nothing to saturate).
+        std::optional<ColorGrade> vertexGrade;
         SDL_Texture* texture = nullptr;
         if (batch.TextureId != 0) {
-            texture = TextureFor(batch.TextureId, batch.Mode == Shading::Grayscale);
+            texture = TextureFor(batch.TextureId, batch.Mode, batchGrade);
             // A released texture draws nothing rather than a flat box.
             if (!texture) continue;
+            if (batchGrade && batch.Mode == Shading::Grayscale) vertexGrade = ColorGrade{1, batchGrade->Tint, 0};
+        } else if (batchGrade) {
+            vertexGrade = *batchGrade;
         }
         if (batch.Clip) {
             // SDL reads an empty clip rectangle as no clipping at all.
@@ -182,7 +273,7 @@ void SdlRenderDevice::Draw(const DrawList& list) {
         }
         _colors.resize(batch.Vertices.size());
         for (std::size_t i = 0; i < batch.Vertices.size(); ++i) {
-            const Color& tint = batch.Vertices[i].Tint;
+            const Color tint = vertexGrade ? Graded(batch.Vertices[i].Tint, *vertexGrade) : batch.Vertices[i].Tint;
             _colors[i] = {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
         }
         const auto* first = batch.Vertices.data();
@@ -192,36 +283,10 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                               static_cast<int>(batch.Indices.size()), sizeof(int));
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (list.Grade && list.Grade->Batches >= batches.size()) Grade(*list.Grade);
-}
-
-void SdlRenderDevice::Grade(const ColorGrade& grade) {
-    // The renderer has no shaders: the frame goes through memory and back, which costs a copy of it
-    // each way only on frames that ask for it.
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    Bitmap pixels = ReadPixels();
-    if (pixels.Width <= 0 || pixels.Height <= 0) return;
-    ApplyGrade(pixels, grade);
-    if (_graded && (_gradedWidth != pixels.Width || _gradedHeight != pixels.Height)) {
-        SDL_DestroyTexture(_graded);
-        _graded = nullptr;
-    }
-    if (!_graded) {
-        _graded = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pixels.Width,
-                                    pixels.Height);
-        if (!_graded) {
-            Log::Error(std::string("Cannot grade the frame: ") + SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(_graded, SDL_BLENDMODE_NONE);
-        _gradedWidth = pixels.Width;
-        _gradedHeight = pixels.Height;
-    }
-    SDL_UpdateTexture(_graded, nullptr, pixels.Pixels.data(), pixels.Width * 4);
-    SDL_RenderCopy(_renderer, _graded, nullptr, nullptr);
 }
 
 Bitmap SdlRenderDevice::ReadPixels() {
+    ++_readBacks;
     Bitmap pixels(Width(), Height());
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.Pixels.data(), pixels.Width * 4) != 0)
         Log::Error(std::string("Cannot read the frame's pixels: ") + SDL_GetError());
@@ -229,12 +294,8 @@ Bitmap SdlRenderDevice::ReadPixels() {
 }
 
 Bitmap SdlRenderDevice::DrawToBitmap(const DrawList& list, int width, int height) {
-    SDL_Texture* target =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
-    if (!target) {
-        Log::Error(std::string("Cannot draw offscreen: ") + SDL_GetError());
-        return Bitmap(width, height);
-    }
+    SDL_Texture* target = MakeTarget(width, height);
+    if (!target) return Bitmap(width, height);
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, target);
     Draw(list);
