@@ -171,14 +171,12 @@ private:
     bool Command(const std::string& command, const engine::Json& step) {
         auto& hero = *_hero;
         if (command == "Attack") {
+            bool acting = hero.IsAction();
             hero.Attack(*_target);
-            return hero.IsAction();
-        }
-        if (command == "Charge") {
-            hero.Charge();
-            return hero.Charging();
+            return !acting && hero.IsAction();
         }
         bool charging = hero.Charging(), blocking = hero.Blocking, evading = hero.Evasion;
+        if (command == "Charge") return hero.Charge(), !charging && hero.Charging();
         if (command == "Release") return hero.Release(), charging;
         if (command == "Block") return hero.Block(), hero.Blocking && !blocking;
         if (command == "UnBlock") return hero.UnBlock(), blocking && !hero.Blocking;

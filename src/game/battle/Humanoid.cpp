@@ -56,7 +56,7 @@ float Humanoid::ReleaseWindow(int stage) { return 0.25f - 0.02f * static_cast<fl
 
 float Humanoid::AnimatorSpeed() const {
     // A hero overloaded to a speed of 0 or below still moves, and its combo window stays finite.
-    return static_cast<float>(std::max(State->Speed, 10)) / 100;
+    return State ? static_cast<float>(std::max(State->Speed, 10)) / 100 : 1.0f;
 }
 
 float Humanoid::ComboWindow() const { return 1 / AnimatorSpeed(); }
@@ -159,6 +159,8 @@ void Humanoid::InitEquipment() {
 }
 
 void Humanoid::Update() {
+    // Not initialised yet.
+    if (!State) return;
     auto& s = *State;
     if (s.StaminaMax <= 0) return;
     float dt = engine::Time::DeltaTime();

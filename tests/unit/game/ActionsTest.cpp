@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "game/battle/Actions.h"
 #include "game/battle/TapArea.h"
+#include "game/interface/ActionPanelBuilder.h"
+#include "game/interface/Style.h"
 #include "unit/game/HumanoidFixture.h"
 
 namespace thornvale::testing {
@@ -231,6 +233,24 @@ TEST_F(ActionsTest, TheHitButtonAttacksTheHerosTarget) {
     Panel->Attack();
     EXPECT_EQ(hero.Target.Get(), Dummy);
     EXPECT_EQ(hero.FxName, "AttackSimple");
+}
+
+TEST_F(ActionsTest, TheBuiltPanelWiresItsButtonsToTheHero) {
+    auto& canvas = Style::Canvas(Scene(), "Canvas", 0);
+    auto& panel = ActionPanelBuilder::Build(canvas.GetTransform());
+    auto& hero = MakeHero({"Sword"}, {{SkillId::PowerSlash1H, 0}});
+    // As the battle does once its hero is placed.
+    panel.Hero = hero;
+    panel.Start();
+    EXPECT_EQ(Actions::Instance, &panel);
+    ASSERT_EQ(panel.SkillButtons.size(), 1u);
+    EXPECT_FALSE(panel.ShotButton->ActiveSelf());
+    EXPECT_FALSE(panel.BlockButton->GetGameObject().ActiveSelf());
+    panel.MeleeHitButton->GetComponent<PressButton>()->OnPointerDown(At(0));
+    EXPECT_EQ(hero.FxName, "Slash1H");
+    hero.SetAction(false);
+    panel.SkillButtons.at(SkillId::PowerSlash1H)->PressButton->OnPointerDown(At(0));
+    EXPECT_EQ(hero.FxName, "PowerSlash1H");
 }
 
 }  // namespace
