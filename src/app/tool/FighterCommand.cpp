@@ -20,8 +20,8 @@
 namespace thornvale::tool {
 namespace {
 
-constexpr const char* EffectNames[] = {"AttackSimple", "Slash1H",    "Slash2H",        "Stab",       "HeavySlash1H",
-                                       "HeavySlash2H", "FastStab",   "ShotBow",        "SpreadShot", "ChargedSlash2H",
+constexpr const char* EffectNames[] = {"AttackSimple", "Slash1H",    "Slash2H",   "Stab",       "HeavySlash1H",
+                                       "HeavySlash2H", "FastStab",   "ShotBow",   "SpreadShot", "ChargedSlash2H",
                                        "PowerSlash1H", "MortalBlow", "TripleStab"};
 constexpr int FlashCount = 5;
 
@@ -38,9 +38,10 @@ void FillCatalogue(FxManager& fx) {
     }
     for (int i = 0; i < FlashCount; ++i) {
         auto name = "Flash" + std::to_string(i);
-        fx.ChargeFlashes.push_back({name, [name](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
-                                        return scene.CreateObject(name, parent);
-                                    }});
+        fx.ChargeFlashes.push_back(
+            {name, [name](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                 return scene.CreateObject(name, parent);
+             }});
     }
 }
 
@@ -136,9 +137,15 @@ public:
             json["Impact"] = strike.Impact ? engine::Json(*strike.Impact) : engine::Json(nullptr);
             strikes.push_back(json);
         }
-        return {{"Attacks", _attacks},   {"Strikes", strikes},     {"Ignored", _ignored},
-                {"Flashes", _flashes},   {"Skills", _skills},      {"Impacts", _impacts},
-                {"Snapshots", _snapshots}, {"Log", _lines},        {"Hero", engine::ToJson(*_hero->State)},
+        return {{"Attacks", _attacks},
+                {"Strikes", strikes},
+                {"Ignored", _ignored},
+                {"Flashes", _flashes},
+                {"Skills", _skills},
+                {"Impacts", _impacts},
+                {"Snapshots", _snapshots},
+                {"Log", _lines},
+                {"Hero", engine::ToJson(*_hero->State)},
                 {"Target", BattleStage::StateJson(*_target->State)}};
     }
 
@@ -236,9 +243,11 @@ private:
     void Observe() {
         for (auto* child : _hero->GetTransform().Children()) {
             auto* fx = child->GetGameObject().GetComponent<ActionFx>();
-            if (!fx || !fx->Action || std::ranges::any_of(_strikes, [fx](const Strike& s) { return s.Step == fx->Action; }))
+            if (!fx || !fx->Action ||
+                std::ranges::any_of(_strikes, [fx](const Strike& s) { return s.Step == fx->Action; }))
                 continue;
-            _strikes.push_back({Now(), child->GetGameObject().Name, fx->Action, _hero->State->Stamina, std::nullopt, 0});
+            _strikes.push_back(
+                {Now(), child->GetGameObject().Name, fx->Action, _hero->State->Stamina, std::nullopt, 0});
         }
         if (auto* weapon = _hero->WeaponTransform.Get())
             for (auto* child : weapon->GetTransform().Children()) {

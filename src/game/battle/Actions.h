@@ -29,7 +29,7 @@ public:
     engine::Handle<engine::GameObject> ShotButton;
     engine::Handle<PressButton> BlockButton;
     engine::Handle<PressButton> EvadeButton;
-    Template ActionButtonTemplate;  // its root holds an ActionButton
+    Template ActionButtonTemplate;                                  // its root holds an ActionButton
     std::vector<std::shared_ptr<const engine::Sprite>> SkillIcons;  // named after the skills
     engine::Handle<engine::GameObject> GridRight;
     engine::OrderedMap<SkillId, engine::Handle<ActionButton>> SkillButtons;

@@ -17,8 +17,7 @@ AnimatorController::State Clip(std::string name, float length, bool loop, std::v
 
 // A strike: the blow leaves at "Slash" (or "Shot"), lands at "Hit", and the clip ends.
 AnimatorController::State Strike(std::string name, const char* leaves, float at, float length) {
-    return Clip(std::move(name), length, false,
-                {{at, leaves}, {at + 0.1f, "Hit"}, {length, FighterClips::ActionEnd}});
+    return Clip(std::move(name), length, false, {{at, leaves}, {at + 0.1f, "Hit"}, {length, FighterClips::ActionEnd}});
 }
 
 AnimatorController::Transition OnTrigger(std::string trigger, std::string to) {
@@ -48,7 +47,8 @@ std::shared_ptr<const engine::AnimatorController> FighterClips::Controller() {
         stances.States.push_back(Clip("Death", 0.6f, false, {}));
 
         AnimatorController::Layer strikes{"Strikes", {{"None", nullptr, 1, ""}}, "None", {}};
-        for (const char* name : {"Slash", "Stab", "HeavySlash", "FastStab"}) strikes.States.push_back(Strike(name, "Slash", 0.2f, 0.45f));
+        for (const char* name : {"Slash", "Stab", "HeavySlash", "FastStab"})
+            strikes.States.push_back(Strike(name, "Slash", 0.2f, 0.45f));
         strikes.States.push_back(Strike("Shot", "Shot", 0.3f, 0.5f));
         // The dodge of a parry or of a blow evaded: no strike, so it raises nothing.
         strikes.States.push_back(Clip("Evade", 0.3f, false, {}));

@@ -22,8 +22,11 @@ engine::GameObject& FighterFigure::Build(engine::Scene& scene, engine::Transform
                      engine::Shape::Circle({0, 1.75f}, 0.3f, Skin),
                      engine::Shape::Path({{0.25f, 1.1f}, {0.75f, 1.6f}}, Steel, 0.08f)};
     instance.AddComponent<engine::Animator>().SetController(FighterClips::Controller());
-    for (auto [name, x, y] : {std::tuple{Body, 0.0f, 1.0f}, {PrimaryWeapon, 0.7f, 1.5f}, {Bow, 0.5f, 1.2f},
-                              {Shield, 0.35f, 1.0f}, {Custom, 0.6f, 1.3f}})
+    for (auto [name, x, y] : {std::tuple{Body, 0.0f, 1.0f},
+                              {PrimaryWeapon, 0.7f, 1.5f},
+                              {Bow, 0.5f, 1.2f},
+                              {Shield, 0.35f, 1.0f},
+                              {Custom, 0.6f, 1.3f}})
         scene.CreateObject(name, &instance.GetTransform()).GetTransform().LocalPosition = {x, y, 0};
     return instance;
 }

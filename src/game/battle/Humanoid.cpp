@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "game/GameParams.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/FighterClips.h"
@@ -122,7 +123,9 @@ void Humanoid::Start() {
         Instance = FighterFigure::Build(scene, parent);
     }
     auto& instance = *Instance.Get();
-    auto anchor = [&](const char* name) { return engine::Handle<engine::GameObject>(FighterFigure::Anchor(instance, name)); };
+    auto anchor = [&](const char* name) {
+        return engine::Handle<engine::GameObject>(FighterFigure::Anchor(instance, name));
+    };
     BodyTransform = anchor(FighterFigure::Body);
     ShieldTransform = anchor(FighterFigure::Shield);
     Sprites.clear();
@@ -141,7 +144,9 @@ void Humanoid::Start() {
             unit->OnAnimationEvent(event);
     };
 
+    // Lower units draw in front.
     SortingOrder = static_cast<int>(-GetTransform().LocalPosition.y);
+    for (auto* renderer : instance.GetComponents<engine::Renderer>()) renderer->SortingOrder = SortingOrder;
     InitEquipment();
     if (scene.Name() == "StoryDialog")
         PlayStance("Idle");
@@ -333,7 +338,8 @@ void Humanoid::OnSlash(const std::string& eventName) {
                 Scale(damage, stabFactor);
                 stamina *= 0.5f;
                 break;
-            default: break;
+            default:
+                break;
         }
         if (_weapon->IsDagger() && HasSkill(SkillId::Fencing) && (_combo == 2 || _combo == 4)) chance *= 2;
     }
@@ -390,8 +396,8 @@ void Humanoid::OnWeaponUsed() {
     const auto& hero = Profile::Hero;
     if (!_incMastery || !_weapon || !hero) return;
     auto& mastery = hero->WeaponMastery[_weapon->Id];
-    mastery = std::min(1.0f, mastery + GameParams::Instance->EquipmentBalance.WeaponMastery.Evaluate(
-                                           _weapon->Params()->Level));
+    mastery = std::min(
+        1.0f, mastery + GameParams::Instance->EquipmentBalance.WeaponMastery.Evaluate(_weapon->Params()->Level));
 }
 
 void Humanoid::Charge() {
@@ -476,7 +482,8 @@ void Humanoid::OnChargeRelease(const std::string& eventName) {
             auto effect = static_cast<float>(SkillEffects::At(skill, _chargeStage - 1));
             float delay = _chargeDelays[static_cast<std::size_t>(_chargeStage - 1)];
             Scale(damage, (1 + effect / 100) * (delay / static_cast<float>(_chargeStage)));
-            if (TrainingHooks::Instance && !TrainingStepIs({TrainingStep::Charge, TrainingStep::Finish})) damage.clear();
+            if (TrainingHooks::Instance && !TrainingStepIs({TrainingStep::Charge, TrainingStep::Finish}))
+                damage.clear();
         } else {
             if (!TrainingHooks::Instance)
                 Scale(damage, UntimedChargeFactor);

@@ -67,9 +67,10 @@ Actions& ActionPanelBuilder::Build(engine::Transform& canvas) {
     tap.AddComponent<TapArea>();
 
     auto& actions = root.AddComponent<Actions>();
-    actions.BlockButton = HoldButton(root.GetTransform(), "BlockButton", "Battle.Block", {0, 0}, {Margin, Margin}, Style::Plum);
-    actions.EvadeButton =
-        HoldButton(root.GetTransform(), "EvadeButton", "Battle.Evade", {0, 0}, {Margin * 2 + Round, Margin}, Style::Plum);
+    actions.BlockButton =
+        HoldButton(root.GetTransform(), "BlockButton", "Battle.Block", {0, 0}, {Margin, Margin}, Style::Plum);
+    actions.EvadeButton = HoldButton(root.GetTransform(), "EvadeButton", "Battle.Evade", {0, 0},
+                                     {Margin * 2 + Round, Margin}, Style::Plum);
     auto attackButton = [&](const char* name, const char* key) -> engine::GameObject& {
         auto& press = HoldButton(root.GetTransform(), name, key, {1, 0}, {-Margin, Margin}, Style::Ember);
         press.OnPress.AddListener([panel = engine::Handle<Actions>(actions)] {

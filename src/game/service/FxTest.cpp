@@ -78,13 +78,13 @@ void FxTest::Start() {
 void FxTest::Update() {
     bool tapped = engine::Input::GetKeyDown("Space");
     for (const auto& event : engine::Input::PointerEvents())
-        tapped = tapped || (event.Phase == engine::PointerPhase::Down && event.Button == engine::PointerButton::Primary);
+        tapped =
+            tapped || (event.Phase == engine::PointerPhase::Down && event.Button == engine::PointerButton::Primary);
     if (tapped) Fire();
 }
 
 void FxTest::Fire() {
-    if (auto* hero = Hero.Get(); hero && hero->Animator.Get())
-        hero->Animator->Play("Slash", FighterClips::StrikeLayer);
+    if (auto* hero = Hero.Get(); hero && hero->Animator.Get()) hero->Animator->Play("Slash", FighterClips::StrikeLayer);
 }
 
 void FxTest::OnHeroEvent(const std::string& eventName) {

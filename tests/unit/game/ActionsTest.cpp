@@ -29,16 +29,15 @@ protected:
         Panel->MeleeHitButton = Scene().CreateObject("Hit", &panel.GetTransform());
         Panel->ShotButton = Scene().CreateObject("Shoot", &panel.GetTransform());
         Panel->GridRight = Scene().CreateObject("GridRight", &panel.GetTransform());
-        Panel->ActionButtonTemplate = {"Skill", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
-                                           auto& object = s.CreateObject("Skill", parent);
-                                           auto& skill = object.AddComponent<ActionButton>();
-                                           skill.PressButton = object.AddComponent<PressButton>();
-                                           skill.Icon = s.CreateObject("Icon", &object.GetTransform())
-                                                            .AddComponent<engine::Image>();
-                                           skill.Progress = s.CreateObject("Progress", &object.GetTransform())
-                                                                .AddComponent<engine::Image>();
-                                           return object;
-                                       }};
+        Panel->ActionButtonTemplate = {
+            "Skill", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
+                auto& object = s.CreateObject("Skill", parent);
+                auto& skill = object.AddComponent<ActionButton>();
+                skill.PressButton = object.AddComponent<PressButton>();
+                skill.Icon = s.CreateObject("Icon", &object.GetTransform()).AddComponent<engine::Image>();
+                skill.Progress = s.CreateObject("Progress", &object.GetTransform()).AddComponent<engine::Image>();
+                return object;
+            }};
         for (auto skill : {SkillId::PowerSlash1H, SkillId::MortalBlow, SkillId::ChargedSlash, SkillId::Parry}) {
             auto icon = std::make_shared<engine::Sprite>();
             icon->Name = engine::EnumName(skill);

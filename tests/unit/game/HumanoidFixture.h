@@ -46,21 +46,22 @@ protected:
         shield->Class = ItemClass::Heavy;
         GameParams::Instance->Items->push_back(shield);
 
-        for (const char* name : {"AttackSimple", "Slash1H", "Slash2H", "Stab", "HeavySlash1H", "HeavySlash2H",
-                                 "FastStab", "ShotBow", "ChargedSlash2H", "SpreadShot", "PowerSlash1H", "MortalBlow",
-                                 "TripleStab", "Arrow"}) {
+        for (const char* name :
+             {"AttackSimple", "Slash1H", "Slash2H", "Stab", "HeavySlash1H", "HeavySlash2H", "FastStab", "ShotBow",
+              "ChargedSlash2H", "SpreadShot", "PowerSlash1H", "MortalBlow", "TripleStab", "Arrow"}) {
             bool lands = std::string(name) == "ShotBow" || std::string(name) == "SpreadShot";
-            Fx->ActionAnimations.push_back({name, name, {name, [name, lands](engine::Scene& s, engine::Transform* parent)
-                                                                   -> engine::GameObject& {
-                                                auto& object = s.CreateObject(name, parent);
-                                                object.AddComponent<ActionFx>().ScheduleImpact = lands;
-                                                return object;
-                                            }}});
+            Fx->ActionAnimations.push_back(
+                {name, name, {name, [name, lands](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
+                                  auto& object = s.CreateObject(name, parent);
+                                  object.AddComponent<ActionFx>().ScheduleImpact = lands;
+                                  return object;
+                              }}});
         }
         for (int i = 0; i < 5; ++i)
-            Fx->ChargeFlashes.push_back({"Flash", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
-                                             return s.CreateObject("Flash", parent);
-                                         }});
+            Fx->ChargeFlashes.push_back(
+                {"Flash", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
+                     return s.CreateObject("Flash", parent);
+                 }});
         Dummy = &MakeUnit(Monster(100000), "Dummy");
         Dummy->State->Resistance = {{0, ElementId::Physic}};
         Dummy->GetTransform().LocalPosition = {3, 0, 0};

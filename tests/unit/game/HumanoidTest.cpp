@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "unit/support/LogCapture.h"
 #include "unit/game/HumanoidFixture.h"
+#include "unit/support/LogCapture.h"
 
 namespace thornvale::testing {
 namespace {
@@ -28,7 +28,8 @@ TEST_F(HumanoidTest, QuickTapsFollowTheComboTable) {
         {"Axe", {"Slash1H", "Stab", "HeavySlash1H", "FastStab", "Slash1H", "Stab"}, {1, 2, 3, 4, 1, 2}},
         {"Mace", {"Slash1H", "Slash1H", "Slash1H", "Slash1H", "Slash1H", "Slash1H"}, {1, 1, 1, 1, 1, 1}},
         {"Bow", {"ShotBow", "ShotBow", "ShotBow", "ShotBow", "ShotBow", "ShotBow"}, {0, 0, 0, 0, 0, 0}},
-        {"", {"AttackSimple", "AttackSimple", "AttackSimple", "AttackSimple", "AttackSimple", "AttackSimple"},
+        {"",
+         {"AttackSimple", "AttackSimple", "AttackSimple", "AttackSimple", "AttackSimple", "AttackSimple"},
          {0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -162,8 +163,10 @@ TEST_F(HumanoidTest, ShotsRollTheirCriticalAndLandByThemselves) {
 TEST_F(HumanoidTest, TheTrainingEmptiesStrikesOutsideItsAttackSteps) {
     RecordingTraining training;
     TrainingHooks::Instance = &training;
-    for (auto [step, empty] : {std::pair{TrainingStep::Attack, false}, {TrainingStep::Block, true},
-                               {TrainingStep::Charge, true}, {TrainingStep::Finish, false}}) {
+    for (auto [step, empty] : {std::pair{TrainingStep::Attack, false},
+                               {TrainingStep::Block, true},
+                               {TrainingStep::Charge, true},
+                               {TrainingStep::Finish, false}}) {
         training.Current = step;
         auto& hero = MakeHero({"Sword"});
         EXPECT_EQ(Strike(hero).Damage.empty(), empty);
@@ -260,7 +263,8 @@ TEST_F(HumanoidTest, BlocksHoldWithTheShieldOrTheWeaponAndEndOnATap) {
         hero.Block();
         EXPECT_TRUE(hero.IsBlocked());
         EXPECT_EQ(hero.ShieldTransform->Name, anchor);
-        EXPECT_EQ(hero.Animator->GetCurrentStateName(0), std::string(anchor) == "Shield" ? "ShieldBlock" : "WeaponBlock");
+        EXPECT_EQ(hero.Animator->GetCurrentStateName(0),
+                  std::string(anchor) == "Shield" ? "ShieldBlock" : "WeaponBlock");
         // Busy blocking: no evasion, no charge, no skill.
         hero.StartEvasion();
         hero.Charge();

@@ -28,7 +28,8 @@ TEST_F(FighterToolTest, QuickTapsRunTheComboAndTheLastOneIsCritical) {
     }
     // Each strike draws its critical, then its impact the floor and the popup's jitter. The fast
     // stab's chance is 5 + 5 = 10, so its 9 is critical.
-    auto run = Tool("--rolls 99,0,0,0,99,0,0,0,99,0,0,0,9 fighter " + Hero("FathersSword") + " '{\"Steps\":[" + steps + "]}'");
+    auto run =
+        Tool("--rolls 99,0,0,0,99,0,0,0,99,0,0,0,9 fighter " + Hero("FathersSword") + " '{\"Steps\":[" + steps + "]}'");
     ASSERT_EQ(run.Status, 0) << run.Err;
     auto out = engine::ParseJson(run.Out);
     std::vector<std::string> effects;
@@ -49,12 +50,12 @@ TEST_F(FighterToolTest, QuickTapsRunTheComboAndTheLastOneIsCritical) {
 TEST_F(FighterToolTest, AChargedVolleyShootsOneArrowPerStage) {
     // FathersBow charges at speed 100: stages at 1, 2 and 3 s; ChargedShot level 2 reaches three and
     // speeds them up by 10 %.
-    auto run = Tool("fighter " + Hero("FathersBow", R"({"ChargedShot":2})") +
-                    R"( '{"Steps":[{"t":0,"do":"Charge"},{"t":3,"do":"Release"},{"t":3.125,"event":"ChargeRelease"}]}')");
+    auto run =
+        Tool("fighter " + Hero("FathersBow", R"({"ChargedShot":2})") +
+             R"( '{"Steps":[{"t":0,"do":"Charge"},{"t":3,"do":"Release"},{"t":3.125,"event":"ChargeRelease"}]}')");
     ASSERT_EQ(run.Status, 0) << run.Err;
     auto out = engine::ParseJson(run.Out);
-    EXPECT_EQ(out["Flashes"].dump(),
-              R"([{"t":0.9375,"Index":0},{"t":1.8125,"Index":1},{"t":2.75,"Index":2}])");
+    EXPECT_EQ(out["Flashes"].dump(), R"([{"t":0.9375,"Index":0},{"t":1.8125,"Index":1},{"t":2.75,"Index":2}])");
     ASSERT_EQ(out["Strikes"].size(), 1u);
     const auto& volley = out["Strikes"][0];
     EXPECT_EQ(volley["Fx"], "SpreadShot");
