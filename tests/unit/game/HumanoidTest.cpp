@@ -428,5 +428,23 @@ TEST_F(HumanoidTest, TheStandInClipsStrikeLandAndEndTheAction) {
     EXPECT_FLOAT_EQ(hero.State->Stamina, 300);
 }
 
+TEST_F(HumanoidTest, AGoblinStrikesWithItsOwnAttackAndItsEffectLandsByItself) {
+    auto& goblin = MakeHero({});
+    goblin.State->AttackTrigger = "Shot";
+    goblin.State->AttackFxName = "Arrow";
+    goblin.Animator->SetEnabled(true);
+    goblin.Attack(*Dummy);
+    EXPECT_EQ(goblin.FxName, "Arrow");
+    EXPECT_TRUE(goblin.IsBusy());
+    // The clip raises "Slash" at a quarter second, which pays the strike, and ends at 0.55 s; no
+    // critical is rolled.
+    Frames(6);
+    EXPECT_LT(goblin.State->Stamina, 300);
+    Frames(10);
+    EXPECT_FALSE(goblin.IsBusy());
+    EXPECT_FLOAT_EQ(Dummy->State->Health, 100000 - 100);
+    EXPECT_EQ(goblin.Combo(), 0);
+}
+
 }  // namespace
 }  // namespace thornvale::testing
