@@ -13,6 +13,8 @@ class Transform;
 
 namespace thornvale {
 
+class Item;
+
 class FighterFigure {
 public:
     static constexpr const char* Body = "Body";
@@ -22,6 +24,8 @@ public:
     static constexpr const char* Custom = "Custom0";
 
     static engine::GameObject& Build(engine::Scene& scene, engine::Transform* parent);
+    // Draws the weapon (a blade, a long blade for a two-handed one, a bow) and the shield.
+    static void Dress(engine::GameObject& instance, const Item* weapon, bool shield);
     // The anchor of that name under the instance, or null.
     static engine::GameObject* Anchor(engine::GameObject& instance, const std::string& name);
 };

@@ -157,8 +157,10 @@ void Humanoid::Start() {
 void Humanoid::InitEquipment() {
     _weapon = Data ? Data->Weapon() : nullptr;
     bool bow = _weapon && _weapon->IsBow();
-    if (auto* instance = Instance.Get())
+    if (auto* instance = Instance.Get()) {
         WeaponTransform = FighterFigure::Anchor(*instance, bow ? FighterFigure::Bow : FighterFigure::PrimaryWeapon);
+        FighterFigure::Dress(*instance, _weapon.get(), HasShield());
+    }
     if (auto* animator = Animator.Get()) animator->SetInt("WeaponType", bow ? BowWeaponType : 0);
     SetSpeed(AnimatorSpeed());
 }
@@ -207,13 +209,10 @@ void Humanoid::Die() {
 
 void Humanoid::Block() {
     if (IsBusy()) return;
-    if (HasShield()) {
-        PlayStance("ShieldBlock");
-        if (Instance.Get()) ShieldTransform = FighterFigure::Anchor(*Instance.Get(), FighterFigure::Shield);
-    } else {
-        PlayStance("WeaponBlock");
-        if (Instance.Get()) ShieldTransform = FighterFigure::Anchor(*Instance.Get(), FighterFigure::Custom);
-    }
+    bool shield = HasShield();
+    PlayStance(shield ? "ShieldBlock" : "WeaponBlock");
+    if (auto* instance = Instance.Get())
+        ShieldTransform = FighterFigure::Anchor(*instance, shield ? FighterFigure::Shield : FighterFigure::Custom);
     Blocking = true;
 }
 
