@@ -124,6 +124,22 @@ TEST_F(ActionsTest, HoldingTheLeftHalfBlocksOrEvadesUntilReleasedThere) {
     }
 }
 
+TEST_F(ActionsTest, ADeadHeroHoldsNothingAndNoEnemyMeansNoAttack) {
+    auto& hero = Fighter({"Sword"}, {{SkillId::Evasion, 0}});
+    Dummy->State->Health = 0;
+    Tap->OnPointerDown(At(1200));
+    EXPECT_FALSE(hero.IsBusy());
+    Tap->OnPointerDown(At(100));
+    EXPECT_TRUE(Panel->TapEvasion);
+    hero.State->Health = 0;
+    // Only a living hero's release on its own half lets go.
+    Tap->OnPointerUp(At(100));
+    EXPECT_TRUE(Panel->TapEvasion);
+    Panel->TapEvasion = false;
+    Tap->OnPointerDown(At(100));
+    EXPECT_FALSE(Panel->TapEvasion);
+}
+
 TEST_F(ActionsTest, ButtonsKeysAndTheRightMouseButtonHoldTooAndBlockComesFirst) {
     auto& hero = Fighter({"Sword", "Shield"}, {{SkillId::Evasion, 0}});
     hero.State->Blocking = 20;
