@@ -6,6 +6,7 @@
 #include "game/GameParamsSync.h"
 #include "game/QualityManager.h"
 #include "game/interface/Screens.h"
+#include "game/service/FxTest.h"
 
 namespace thornvale {
 
@@ -32,6 +33,7 @@ void RegisterScenes(engine::SceneManager& manager) {
         BuildCommon(scene);
         BuildBattleScreens(scene);
     });
+    manager.Register("FxTest", FxTest::Build);
     for (const char* name : {"StoryComics", "StoryDialog"})
         manager.Register(name, [](engine::Scene& scene) {
             BuildCommon(scene);

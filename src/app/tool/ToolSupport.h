@@ -51,5 +51,6 @@ CommandTable BalanceCommands();
 CommandTable SyncCommands();
 CommandTable BattleCommands();
 CommandTable MetaCommands();
+CommandTable FighterCommands();
 
 }  // namespace thornvale::tool

@@ -1,0 +1,598 @@
+#include "game/battle/Humanoid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "game/GameParams.h"
+#include "game/battle/BattleHooks.h"
+#include "game/battle/FighterClips.h"
+#include "game/battle/FighterFigure.h"
+#include "game/battle/FxManager.h"
+#include "game/battle/SkillEffects.h"
+#include "game/battle/SkillMeta.h"
+#include "game/battle/TrainingHooks.h"
+#include "game/common/CRandom.h"
+#include "game/common/Numbers.h"
+#include "game/common/TextParsing.h"
+#include "game/data/Profile.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float FastStabFactor = 0.7f;  // of weapons other than swords and daggers, on stab and fast stab
+constexpr float AxeHeavyFactor = 1.3f;
+constexpr float HeavyFactor = 1.2f;
+constexpr float UntimedChargeFactor = 0.5f;
+constexpr float UnchargedShotCost = 1.3f;  // times Fatigue
+constexpr int WeakShotPercent = -70;
+constexpr float ArrowSpread = 0.25f;
+constexpr float ParryLogSeconds = 2;
+constexpr int BowWeaponType = 3;
+
+float Now() { return engine::Time::GameTime(); }
+
+void Scale(std::vector<ElementValue>& damage, float factor) {
+    for (auto& e : damage) e.Value = Round(static_cast<float>(e.Value) * factor);
+}
+
+void Increase(std::vector<ElementValue>& damage, int percent) {
+    for (auto& e : damage) e.Value = IncreaseByPercent(e.Value, percent);
+}
+
+bool TrainingStepIs(std::initializer_list<TrainingStep> steps) {
+    auto* training = TrainingHooks::Instance;
+    return training && std::ranges::find(steps, training->Step()) != steps.end();
+}
+
+}  // namespace
+
+float Humanoid::ReleaseWindow(int stage) { return 0.25f - 0.02f * static_cast<float>(stage - 1); }
+
+float Humanoid::AnimatorSpeed() const {
+    // A hero overloaded to a speed of 0 or below still moves, and its combo window stays finite.
+    return State ? static_cast<float>(std::max(State->Speed, 10)) / 100 : 1.0f;
+}
+
+float Humanoid::ComboWindow() const { return 1 / AnimatorSpeed(); }
+
+SkillId Humanoid::ChargeSkill() const {
+    return _weapon && _weapon->IsMelee() ? SkillId::ChargedSlash : SkillId::ChargedShot;
+}
+
+bool Humanoid::IsBusy() const { return Blocking || Evasion || _charging || State->Dead() || IsAction(); }
+
+bool Humanoid::IsAction() const {
+    auto* animator = Animator.Get();
+    return animator && animator->GetBool("Action");
+}
+
+void Humanoid::SetAction(bool action) {
+    if (auto* animator = Animator.Get()) animator->SetBool("Action", action);
+}
+
+bool Humanoid::HasShield() const {
+    return Data && std::ranges::any_of(Data->Equipped, [](const ItemPtr& item) { return item->IsShield(); });
+}
+
+int Humanoid::SkillLevel(SkillId id) const {
+    if (!Data) return -1;
+    auto learned = Data->Skills.find(id);
+    return learned == Data->Skills.end() ? -1 : learned->second;
+}
+
+bool Humanoid::HasSkill(SkillId id) const { return SkillLevel(id) >= 0; }
+
+void Humanoid::PlayStance(const std::string& state) {
+    if (auto* animator = Animator.Get(); animator && animator->Controller()) animator->Play(state, 0);
+}
+
+void Humanoid::PlayStrike(const std::string& state) {
+    if (auto* animator = Animator.Get(); animator && animator->LayerCount() > FighterClips::StrikeLayer)
+        animator->Play(state, FighterClips::StrikeLayer);
+}
+
+void Humanoid::SetSpeed(float factor) {
+    if (auto* animator = Animator.Get()) animator->SetFloat("Speed", factor);
+}
+
+void Humanoid::Initialize(HumanoidParamsPtr data, bool enemy) {
+    if (!data || !data->State) throw std::logic_error("A humanoid needs its parameters with a computed state.");
+    Data = std::move(data);
+    State = Data->State;
+    _weapon = Data->Weapon();
+    const auto& hero = Profile::Hero;
+    if (!enemy && hero && static_cast<const HumanoidParams*>(hero.get()) == Data.get() && _weapon &&
+        BattleHooks::Instance && !TrainingHooks::Instance) {
+        _incMastery = true;
+        if (!hero->WeaponMastery.contains(_weapon->Id)) hero->WeaponMastery[_weapon->Id] = 0;
+    }
+    if (auto* status = Status.Get()) status->Initialize(*State);
+}
+
+void Humanoid::Start() {
+    auto& scene = GetGameObject().GetScene();
+    if (!Instance.Get()) {
+        auto* parent = InstanceTransform.Get() ? &InstanceTransform->GetTransform() : &GetTransform();
+        Instance = FighterFigure::Build(scene, parent);
+    }
+    auto& instance = *Instance.Get();
+    auto anchor = [&](const char* name) {
+        return engine::Handle<engine::GameObject>(FighterFigure::Anchor(instance, name));
+    };
+    BodyTransform = anchor(FighterFigure::Body);
+    ShieldTransform = anchor(FighterFigure::Shield);
+    Sprites.clear();
+    for (auto* sprite : instance.GetComponents<engine::SpriteRenderer>()) Sprites.emplace_back(sprite);
+
+    auto* animator = instance.GetComponent<engine::Animator>();
+    if (!animator) animator = &instance.AddComponent<engine::Animator>();
+    if (!animator->Controller()) animator->SetController(FighterClips::Controller());
+    Animator = *animator;
+    animator->OnEvent = [self = engine::Handle<Humanoid>(this)](const std::string& event) {
+        auto* unit = self.Get();
+        if (!unit) return;
+        if (event == FighterClips::ActionEnd)
+            unit->SetAction(false);
+        else
+            unit->OnAnimationEvent(event);
+    };
+
+    // Lower units draw in front.
+    SortingOrder = static_cast<int>(-GetTransform().LocalPosition.y);
+    for (auto* renderer : instance.GetComponents<engine::Renderer>()) renderer->SortingOrder = SortingOrder;
+    InitEquipment();
+    if (scene.Name() == "StoryDialog")
+        PlayStance("Idle");
+    else
+        PlayStance("Ready");
+}
+
+void Humanoid::InitEquipment() {
+    _weapon = Data ? Data->Weapon() : nullptr;
+    bool bow = _weapon && _weapon->IsBow();
+    if (auto* instance = Instance.Get()) {
+        WeaponTransform = FighterFigure::Anchor(*instance, bow ? FighterFigure::Bow : FighterFigure::PrimaryWeapon);
+        FighterFigure::Dress(*instance, _weapon.get(), HasShield());
+    }
+    if (auto* animator = Animator.Get()) animator->SetInt("WeaponType", bow ? BowWeaponType : 0);
+    SetSpeed(AnimatorSpeed());
+}
+
+void Humanoid::Update() {
+    // Not initialised yet.
+    if (!State) return;
+    auto& s = *State;
+    if (s.StaminaMax <= 0) return;
+    float dt = engine::Time::DeltaTime();
+    if (_charging) {
+        s.Stamina -= dt * static_cast<float>(GameParams::Instance->KeyBalanceParams.StaminaCharge);
+        if (s.Stamina < 0) {
+            s.Stamina = 0;
+            Release();
+        }
+    } else if (Evasion) {
+        s.Stamina -= dt * static_cast<float>(s.EvasionStamina);
+        if (s.Stamina < 0) {
+            s.Stamina = 0;
+            StopEvasion();
+        }
+    } else if (s.Stamina < static_cast<float>(s.StaminaMax)) {
+        float gain = dt * static_cast<float>(s.StaminaRecovery);
+        if (Blocking) gain *= static_cast<float>(s.StaminaRecoveryInBlock) / 100 + 1;
+        s.Stamina = std::min(s.Stamina + gain, static_cast<float>(s.StaminaMax));
+    }
+    if (auto* status = Status.Get()) status->UpdateStamina(s.Stamina, s.StaminaMax);
+}
+
+void Humanoid::Run() { PlayStance("Run"); }
+
+void Humanoid::GetReady() {
+    if (!State->Dead()) PlayStance("Ready");
+}
+
+void Humanoid::Hit() {
+    // The stand-in recoil would drop a held stance.
+    if (!Blocking && !Evasion) PlayStance("Recoil");
+}
+
+void Humanoid::Die() {
+    StopChargeTimers();
+    PlayStance("Death");
+}
+
+void Humanoid::Block() {
+    if (IsBusy()) return;
+    bool shield = HasShield();
+    PlayStance(shield ? "ShieldBlock" : "WeaponBlock");
+    if (auto* instance = Instance.Get())
+        ShieldTransform = FighterFigure::Anchor(*instance, shield ? FighterFigure::Shield : FighterFigure::Custom);
+    Blocking = true;
+}
+
+void Humanoid::UnBlock() {
+    if (!Blocking || State->Dead()) return;
+    Blocking = false;
+    SetAction(false);
+    PlayStance("Ready");
+}
+
+void Humanoid::StartEvasion() {
+    if (IsBusy()) return;
+    Evasion = true;
+    PlayStance("Evasion");
+}
+
+void Humanoid::StopEvasion() {
+    if (!Evasion || State->Dead()) return;
+    Evasion = false;
+    SetAction(false);
+    PlayStance("Ready");
+}
+
+Creature* Humanoid::UpdateTarget() {
+    if (auto* target = Target.Get(); target && target->State && !target->State->Dead()) return target;
+    Target = {};
+    for (auto* unit : Creature::All())
+        if (unit->State && unit->State->Team != State->Team && !unit->State->Dead()) {
+            Target = unit;
+            return unit;
+        }
+    return nullptr;
+}
+
+void Humanoid::OnAnimationEvent(const std::string& eventName) {
+    auto* target = Target.Get();
+    if (State->Dead() || !target || target->State->Dead()) {
+        // The blow will never land: its effect goes, and the strike's raised speed with it.
+        if (eventName == "Hit") {
+            if (auto* fx = _actionFx.Get(); fx && !fx->ScheduleImpact)
+                fx->GetGameObject().GetScene().Destroy(fx->GetGameObject());
+            _actionFx = {};
+            SetSpeed(AnimatorSpeed());
+        }
+        return;
+    }
+    if (_animationEventCallback) _animationEventCallback(eventName);
+}
+
+void Humanoid::Attack(Creature& enemy) {
+    if (!enemy.State || enemy.State->Dead()) return;
+    if (Blocking) UnBlock();
+    const auto& s = *State;
+    if (IsBusy() || (s.StaminaMax > 0 && s.Stamina < static_cast<float>(s.Fatigue))) return;
+    Target = &enemy;
+    if (Now() - _comboTime > ComboWindow()) _combo = 0;
+    if (s.AttackTrigger.empty()) {
+        NextCombo();
+        OnWeaponUsed();
+        return;
+    }
+    FxName = s.AttackFxName;
+    if (auto* animator = Animator.Get()) animator->SetTrigger(s.AttackTrigger);
+    SetAction(true);
+    _animationEventCallback = [this](const std::string& e) { OnCustomAttack(e); };
+}
+
+void Humanoid::NextCombo() {
+    std::string clip = "Slash";
+    if (!_weapon) {
+        FxName = "AttackSimple";
+    } else if (_weapon->IsBow()) {
+        clip = "Shot";
+        FxName = "ShotBow";
+    } else {
+        std::string suffix = _weapon->IsTwoHanded() ? "2H" : "1H";
+        int step = _weapon->IsBlunt() || _combo == 0 || _combo >= 4 ? 0 : _combo;
+        static constexpr const char* Clips[] = {"Slash", "Stab", "HeavySlash", "FastStab"};
+        clip = Clips[step];
+        FxName = step == 0 ? "Slash" + suffix : step == 1 ? "Stab" : step == 2 ? "HeavySlash" + suffix : "FastStab";
+        _combo = step + 1;
+    }
+    if (_weapon && _weapon->IsBow())
+        _animationEventCallback = [this](const std::string& e) { OnShot(e); };
+    else
+        _animationEventCallback = [this](const std::string& e) { OnSlash(e); };
+    PlayStrike(clip);
+    SetAction(true);
+    _comboTime = Now();
+}
+
+std::vector<ElementValue> Humanoid::RollDamage() const {
+    std::vector<ElementValue> damage;
+    for (const auto& d : State->Damage) damage.emplace_back(engine::Random::Range(d.Min, d.Max + 1), d.Element);
+    return damage;
+}
+
+void Humanoid::OnSlash(const std::string& eventName) {
+    if (eventName == "Hit") {
+        BangOnHit();
+        return;
+    }
+    if (eventName != "Slash") return;
+    auto damage = RollDamage();
+    const auto& s = *State;
+    auto stamina = static_cast<float>(s.Fatigue);
+    int chance = 0;
+    if (_weapon) {
+        chance = s.CriticalChance;
+        float stabFactor = _weapon->IsSword() || _weapon->IsDagger() ? 1.0f : FastStabFactor;
+        switch (_combo) {
+            case 4:
+                Scale(damage, stabFactor);
+                chance += 5;
+                stamina *= 0.7f;
+                break;
+            case 3:
+                Scale(damage, _weapon->IsAxe() ? AxeHeavyFactor : HeavyFactor);
+                stamina *= 1.1f;
+                break;
+            case 2:
+                Scale(damage, stabFactor);
+                stamina *= 0.5f;
+                break;
+            default:
+                break;
+        }
+        if (_weapon->IsDagger() && HasSkill(SkillId::Fencing) && (_combo == 2 || _combo == 4)) chance *= 2;
+    }
+    if (TrainingHooks::Instance && !TrainingStepIs({TrainingStep::Attack, TrainingStep::Finish})) damage.clear();
+    // Drawn also when the chance is 0, so every strike takes one roll.
+    bool critical = CRandom::Chance(chance);
+    _actionFx = CreateDamageFx(std::move(damage), stamina, critical);
+    // The strike itself never plays slower than normal.
+    SetSpeed(std::max(1.0f, AnimatorSpeed()));
+}
+
+void Humanoid::OnShot(const std::string& eventName) {
+    if (eventName != "Shot") return;
+    auto damage = RollDamage();
+    bool critical = CRandom::Chance(State->CriticalChance);
+    _actionFx = CreateDamageFx(std::move(damage), static_cast<float>(State->Fatigue), critical);
+}
+
+void Humanoid::OnCustomAttack(const std::string& eventName) {
+    if (eventName != "Slash") return;
+    // The custom attack's effect lands by itself: "Hit" is not handled here.
+    _actionFx = CreateDamageFx(RollDamage(), static_cast<float>(State->Fatigue), false);
+}
+
+void Humanoid::BangOnHit() {
+    if (auto* fx = _actionFx.Get(); fx && !fx->ScheduleImpact && fx->Bang) fx->Bang();
+    SetSpeed(AnimatorSpeed());
+}
+
+UnitStep Humanoid::MakeStep(std::vector<ElementValue> damage) const {
+    UnitStep step;
+    step.Source = Id;
+    step.Target = Target.Get() ? Target->Id : -1;
+    step.Damage = std::move(damage);
+    step.Attacker = RecordAttacker();
+    return step;
+}
+
+ActionFx* Humanoid::CreateDamageFx(std::vector<ElementValue> damage, float stamina, bool critical) {
+    if (State->StaminaMax > 0) State->Stamina -= stamina;
+    auto step = MakeStep(std::move(damage));
+    if (critical) {
+        Increase(step.Damage, State->CriticalBonus);
+        step.Tags.push_back(ActionTag::Critical);
+    }
+    if (!FxManager::Instance) {
+        engine::Log::Error("Fx not found: " + FxName);
+        return nullptr;
+    }
+    return FxManager::Instance->CreateFx(FxName, step, *this);
+}
+
+void Humanoid::OnWeaponUsed() {
+    const auto& hero = Profile::Hero;
+    if (!_incMastery || !_weapon || !hero) return;
+    auto& mastery = hero->WeaponMastery[_weapon->Id];
+    mastery = std::min(
+        1.0f, mastery + GameParams::Instance->EquipmentBalance.WeaponMastery.Evaluate(_weapon->Params()->Level));
+}
+
+void Humanoid::Charge() {
+    auto* target = UpdateTarget();
+    if (IsBusy() || !target) return;
+    auto skill = ChargeSkill();
+    bool melee = skill == SkillId::ChargedSlash;
+    _chargeDelays.clear();
+    if (melee) {
+        // Tenths of a second, "10,20,30"; a weapon without them has no stages.
+        if (const auto* timings = _weapon->Params()->FindProperty(PropertyId::ChargeTimings))
+            for (const auto& piece : Split(timings->Value, ','))
+                if (auto tenths = ParseInt(piece)) _chargeDelays.push_back(static_cast<float>(*tenths) / 10);
+    } else {
+        const auto* property = _weapon ? _weapon->Params()->FindProperty(PropertyId::ChargeSpeed) : nullptr;
+        float speed = (property && property->ValueInt > 0 ? static_cast<float>(property->ValueInt) : 100.0f) / 100;
+        for (int seconds = 1; seconds <= 5; ++seconds) _chargeDelays.push_back(static_cast<float>(seconds) / speed);
+    }
+    int level = SkillLevel(skill);
+    auto bonus = State->SkillUp.find(skill);
+    int levels = level + 1 + (bonus == State->SkillUp.end() ? 0 : bonus->second);
+    _chargeStages = std::clamp(levels, 0, static_cast<int>(_chargeDelays.size()));
+
+    _chargeTime = 0;
+    _charging = true;
+    _chargeStage = 0;
+    StopChargeTimers();
+    float speedUp = static_cast<float>(SkillMeta::At(skill, "SpeedUp", level).value_or(0));
+    for (int i = 0; i < _chargeStages; ++i)
+        _chargeTimers.push_back(StartRoutine(ChargeTimer((1 - speedUp / 100) * _chargeDelays[i], i)));
+
+    if (auto* animator = Animator.Get()) {
+        animator->SetTrigger("Charge");
+        animator->ResetTrigger("Release");
+    }
+    FxName = melee ? "ChargedSlash2H" : "SpreadShot";
+    _animationEventCallback = [this](const std::string& e) {
+        if (e == "Release") Release();
+    };
+}
+
+engine::Routine Humanoid::ChargeTimer(float delay, int index) {
+    co_await engine::Seconds(delay);
+    CreateChargeFlash(index);
+}
+
+void Humanoid::StopChargeTimers() {
+    for (auto timer : _chargeTimers) StopRoutine(timer);
+    _chargeTimers.clear();
+}
+
+void Humanoid::CreateChargeFlash(int index) {
+    auto* manager = FxManager::Instance;
+    if (manager && index < static_cast<int>(manager->ChargeFlashes.size()) && manager->ChargeFlashes[index].Build) {
+        auto* anchor = WeaponTransform.Get();
+        auto& flash = manager->ChargeFlashes[index].Instantiate(GetGameObject().GetScene(),
+                                                                anchor ? &anchor->GetTransform() : &GetTransform());
+        flash.GetTransform().LocalPosition = {};
+        ActionFx::SetupLayers(flash, *this);
+    }
+    _chargeStage = index + 1;
+    _chargeTime = Now();
+}
+
+void Humanoid::Release() {
+    if (!_charging) return;
+    _charging = false;
+    StopChargeTimers();
+    if (auto* animator = Animator.Get()) animator->SetTrigger("Release");
+    _animationEventCallback = [this](const std::string& e) { OnChargeRelease(e); };
+}
+
+void Humanoid::OnChargeRelease(const std::string& eventName) {
+    if (eventName != "ChargeRelease") return;
+    auto damage = RollDamage();
+    auto skill = ChargeSkill();
+    ActionFx* fx = nullptr;
+    if (skill == SkillId::ChargedSlash) {
+        float since = Now() - _chargeTime;
+        bool timed = _chargeTime > 0 && _chargeStage > 0 && since > 0 && since < ReleaseWindow(_chargeStage);
+        if (timed) {
+            auto effect = static_cast<float>(SkillEffects::At(skill, _chargeStage - 1));
+            float delay = _chargeDelays[static_cast<std::size_t>(_chargeStage - 1)];
+            Scale(damage, (1 + effect / 100) * (delay / static_cast<float>(_chargeStage)));
+            if (TrainingHooks::Instance && !TrainingStepIs({TrainingStep::Charge, TrainingStep::Finish}))
+                damage.clear();
+        } else {
+            if (!TrainingHooks::Instance)
+                Scale(damage, UntimedChargeFactor);
+            else if (TrainingStepIs({TrainingStep::Charge}))
+                damage.clear();
+            FxName = "Slash2H";
+        }
+        fx = CreateDamageFx(std::move(damage), 0, false);
+    } else {
+        int stages = _chargeStage;
+        if (stages > 0) {
+            Increase(damage, SkillEffects::At(skill, SkillLevel(skill)));
+        } else {
+            float cost = UnchargedShotCost * static_cast<float>(State->Fatigue);
+            if (State->Stamina < cost) Increase(damage, WeakShotPercent);
+            State->Stamina -= cost;
+        }
+        auto step = MakeStep(std::move(damage));
+        step.CustomOffset = stages > 0;
+        step.Offset = {-ArrowSpread, -ArrowSpread};
+        for (int i = 1; i < stages; ++i) {
+            UnitAction arrow = step;
+            arrow.CustomOffset = true;
+            float along = 2 * ArrowSpread * static_cast<float>(i) / static_cast<float>(stages - 1);
+            arrow.Offset = {-ArrowSpread + along, -ArrowSpread + along};
+            step.Nested.push_back(std::move(arrow));
+        }
+        if (FxManager::Instance)
+            fx = FxManager::Instance->CreateFx(FxName, step, *this);
+        else
+            engine::Log::Error("Fx not found: " + FxName);
+    }
+    _combo = 0;
+    _actionFx = fx;
+    _charging = false;
+    _chargeTime = 0;
+    _chargeStage = 0;
+    _animationEventCallback = [this](const std::string& e) {
+        if (e == "Hit") BangOnHit();
+    };
+}
+
+bool Humanoid::IsEvaded() {
+    if (Evasion) {
+        PlayStrike("Evade");
+        return true;
+    }
+    if (!HasSkill(SkillId::Parry) || _parryTime == 0) return false;
+    float since = std::abs(Now() - _parryTime);
+    if (since < ParryLogSeconds) engine::Log::Info(std::to_string(static_cast<int>(since * 1000)) + " ms");
+    auto window = static_cast<float>(SkillEffects::At(SkillId::Parry, SkillLevel(SkillId::Parry))) / 1000;
+    if (since >= window) return false;
+    // A free counter-attack; it does not start while the unit is busy.
+    UseSkill(SkillId::TripleStab, 0);
+    return true;
+}
+
+bool Humanoid::UseSkill(SkillId id, int level) {
+    auto* target = UpdateTarget();
+    if (IsBusy() || !target) return false;
+    int cost = SkillMeta::At(id, "Stamina", level).value_or(0);
+    if (State->StaminaMax > 0 && State->Stamina < static_cast<float>(cost)) return false;
+    if (id == SkillId::Parry) {
+        _parryTime = Now();
+        State->Stamina -= static_cast<float>(cost);
+        PlayStrike("Evade");
+        return true;
+    }
+    auto damage = RollDamage();
+    auto name = engine::EnumName(id);
+    const auto* animation = FxManager::Instance ? FxManager::Instance->Find(name) : nullptr;
+    if (!animation) {
+        engine::Log::Error("Fx not found: " + name);
+        return false;
+    }
+    FxName = name;
+    if (auto* animator = Animator.Get()) animator->SetTrigger(animation->AnimationTrigger);
+    SetAction(true);
+    OnWeaponUsed();
+    _animationEventCallback = [this, id, level, damage = std::move(damage), cost](const std::string& e) {
+        OnSkillEvent(id, level, damage, cost, e);
+    };
+    return true;
+}
+
+void Humanoid::OnSkillEvent(SkillId id, int level, const std::vector<ElementValue>& damage, int cost,
+                            const std::string& eventName) {
+    if (eventName == "Slash") {
+        _actionFx = CreateDamageFx(damage, static_cast<float>(cost), false);
+        if (auto* fx = _actionFx.Get(); fx && id == SkillId::PowerSlash1H)
+            Increase(fx->Action->Damage, SkillEffects::At(id, level));
+        return;
+    }
+    if (eventName != "Hit") return;
+    auto* fx = _actionFx.Get();
+    if (fx && id == SkillId::TripleStab) {
+        if (CRandom::Chance(SkillMeta::At(id, "Chance", level).value_or(0))) {
+            fx->Action->Damage = damage;
+            Increase(fx->Action->Damage, State->CriticalBonus);
+            fx->Action->Tags = {ActionTag::Critical};
+        }
+    } else if (fx && id == SkillId::MortalBlow) {
+        if (CRandom::Chance(SkillMeta::At(id, "Chance", level).value_or(0))) {
+            Increase(fx->Action->Damage, SkillEffects::At(id, level));
+            fx->Action->Tags = {ActionTag::Critical};
+        } else {
+            fx->Action->Tags = {ActionTag::Missed};
+        }
+    }
+    if (fx && !fx->ScheduleImpact && fx->Bang) fx->Bang();
+}
+
+}  // namespace thornvale

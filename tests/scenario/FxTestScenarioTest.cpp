@@ -1,0 +1,43 @@
+// The effects test scene run headless: a tap plays the hero's attack, and its effect swings at the
+// hero and bursts on the monster.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/platform/sdl/PngFile.h"
+#include "scenario/ShellRun.h"
+
+namespace {
+
+// Bitmaps differ inside the rectangle (pixels).
+bool Differs(const engine::Bitmap& a, const engine::Bitmap& b, int left, int top, int width, int height) {
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            if (!std::equal(a.At(x, y), a.At(x, y) + 3, b.At(x, y))) return true;
+    return false;
+}
+
+TEST(FxTestScenario, ATapSwingsAtTheHeroAndBurstsOnTheMonster) {
+    testsupport::ShellRun shell;
+    std::string script = R"({"t":0.5,"tap":[640,360]})";
+    const auto input = shell.Path("input.jsonl");
+    ASSERT_EQ(shell.Run("printf '%s\\n' '" + script + "' > " + input).Status, 0);
+    auto run = shell.Run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
+                         " --data-dir data --headless --scene FxTest --frames 60 --size 1280x720 --input " + input +
+                         " --screenshot-every 0.05 shots");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err.find("Error:"), std::string::npos) << run.Err;
+    // 0.25 s and 0.5 s before the strike, 0.85 s as it lands.
+    auto before = engine::PngFile::Read(shell.Path("shots/frame-000015.png"));
+    auto still = engine::PngFile::Read(shell.Path("shots/frame-000030.png"));
+    auto during = engine::PngFile::Read(shell.Path("shots/frame-000051.png"));
+    ASSERT_TRUE(before && still && during);
+    EXPECT_FALSE(Differs(*before, *still, 0, 0, 1280, 720));
+    // The swing beside the hero (left of the middle), the burst on the monster (right of it).
+    EXPECT_TRUE(Differs(*still, *during, 540, 380, 100, 80));
+    EXPECT_TRUE(Differs(*still, *during, 700, 440, 90, 60));
+}
+
+}  // namespace
