@@ -1,4 +1,8 @@
-// thornvale: the game, on a window or headless (the flags are in engine/platform/RunOptions.h).
+// thornvale: the game, on a window or headless (the flags are in engine/platform/RunOptions.h), plus
+// the game's own --location ID: the location a battle started with --scene Battle fights.
+
+#include <string>
+#include <vector>
 
 #include "app/game/gallery/GalleryScene.h"
 #include "engine/core/BuildSettings.h"
@@ -8,9 +12,20 @@
 #include "engine/platform/Runner.h"
 #include "engine/services/Analytics.h"
 #include "game/InstallGame.h"
+#include "game/battle/Battle.h"
 
 int main(int argc, char** argv) {
-    auto setup = [](engine::SceneManager& scenes) {
+    // --location is the game's; the runner parses the rest.
+    std::string location;
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string(argv[i]) == "--location" && i + 1 < argc) {
+            location = argv[++i];
+            continue;
+        }
+        arguments.push_back(argv[i]);
+    }
+    auto setup = [location](engine::SceneManager& scenes) {
         // The runner has set the data folder from --data-dir by now.
         engine::Prefs::Open(engine::DataFolder::Path());
         std::string collector;
@@ -21,7 +36,8 @@ int main(int argc, char** argv) {
         }
         engine::Analytics::Start(engine::DataFolder::Path(), collector);
         thornvale::InstallGame(scenes);
+        thornvale::Battle::LaunchLocation = location;
         scenes.Register("Gallery", thornvale::BuildGallery);
     };
-    return engine::Runner::Main(argc, argv, setup, "Main");
+    return engine::Runner::Main(static_cast<int>(arguments.size()), arguments.data(), setup, "Main");
 }
