@@ -75,12 +75,13 @@ void Battle::Start() {
     }
 
     // Until the map and the hero selection lead here, a battle started directly fights with the
-    // profile's first hero, or the first preset of a new profile.
+    // profile's first hero; a new profile gets the first preset as its hero, so the reward is kept.
     if (!Profile::Hero) {
-        if (Profile::Instance && !Profile::Instance->Heroes.empty())
-            Profile::Instance->LoadHero(0);
+        auto& profile = *Profile::Instance;
+        if (profile.Heroes.empty())
+            profile.CreateHero(std::make_shared<thornvale::Hero>(engine::JsonClone(*GameParams::Instance->StartHeroes.at(0))));
         else
-            Profile::LoadHero(std::make_shared<thornvale::Hero>(engine::JsonClone(*GameParams::Instance->StartHeroes.at(0))));
+            profile.LoadHero(0);
     }
     Profile::Hero->UpdateState(0, true);
     Hero->Initialize(Profile::Hero, false);
