@@ -226,8 +226,8 @@ void Battle::OnUnitDied(Creature& unit) {
 
 void Battle::Complete(bool success, float delay) {
     // One outcome per battle: the first wins.
-    if (_completed) return;
-    _completed = true;
+    if (_outcome) return;
+    _outcome = Outcome{success, delay};
     if (auto* music = MusicManager::Instance) music->Muffle();
     StartRoutine(CompleteRoutine(success, delay));
 }

@@ -6,6 +6,7 @@
 // a battle runs the game asks for 60 frames per second.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,16 @@ public:
     void Complete(bool success, float delay) override;
     void OnUnitDied(Creature& unit) override;
 
+    struct Outcome {
+        bool Success = false;
+        float Delay = 0;
+    };
+
     int EnemyIndex() const { return _enemyIndex; }
     int EnemyCount() const { return _enemyCount; }
-    bool Completed() const { return _completed; }
+    bool Completed() const { return _outcome.has_value(); }
+    // The battle's one outcome, once Complete has been called.
+    const std::optional<Outcome>& Result() const { return _outcome; }
 
     Creature* HeroUnit() override { return Hero.Get(); }
     engine::Transform& UnitParent() override;
@@ -77,7 +85,7 @@ private:
     int _enemyCount = 0;
     engine::Handle<ParallaxBackground> _background;
     int _enemyIndex = 0;
-    bool _completed = false;
+    std::optional<Outcome> _outcome;
 };
 
 }  // namespace thornvale
