@@ -118,14 +118,18 @@ engine::GameObject& Figure(engine::Scene& scene, engine::Transform* parent, cons
 void ShapeTint::Update() {
     auto* carrier = Carrier.Get();
     auto* shapes = Shapes.Get();
-    if (carrier && shapes) shapes->Color = carrier->Color;
+    if (!carrier || !shapes) return;
+    shapes->Color = carrier->Color;
+    // A hidden sprite (an effect's part once it has played) hides its shapes too.
+    if (shapes->IsEnabled() != carrier->IsEnabled()) shapes->SetEnabled(carrier->IsEnabled());
 }
 
 Template StandInVisuals::Creature(const std::string& kind, bool ranged) {
     return {kind, [kind, ranged](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
                 const auto color = KindColor(kind);
                 const char* strike = ranged ? "Shot" : "Attack";
-                if (kind == "Dummy") return Figure(scene, parent, kind, FigureShapes(color, -1), strike, 180);
+                // Humanoid figures face right, as the hero does; enemies wear them mirrored.
+                if (kind == "Dummy") return Figure(scene, parent, kind, FigureShapes(color, 1), strike, 180);
                 return Figure(scene, parent, kind, BeastShapes(color), strike, 130);
             }};
 }

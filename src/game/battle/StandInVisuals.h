@@ -14,7 +14,7 @@
 
 namespace thornvale {
 
-// Copies the carrier sprite's colour to the shapes every frame.
+// Copies the carrier sprite's colour and visibility to the shapes every frame.
 class ShapeTint : public engine::Component {
 public:
     engine::Handle<engine::SpriteRenderer> Carrier;
