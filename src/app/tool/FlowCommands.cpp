@@ -6,13 +6,17 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "app/tool/BattleStage.h"
 #include "app/tool/ToolSupport.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/AnalyticsFileSink.h"
 #include "game/InstallGame.h"
 #include "game/battle/Battle.h"
 #include "game/battle/DropItem.h"
@@ -106,8 +110,11 @@ void RewardCommand(const Options& o) {
 class Player {
 public:
     explicit Player(engine::Json script) : _script(std::move(script)), _kind(_script.value("Kind", std::string("Kill"))) {
-        if (_kind != "Kill" && _kind != "Idle" && _kind != "Fight")
-            throw std::runtime_error("Unknown player: " + _kind + " (Kill, Idle or Fight)");
+        if (_kind != "Kill" && _kind != "Idle" && _kind != "Fight" && _kind != "Script")
+            throw std::runtime_error("Unknown player: " + _kind + " (Kill, Idle, Fight or Script)");
+        for (const auto& step : _script.value("Steps", engine::Json::array()))
+            if (step.value("do", std::string()) == "Consume")
+                throw std::runtime_error("The Script player's Consume needs the battle's item strip, not built yet.");
     }
 
     // Called after each frame with the enemies on the field and the time of their Stage entry.
@@ -134,6 +141,26 @@ public:
             if (nearest && !hero->Busy()) hero->Attack(*nearest);
             for (auto* drop : hero->GetGameObject().GetScene().FindAll<DropItem>())
                 if (drop->Grounded() && !drop->Taken()) drop->Take();
+        } else if (_kind == "Script") {
+            for (const auto& step : _script.value("Steps", engine::Json::array())) {
+                const float t = step.value("t", 0.0f);
+                if (t < _played - 1e-4f || t > now + 1e-4f) continue;
+                const auto action = step.value("do", std::string());
+                if (enemies.empty()) continue;
+                auto& enemy = *enemies.front();
+                if (action == "KillEnemy") {
+                    Strike(*hero, enemy);
+                } else if (action == "BlockHit") {
+                    hero->Block();
+                    Land(enemy, *hero);
+                    hero->UnBlock();
+                } else if (action == "EvadeHit") {
+                    hero->StartEvasion();
+                    Land(enemy, *hero);
+                    hero->StopEvasion();
+                }
+            }
+            _played = now + 1e-3f;
         }
     }
 
@@ -147,8 +174,51 @@ private:
         enemy.ApplyAction(blow);
     }
 
+    // A blow of the enemy's own damage rolls on the hero, delivered as an impact.
+    static void Land(Creature& enemy, Creature& hero) {
+        UnitAction blow;
+        blow.Source = enemy.Id;
+        blow.Target = hero.Id;
+        for (const auto& damage : enemy.State->Damage) blow.Damage.push_back({damage.Max, damage.Element});
+        blow.Attacker = enemy.RecordAttacker();
+        if (hero.IsEvaded()) blow.Tags.push_back(ActionTag::Missed);
+        hero.ApplyAction(blow);
+    }
+
     engine::Json _script;
     std::string _kind;
+    float _played = 0;  // script steps before this time have run
+};
+
+// The analytics events of a run, kept in a folder of their own for the run's length.
+class EventLog {
+public:
+    EventLog()
+        : _folder(std::filesystem::temp_directory_path() /
+                  ("thornvale-simulate-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+        std::filesystem::remove_all(_folder);
+        engine::Analytics::Start(_folder, "");
+    }
+    ~EventLog() {
+        engine::Analytics::Stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    engine::Json Events() const {
+        auto events = engine::Json::array();
+        std::istringstream text(engine::ReadFileText(_folder / engine::AnalyticsFileSink::FileName).value_or(""));
+        for (std::string line; std::getline(text, line);) {
+            auto json = engine::ParseJson(line);
+            events.push_back({{"Event", json["Event"]}, {"Parameters", json["Parameters"]}});
+        }
+        return events;
+    }
+
+private:
+    std::filesystem::path _folder;
 };
 
 void SimulateCommand(const Options& o) {
@@ -167,6 +237,7 @@ void SimulateCommand(const Options& o) {
     engine::ReadMembers(heroJson, *hero, "Hero");
     Profile::Instance->CreateHero(hero);
 
+    EventLog events;
     engine::Time::Reset();
     engine::SceneManager manager;
     InstallGame(manager, RunStatics::Keep);
@@ -231,7 +302,7 @@ void SimulateCommand(const Options& o) {
             timeline.push_back({{"t", now}, {"Event", "LevelReward"}});
             auto sounds = engine::Json::array();
             sounds.push_back({{"Cue", "OnLevelComplete"}, {"Arg", battle->Result()->Success}});
-            reward = RewardJson(*screen, battle->Result()->Success, noticesBefore, engine::Json::array(), sounds);
+            reward = RewardJson(*screen, battle->Result()->Success, noticesBefore, events.Events(), sounds);
             break;
         }
         player.Play(enemies, appeared, now);

@@ -59,6 +59,20 @@ TEST_F(FlowToolTest, SimulateWithAnIdleHeroLosesTheBattle) {
     ASSERT_FALSE(out["Reward"].is_null());
     EXPECT_EQ(out["Reward"]["Caption"], "LevelReward.Defeat");
     EXPECT_EQ(out["Reward"]["Continue"]["Scene"], "Main");
+    bool died = false;
+    for (const auto& event : out["Reward"]["Events"]) died = died || event["Event"] == "HeroDied";
+    EXPECT_TRUE(died) << out["Reward"]["Events"].dump();
+}
+
+TEST_F(FlowToolTest, AScriptedPlayerKillsWhenItsStepsSay) {
+    auto run = Tool(R"(--seed 3 simulate Forest.Main.1 '{"Id":"Hero"}' '{"Seconds":6,"Player":{"Kind":"Script","Steps":[{"t":1,"do":"BlockHit"},{"t":2,"do":"KillEnemy"}]}}')");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto out = engine::ParseJson(run.Out);
+    EXPECT_TRUE(out["Reward"].is_null());  // six seconds do not finish the location
+    std::vector<std::pair<float, std::string>> entries;
+    for (const auto& entry : out["Timeline"]) entries.emplace_back(entry["t"].get<float>(), entry["Event"].get<std::string>());
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[1], std::make_pair(2.0f, std::string("Died")));
 }
 
 }  // namespace
