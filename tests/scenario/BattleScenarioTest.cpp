@@ -185,7 +185,8 @@ TEST_F(BattleScenario, TheHeroKilledLosesTheBattleAndKeepsWhatItPickedUp) {
     ASSERT_EQ(saved->Statistics.Locations.size(), 1u);
     EXPECT_EQ(saved->Statistics.Locations[0]->Visits, 1);
     EXPECT_FALSE(saved->Statistics.Locations[0]->Completed);
-    EXPECT_TRUE(std::ranges::any_of(saved->Items, [](const ItemPtr& i) { return i->Id == "WolfSkin" && i->Count >= 2; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(saved->Items, [](const ItemPtr& i) { return i->Id == "WolfSkin" && i->Count >= 2; }));
     ASSERT_EQ(saved->Heroes.size(), 1u);
     EXPECT_EQ(saved->Heroes[0]->Exp, exp);
 

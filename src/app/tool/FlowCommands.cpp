@@ -109,7 +109,8 @@ void RewardCommand(const Options& o) {
 // The players of a simulated battle, each frame before the frame runs.
 class Player {
 public:
-    explicit Player(engine::Json script) : _script(std::move(script)), _kind(_script.value("Kind", std::string("Kill"))) {
+    explicit Player(engine::Json script)
+        : _script(std::move(script)), _kind(_script.value("Kind", std::string("Kill"))) {
         if (_kind != "Kill" && _kind != "Idle" && _kind != "Fight" && _kind != "Script")
             throw std::runtime_error("Unknown player: " + _kind + " (Kill, Idle, Fight or Script)");
         for (const auto& step : _script.value("Steps", engine::Json::array()))
@@ -266,12 +267,14 @@ void SimulateCommand(const Options& o) {
             if (unit->State->Team == 1 && !appeared.contains(unit->Id)) {
                 appeared[unit->Id] = now;
                 auto* monster = dynamic_cast<Monster*>(unit);
-                stage.push_back({{"Kind", unit->State->Id},
-                                 {"Level", unit->Level()},
-                                 {"LevelText", unit->Status->Level->GetText()},
-                                 {"HealthMax", unit->State->HealthMax},
-                                 {"Scale", monster && monster->Instance.Get() ? monster->Instance->GetTransform().LocalScale.x : 1.0f},
-                                 {"Moveset", unit->State->Moveset.Actions.size()}});
+                stage.push_back(
+                    {{"Kind", unit->State->Id},
+                     {"Level", unit->Level()},
+                     {"LevelText", unit->Status->Level->GetText()},
+                     {"HealthMax", unit->State->HealthMax},
+                     {"Scale",
+                      monster && monster->Instance.Get() ? monster->Instance->GetTransform().LocalScale.x : 1.0f},
+                     {"Moveset", unit->State->Moveset.Actions.size()}});
             }
             if (unit->State->Dead() && !died.contains(unit->Id)) {
                 died.insert(unit->Id);
@@ -284,9 +287,11 @@ void SimulateCommand(const Options& o) {
             timeline.push_back({{"t", now}, {"Event", "Stage"}, {"Index", battle->EnemyIndex() - 1}, {"Units", stage}});
         // The battle counts a death when the unit's fade-out reports it.
         if (battle->EnemyCount() < enemyCount && !unreported.empty()) {
-            timeline.push_back({{"t", now}, {"Event", "OnUnitDied"}, {"Kind", Creature::Find(unreported.front())
-                                                                                 ? Creature::Find(unreported.front())->State->Id
-                                                                                 : std::string()}});
+            timeline.push_back(
+                {{"t", now},
+                 {"Event", "OnUnitDied"},
+                 {"Kind",
+                  Creature::Find(unreported.front()) ? Creature::Find(unreported.front())->State->Id : std::string()}});
             unreported.erase(unreported.begin());
             if (battle->EnemyCount() == 0)
                 timeline.push_back({{"t", now}, {"Event", "BackgroundMove"}, {"Distance", Battle::BackgroundStep}});
@@ -294,8 +299,10 @@ void SimulateCommand(const Options& o) {
         enemyCount = battle->EnemyCount();
         if (battle->Result() && !completed) {
             completed = true;
-            timeline.push_back(
-                {{"t", now}, {"Event", "Complete"}, {"Success", battle->Result()->Success}, {"Delay", battle->Result()->Delay}});
+            timeline.push_back({{"t", now},
+                                {"Event", "Complete"},
+                                {"Success", battle->Result()->Success},
+                                {"Delay", battle->Result()->Delay}});
         }
         auto* screen = LevelReward::Instance;
         if (screen && screen->Caption.Get() && !screen->Caption->GetText().empty()) {

@@ -79,7 +79,8 @@ void Battle::Start() {
     if (!Profile::Hero) {
         auto& profile = *Profile::Instance;
         if (profile.Heroes.empty())
-            profile.CreateHero(std::make_shared<thornvale::Hero>(engine::JsonClone(*GameParams::Instance->StartHeroes.at(0))));
+            profile.CreateHero(
+                std::make_shared<thornvale::Hero>(engine::JsonClone(*GameParams::Instance->StartHeroes.at(0))));
         else
             profile.LoadHero(0);
     }
@@ -207,20 +208,29 @@ void Battle::OnUnitDied(Creature& unit) {
     --_enemyCount;
     if (_enemyCount > 0 || !unit.State || unit.State->Team != 1) return;
     if (auto* background = _background.Get()) background->Move(BackgroundStep);
-    engine::ExecuteIn(*this, [this] { CreateNextEnemy(); }, StageDelay);
+    engine::ExecuteIn(
+        *this, [this] { CreateNextEnemy(); }, StageDelay);
 
     const int n = Location->EnemyCount;
     const bool noBoss = !Location->Boss || Location->Boss->Id.empty();
     if (_enemyIndex == n && !noBoss) {
         if (auto* music = MusicManager::Instance) music->Muffle();
-        engine::ExecuteIn(*this, [] { if (auto* sfx = SfxManager::Instance) sfx->OnBoss(); }, BossCueDelay);
+        engine::ExecuteIn(
+            *this,
+            [] {
+                if (auto* sfx = SfxManager::Instance) sfx->OnBoss();
+            },
+            BossCueDelay);
     } else if (_enemyIndex == n + 1 || (_enemyIndex == n && noBoss)) {
         // After the boss (or the last regular stage when there is none) the location's music returns.
         if (auto* sfx = SfxManager::Instance; sfx && !noBoss) sfx->Muffle(true);
-        engine::ExecuteIn(*this, [] {
-            if (auto* music = MusicManager::Instance) music->UnMuffle();
-            engine::Log::Info("UnMuffle");
-        }, UnMuffleDelay);
+        engine::ExecuteIn(
+            *this,
+            [] {
+                if (auto* music = MusicManager::Instance) music->UnMuffle();
+                engine::Log::Info("UnMuffle");
+            },
+            UnMuffleDelay);
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "engine/render/Camera.h"
-#include "engine/render/ShapeRenderer.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -38,7 +38,8 @@ engine::GameObject& WorldCanvas(engine::Scene& scene, engine::Transform* parent,
     auto& object = scene.CreateObject(name, parent);
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.RenderMode = engine::CanvasRenderMode::World;
-    object.GetTransform().LocalScale = {engine::Canvas::ReferencePixelsPerUnit, engine::Canvas::ReferencePixelsPerUnit, 1};
+    object.GetTransform().LocalScale = {engine::Canvas::ReferencePixelsPerUnit, engine::Canvas::ReferencePixelsPerUnit,
+                                        1};
     object.AddComponent<engine::RectTransform>().SizeDelta = size;
     return object;
 }
@@ -194,7 +195,8 @@ Battle& BattleSceneBuilder::Build(engine::Scene& scene) {
     battle.UnitContainer = units;
     for (std::size_t i = 0; i < EnemySpots; ++i) {
         auto& spot = scene.CreateObject("EnemyPosition" + std::to_string(i), &units.GetTransform());
-        spot.GetTransform().LocalPosition = {130 + 130 * static_cast<float>(i % 3), 50 - 50 * static_cast<float>(i / 3), 0};
+        spot.GetTransform().LocalPosition = {130 + 130 * static_cast<float>(i % 3), 50 - 50 * static_cast<float>(i / 3),
+                                             0};
         battle.EnemyPositions.push_back(spot);
     }
     auto& hero = MakeUnit<StandInHero>(scene, &units.GetTransform(), "Hero");

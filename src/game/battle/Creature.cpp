@@ -285,8 +285,8 @@ engine::GameObject& Creature::CreateInstance(const CreatureParams& params) {
         engine::Log::Error(params.Prefab);
         throw std::runtime_error("Creature template " + params.Prefab + (named ? " is named twice." : " is missing."));
     }
-    auto& instance = std::ranges::find(registry->CreatureTemplates, params.Prefab, &Template::Name)
-                         ->Instantiate(scene, &parent);
+    auto& instance =
+        std::ranges::find(registry->CreatureTemplates, params.Prefab, &Template::Name)->Instantiate(scene, &parent);
     instance.GetTransform().LocalPosition = {};
     Instance = instance;
     CopyCollider();

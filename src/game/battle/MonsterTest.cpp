@@ -35,8 +35,8 @@ void MonsterTest::Show() {
     const std::string kind = Kinds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(Kinds.size())))];
     auto params = CreatureManager::Create(kind, 1, 1);
     auto& registry = *TemplateRegistry::Instance;
-    auto& object = (params->Humanoid ? registry.Humanoid : registry.Monster)
-                       .Instantiate(scene, &Container->GetTransform());
+    auto& object =
+        (params->Humanoid ? registry.Humanoid : registry.Monster).Instantiate(scene, &Container->GetTransform());
     object.GetTransform().LocalPosition = {Distance, 0, 0};
     // Until the humanoid fighter lands, every kind shows as a monster unit.
     auto& unit = *object.GetComponent<Monster>();

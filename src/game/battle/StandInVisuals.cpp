@@ -24,7 +24,8 @@ constexpr float StrikeTime = 0.3f;
 
 std::shared_ptr<const engine::AnimationClip> Clip(std::string name, float length, bool loop,
                                                   std::vector<engine::AnimationClip::Event> events = {}) {
-    return std::make_shared<engine::AnimationClip>(engine::AnimationClip{std::move(name), length, loop, std::move(events)});
+    return std::make_shared<engine::AnimationClip>(
+        engine::AnimationClip{std::move(name), length, loop, std::move(events)});
 }
 
 // The kit's states: ready 1 and run 3 by "State", one attack per trigger, a recoil and a death.
@@ -58,7 +59,8 @@ std::shared_ptr<AnimatorController> FigureController(const std::string& strikeEv
 Color KindColor(const std::string& kind) {
     std::uint32_t hash = 2166136261u;
     for (char c : kind) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
-    return Color::FromBytes(static_cast<std::uint8_t>(90 + hash % 130), static_cast<std::uint8_t>(70 + (hash >> 8) % 120),
+    return Color::FromBytes(static_cast<std::uint8_t>(90 + hash % 130),
+                            static_cast<std::uint8_t>(70 + (hash >> 8) % 120),
                             static_cast<std::uint8_t>(60 + (hash >> 16) % 120));
 }
 
@@ -82,8 +84,9 @@ engine::Handle<engine::SpriteRenderer> Painted(engine::GameObject& object, std::
 std::vector<Shape> BeastShapes(Color color) {
     const Color dark{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f};
     return {Shape::Ellipse({0, 60}, {150, 90}, color).WithOutline(dark, 4),
-            Shape::Circle({-70, 95}, 34, color).WithOutline(dark, 4), Shape::Circle({-82, 102}, 6, Color{0.1f, 0.1f, 0.1f}),
-            Shape::RoundedRect({-40, 12}, {16, 36}, 6, dark), Shape::RoundedRect({40, 12}, {16, 36}, 6, dark)};
+            Shape::Circle({-70, 95}, 34, color).WithOutline(dark, 4),
+            Shape::Circle({-82, 102}, 6, Color{0.1f, 0.1f, 0.1f}), Shape::RoundedRect({-40, 12}, {16, 36}, 6, dark),
+            Shape::RoundedRect({40, 12}, {16, 36}, 6, dark)};
 }
 
 std::vector<Shape> FigureShapes(Color color, float facing) {
@@ -92,7 +95,8 @@ std::vector<Shape> FigureShapes(Color color, float facing) {
     return {Shape::RoundedRect({0, 75}, {56, 90}, 18, color).WithOutline(dark, 4),
             Shape::Circle({0, 148}, 28, skin).WithOutline(dark, 3),
             Shape::Circle({10 * facing, 152}, 4, Color{0.1f, 0.1f, 0.1f}),
-            Shape::RoundedRect({-14, 18}, {16, 36}, 6, dark), Shape::RoundedRect({14, 18}, {16, 36}, 6, dark),
+            Shape::RoundedRect({-14, 18}, {16, 36}, 6, dark),
+            Shape::RoundedRect({14, 18}, {16, 36}, 6, dark),
             Shape::Path({{18 * facing, 90}, {70 * facing, 130}}, Color{0.75f, 0.75f, 0.8f}, 8)};
 }
 
@@ -174,7 +178,8 @@ engine::GameObject& StandInVisuals::Background(engine::Scene& scene, const std::
     for (int i = -8; i <= 8; ++i) {
         const float x = static_cast<float>(i) * 260;
         if (forest)
-            hills.push_back(Shape::Polygon({{x - 110, -120}, {x, 180 + static_cast<float>(i % 3) * 40}, {x + 110, -120}}, far));
+            hills.push_back(
+                Shape::Polygon({{x - 110, -120}, {x, 180 + static_cast<float>(i % 3) * 40}, {x + 110, -120}}, far));
         else
             hills.push_back(Shape::Ellipse({x, -120}, {420, 220 + static_cast<float>(i % 3) * 40}, far));
     }

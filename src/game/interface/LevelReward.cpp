@@ -22,7 +22,9 @@ namespace {
 
 constexpr float AdFactor = 1.5f;
 
-bool Contains(const std::vector<std::string>& list, const std::string& id) { return std::ranges::find(list, id) != list.end(); }
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+    return std::ranges::find(list, id) != list.end();
+}
 
 }  // namespace
 

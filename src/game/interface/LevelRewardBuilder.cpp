@@ -18,7 +18,7 @@ constexpr std::size_t CellsShown = 5;
 
 // A heading over a row of item cells; the returned function fills the row.
 std::function<void(const std::vector<ItemPtr>&)> ItemRow(engine::Transform& column, const std::string& name,
-                                                        const std::string& key) {
+                                                         const std::string& key) {
     Style::Label(column, name + "Heading", key, Style::SmallSize, {0.5f, 0.5f}, {RowWidth, 40}, Style::Muted);
     auto& row = Style::Row(column, name, {RowWidth, CellSize.y}, Style::Gap * 0.5f);
     return [row = engine::Handle<engine::StackLayout>(row)](const std::vector<ItemPtr>& items) {
@@ -27,8 +27,8 @@ std::function<void(const std::vector<ItemPtr>&)> ItemRow(engine::Transform& colu
         Extensions::Clear(layout->GetTransform());
         for (std::size_t i = 0; i < items.size() && i < CellsShown; ++i) {
             const auto item = items[i];
-            auto& cell = Style::Button(layout->GetTransform(), "Item", "", Style::ButtonKind::Secondary, {0.5f, 0.5f},
-                                       CellSize);
+            auto& cell =
+                Style::Button(layout->GetTransform(), "Item", "", Style::ButtonKind::Secondary, {0.5f, 0.5f}, CellSize);
             auto& label = Style::Label(cell.GetTransform(), "Label", "", Style::SmallSize, {0.5f, 0.5f}, CellSize);
             label.SetText(item->Id + " x" + std::to_string(item->Count));
             label.RaycastTarget = false;
@@ -44,8 +44,8 @@ LevelReward& LevelRewardBuilder::Build(const ScreenFrame& frame) {
     auto& box = ModalScreen::FramedPanel(screen, PanelSize).GetTransform();
     auto& column = Style::Content(box, engine::Padding::All(Style::PanelPad), Style::Gap * 0.75f).GetTransform();
 
-    auto& caption = Style::Label(column, "Caption", "", Style::HeadingSize, {0.5f, 0.5f}, {RowWidth, 84},
-                                 Style::TitleGold);
+    auto& caption =
+        Style::Label(column, "Caption", "", Style::HeadingSize, {0.5f, 0.5f}, {RowWidth, 84}, Style::TitleGold);
     caption.Bold = true;
     screen.Caption = caption;
     screen.ExpText = Style::Label(column, "Exp", "", Style::BodySize, {0.5f, 0.5f}, {RowWidth, 52}, Style::Cream);

@@ -52,8 +52,8 @@ QuestPtr MakeQuest(const char* id, const char* unlockedBy, std::size_t giver, Qu
 
 QuestPtr LocationQuest(const char* id, const char* unlockedBy, std::size_t giver, const char* target,
                        std::vector<std::string> unlockedLocations, std::vector<ItemPtr> reward) {
-    auto quest = MakeQuest(id, unlockedBy, giver, QuestType::CompleteLocation, std::move(unlockedLocations),
-                           std::move(reward));
+    auto quest =
+        MakeQuest(id, unlockedBy, giver, QuestType::CompleteLocation, std::move(unlockedLocations), std::move(reward));
     quest->Meta = target;
     return quest;
 }

@@ -1,8 +1,6 @@
 // The battle controller and the enemies' behaviour in the real "Battle" scene, on locations made for
 // each case from the built-in creatures.
 
-#include "game/battle/Battle.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/DataFolder.h"
@@ -11,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/InstallGame.h"
 #include "game/RunState.h"
+#include "game/battle/Battle.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterFigure.h"
@@ -57,7 +56,8 @@ protected:
     static std::vector<Monster*> Enemies() {
         std::vector<Monster*> enemies;
         for (auto* unit : Creature::All())
-            if (auto* monster = dynamic_cast<Monster*>(unit); monster && !monster->State->Dead()) enemies.push_back(monster);
+            if (auto* monster = dynamic_cast<Monster*>(unit); monster && !monster->State->Dead())
+                enemies.push_back(monster);
         return enemies;
     }
     static void Kill(Creature& unit) {
@@ -121,7 +121,8 @@ TEST_F(BattleFlowTest, AGroupReplacesItsStageAtItsPositionsAndTheNextWaitsForAll
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(enemies[k]->State->Id, group->Enemies[k]);
         EXPECT_EQ(enemies[k]->Data->Level, group->Levels[k]);
-        const auto spot = Battle::Instance->EnemyPositions[static_cast<std::size_t>(group->Positions[k])]->GetTransform().Position();
+        const auto spot =
+            Battle::Instance->EnemyPositions[static_cast<std::size_t>(group->Positions[k])]->GetTransform().Position();
         EXPECT_EQ(enemies[k]->GetTransform().Position().x, spot.x) << k;
     }
     Kill(*enemies[0]);

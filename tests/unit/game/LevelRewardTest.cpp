@@ -1,8 +1,6 @@
 // The level reward's rules on a bare screen: the draw, the ad bonus, the statistics and their event,
 // the notices of a first completion, what the profile receives and where Continue leads.
 
-#include "game/interface/LevelReward.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,6 +14,7 @@
 #include "engine/services/AnalyticsFileSink.h"
 #include "game/battle/Battle.h"
 #include "game/data/Profile.h"
+#include "game/interface/LevelReward.h"
 #include "game/interface/Notification.h"
 #include "unit/game/GameFixture.h"
 #include "unit/support/TempDir.h"
@@ -107,7 +106,8 @@ TEST_F(LevelRewardTest, TheAdBonusRoundsHalvesToEven) {
 
 TEST_F(LevelRewardTest, TwoGoldEntriesAreOneBeforeTheBonus) {
     Battle::AdReward = "Gold";
-    reward->Initialize(true, MakeLocation("Forest.Main.5", {{"Gold", 3, 3, 100}, {"RedApple", 1, 1, 100}}, {{"Gold", 2}}));
+    reward->Initialize(true,
+                       MakeLocation("Forest.Main.5", {{"Gold", 3, 3, 100}, {"RedApple", 1, 1, 100}}, {{"Gold", 2}}));
     ASSERT_EQ(reward->RewardItems.size(), 2u);
     EXPECT_EQ(reward->RewardItems[0]->Id, "Gold");
     EXPECT_EQ(reward->RewardItems[0]->Count, 8);  // 5 × 1.5 = 7.5
@@ -136,7 +136,8 @@ TEST_F(LevelRewardTest, ADefeatKeepsTheCollectedItemsAndExperienceAndCountsTheVi
     EXPECT_TRUE(Profile::Instance->Statistics.Locations[0]->Completed);
     auto list = Events();
     ASSERT_FALSE(list.empty());
-    const auto complete = std::ranges::find_if(list, [](const engine::Json& e) { return e["Event"] == "CompleteLocation"; });
+    const auto complete =
+        std::ranges::find_if(list, [](const engine::Json& e) { return e["Event"] == "CompleteLocation"; });
     ASSERT_NE(complete, list.end());
     EXPECT_EQ((*complete)["Parameters"]["Retries"], 3);
 }
@@ -144,7 +145,8 @@ TEST_F(LevelRewardTest, ADefeatKeepsTheCollectedItemsAndExperienceAndCountsTheVi
 TEST_F(LevelRewardTest, AFirstVisitVictoryReportsNoRetriesAndRaisesTheTraderAndQuestNotices) {
     reward->Initialize(true, MakeLocation("Forest.Main.2", {}, {}));
     auto list = Events();
-    const auto complete = std::ranges::find_if(list, [](const engine::Json& e) { return e["Event"] == "CompleteLocation"; });
+    const auto complete =
+        std::ranges::find_if(list, [](const engine::Json& e) { return e["Event"] == "CompleteLocation"; });
     ASSERT_NE(complete, list.end());
     EXPECT_TRUE((*complete)["Parameters"]["Retries"].is_null());
     EXPECT_EQ(Notification::Notifications(), (std::vector<std::string>{"Trader", "Quest"}));

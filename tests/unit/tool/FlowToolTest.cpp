@@ -12,10 +12,13 @@ using FlowToolTest = testsupport::ToolFixture;
 
 TEST_F(FlowToolTest, RewardOfAFirstVictoryWithTheExpBonusIsSavedAndLeadsToTheMap) {
     auto profile = Write("profile.json", R"({"Heroes":[{"Id":"Hero","Exp":5}],"Items":[]})");
-    auto location = Write("location.json", R"({"Id":"Forest.Main.2","Reward":{"RegularItems":[{"Id":"Gold","Min":10,"Max":10,"Chance":100}],
+    auto location =
+        Write("location.json",
+              R"({"Id":"Forest.Main.2","Reward":{"RegularItems":[{"Id":"Gold","Min":10,"Max":10,"Chance":100}],
         "OneTimeItems":[{"Id":"RedApple","Min":2,"Max":2,"Chance":100}]}})");
-    auto run = Tool("reward " + profile + " " + location +
-                    R"( '{"Success":true,"Exp":15,"AdReward":"Exp","Collected":[{"Id":"WolfSkin","Count":1},{"Id":"WolfSkin","Count":2}]}')");
+    auto run = Tool(
+        "reward " + profile + " " + location +
+        R"( '{"Success":true,"Exp":15,"AdReward":"Exp","Collected":[{"Id":"WolfSkin","Count":1},{"Id":"WolfSkin","Count":2}]}')");
     ASSERT_EQ(run.Status, 0) << run.Err;
     auto out = engine::ParseJson(run.Out);
     EXPECT_EQ(out["Exp"], 22);  // 15 × 1.5 = 22.5, halves to even
@@ -38,7 +41,8 @@ TEST_F(FlowToolTest, RewardOfAFirstVictoryWithTheExpBonusIsSavedAndLeadsToTheMap
 }
 
 TEST_F(FlowToolTest, SimulateKillsEveryStageAndEndsOnTheReward) {
-    auto run = Tool(R"(--seed 3 simulate Forest.Main.1 '{"Id":"Hero"}' '{"Player":{"Kind":"Kill","After":0.25,"Spacing":0.25}}')");
+    auto run = Tool(
+        R"(--seed 3 simulate Forest.Main.1 '{"Id":"Hero"}' '{"Player":{"Kind":"Kill","After":0.25,"Spacing":0.25}}')");
     ASSERT_EQ(run.Status, 0) << run.Err;
     auto out = engine::ParseJson(run.Out);
     std::vector<std::string> stages;
@@ -65,12 +69,14 @@ TEST_F(FlowToolTest, SimulateWithAnIdleHeroLosesTheBattle) {
 }
 
 TEST_F(FlowToolTest, AScriptedPlayerKillsWhenItsStepsSay) {
-    auto run = Tool(R"(--seed 3 simulate Forest.Main.1 '{"Id":"Hero"}' '{"Seconds":6,"Player":{"Kind":"Script","Steps":[{"t":1,"do":"BlockHit"},{"t":2,"do":"KillEnemy"}]}}')");
+    auto run = Tool(
+        R"(--seed 3 simulate Forest.Main.1 '{"Id":"Hero"}' '{"Seconds":6,"Player":{"Kind":"Script","Steps":[{"t":1,"do":"BlockHit"},{"t":2,"do":"KillEnemy"}]}}')");
     ASSERT_EQ(run.Status, 0) << run.Err;
     auto out = engine::ParseJson(run.Out);
     EXPECT_TRUE(out["Reward"].is_null());  // six seconds do not finish the location
     std::vector<std::pair<float, std::string>> entries;
-    for (const auto& entry : out["Timeline"]) entries.emplace_back(entry["t"].get<float>(), entry["Event"].get<std::string>());
+    for (const auto& entry : out["Timeline"])
+        entries.emplace_back(entry["t"].get<float>(), entry["Event"].get<std::string>());
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(entries[1], std::make_pair(2.0f, std::string("Died")));
 }
