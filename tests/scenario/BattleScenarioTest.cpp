@@ -19,6 +19,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/AnalyticsFileSink.h"
 #include "game/InstallGame.h"
+#include "game/GameParams.h"
 #include "game/RunState.h"
 #include "game/battle/Battle.h"
 #include "game/battle/DropItem.h"
@@ -26,6 +27,7 @@
 #include "game/common/TweenPanel.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"
+#include "game/interface/Menu.h"
 #include "game/interface/PauseMenu.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
@@ -193,6 +195,20 @@ TEST_F(BattleScenario, TheHeroKilledLosesTheBattleAndKeepsWhatItPickedUp) {
     reward.Continue();
     Frames(40);
     EXPECT_EQ(manager.ActiveScene()->Name(), "Main");
+}
+
+TEST_F(BattleScenario, PlayWithAHeroFightsTheFirstForestLocation) {
+    manager.LoadScene("Main");
+    Frames(10);
+    Profile::Instance->CreateHero(std::make_shared<Hero>(engine::JsonClone(*GameParams::Instance->StartHeroes.at(1))));
+    Profile::UnloadHero();
+    Menu::Instance->Play();
+    Frames(40);
+    EXPECT_EQ(manager.ActiveScene()->Name(), "Battle");
+    ASSERT_NE(Battle::Instance, nullptr);
+    EXPECT_EQ(Battle::Location->Id, "Forest.Main.1");
+    EXPECT_EQ(Battle::Instance->Hero->Data, Profile::Instance->Heroes.at(0));
+    EXPECT_EQ(LivingEnemies().size(), 1u);
 }
 
 TEST_F(BattleScenario, PauseFreezesTheUnitsButNotTheInterface) {

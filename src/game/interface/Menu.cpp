@@ -1,7 +1,7 @@
 #include "game/interface/Menu.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
+#include "game/battle/Battle.h"
 #include "game/data/Profile.h"
 #include "game/interface/Navigator.h"
 
@@ -12,8 +12,12 @@ void Menu::Play() {
         Navigator::Instance->LoadScene("StoryComics");
         return;
     }
-    // The hero selection screen is not part of the game yet.
-    engine::Log::Info("Play: the profile has a hero; the hero selection screen would open now.");
+    // Until the hero selection and the map choose, the last hero fights the first forest location.
+    auto& profile = *Profile::Instance;
+    profile.LoadHero(profile.LastHero >= 0 && profile.LastHero < static_cast<int>(profile.Heroes.size()) ? profile.LastHero
+                                                                                                         : 0);
+    Battle::Location = Battle::FindLocation(Battle::DefaultLocation);
+    Navigator::Instance->LoadScene("Battle");
 }
 
 void Menu::Quit() { engine::Application::Quit(); }
