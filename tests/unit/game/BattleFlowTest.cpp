@@ -202,6 +202,26 @@ TEST_F(BattleFlowTest, ARefusedAttackCostsItsStepNotTheLoop) {
     EXPECT_FALSE(AttackStarts(wolf, 4).empty());
 }
 
+TEST_F(BattleFlowTest, AnEnemyEnteringAfterTheHeroFellTakesItsStanceAndIdles) {
+    Start(MakeLocation(1, "Wolf", 0, 0, "WolfLeader"));
+    Profile::Hero->State->Range = 30;
+    Profile::Hero->State->Health = 0;
+    auto& late = Battle::Instance->CreateEnemy(LocationEnemy("Wolf", 0));
+    Frames(2);
+    EXPECT_EQ(late.Animator->GetInt("State"), MonsterFigure::ReadyState);  // no run without a target
+    EXPECT_TRUE(AttackStarts(dynamic_cast<Monster&>(late), 6).empty());
+}
+
+TEST_F(BattleFlowTest, ALocationWithoutItsBackgroundSaysSoAndStillFights) {
+    auto location = MakeLocation(1, "Wolf", 0, 0, "WolfLeader");
+    location->Background = "Desert";
+    Start(location);
+    EXPECT_TRUE(log.Has("Error: Background not found: Desert"));
+    auto enemies = NextStage();  // the stage ends without a background to scroll
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(enemies[0]->State->Id, "WolfLeader");
+}
+
 TEST_F(BattleFlowTest, AHarmlessUnitNeverAttacksAndTheFrameRateIsTheBattlesWhileItRuns) {
     Start(MakeLocation(1, "Chest", 0, 0, ""));
     EXPECT_EQ(engine::Time::TargetFrameRate, 60);
