@@ -5,6 +5,7 @@
 #include "game/Engine.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
+#include "game/battle/Battle.h"
 #include "game/battle/Creature.h"
 #include "game/common/CRandom.h"
 #include "game/data/Item.h"
@@ -12,6 +13,7 @@
 #include "game/interface/BaseInterface.h"
 #include "game/interface/Dialog.h"
 #include "game/interface/Navigator.h"
+#include "game/interface/StoryDialog.h"
 
 namespace thornvale {
 
@@ -26,6 +28,10 @@ void ResetRunState() {
     BaseInterface::Current.clear();
     Dialog::ForgetUnshown();
     Navigator::OnStart = nullptr;
+    Battle::Location.reset();
+    Battle::LaunchLocation.clear();
+    Battle::AdReward.clear();
+    StoryDialog::Dialog.reset();
     engine::Localization::Parse("");
     engine::Localization::SetLanguage(engine::Localization::FallbackLanguage);
     engine::Time::TimeScale = 1;

@@ -1,7 +1,8 @@
 #pragma once
 // What one run of the game keeps in statics: the balance parameters, the profile and its current
 // hero, the item lookup and its cache, the screen lists, the errors no message box has shown yet,
-// the navigator's start request, the localisation table and language, the time scale, the battle's
+// the navigator's start request, the battle's location and ad bonus, the story dialog to play,
+// the localisation table and language, the time scale, the battle's
 // unit registry and any forced chance rolls. The scene singletons (Menu::Instance and
 // the like) need no line here: each clears itself when its object is freed.
 //

@@ -5,6 +5,8 @@
 #include "game/Engine.h"
 #include "game/GameParamsSync.h"
 #include "game/QualityManager.h"
+#include "game/battle/BattleSceneBuilder.h"
+#include "game/battle/MonsterTest.h"
 #include "game/interface/Screens.h"
 #include "game/service/FxTest.h"
 
@@ -31,9 +33,14 @@ void RegisterScenes(engine::SceneManager& manager) {
     });
     manager.Register("Battle", [](engine::Scene& scene) {
         BuildCommon(scene);
+        BattleSceneBuilder::Build(scene);
         BuildBattleScreens(scene);
     });
     manager.Register("FxTest", FxTest::Build);
+    manager.Register("MonsterTest", [](engine::Scene& scene) {
+        BuildCommon(scene);
+        MonsterTest::Build(scene);
+    });
     for (const char* name : {"StoryComics", "StoryDialog"})
         manager.Register(name, [](engine::Scene& scene) {
             BuildCommon(scene);

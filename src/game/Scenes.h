@@ -1,7 +1,7 @@
 #pragma once
-// The game's scenes by name: "Main", "Battle", "StoryComics" and "StoryDialog". Every builder makes
-// the start-up object first, so the Engine component's start-up has run before anything else the
-// builder makes is created.
+// The game's scenes by name: "Main", "Battle", "StoryComics" and "StoryDialog", and the developer's
+// "MonsterTest". Every builder makes the start-up object first, so the Engine component's start-up
+// has run before anything else the builder makes is created.
 
 #include "engine/core/SceneManager.h"
 

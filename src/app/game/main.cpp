@@ -1,4 +1,8 @@
-// thornvale: the game, on a window or headless (the flags are in engine/platform/RunOptions.h).
+// thornvale: the game, on a window or headless (the flags are in engine/platform/RunOptions.h), plus
+// the game's own --location ID: the location a battle started with --scene Battle fights.
+
+#include <string>
+#include <vector>
 
 #include "app/game/characters/CharactersScene.h"
 #include "app/game/gallery/GalleryScene.h"
@@ -12,9 +16,20 @@
 #include "engine/platform/RunOptions.h"
 #include "game/interface/BaseInterface.h"
 #include "game/interface/Map.h"
+#include "game/battle/Battle.h"
 
 int main(int argc, char** argv) {
-    auto setup = [](engine::SceneManager& scenes) {
+    // --location is the game's; the runner parses the rest.
+    std::string location;
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string(argv[i]) == "--location" && i + 1 < argc) {
+            location = argv[++i];
+            continue;
+        }
+        arguments.push_back(argv[i]);
+    }
+    auto setup = [location](engine::SceneManager& scenes) {
         // The runner has set the data folder from --data-dir by now.
         engine::Prefs::Open(engine::DataFolder::Path());
         std::string collector;
@@ -36,8 +51,9 @@ int main(int argc, char** argv) {
         thornvale::Map::DeveloperControls = true;
 #endif
         if (engine::RunOptions::Current().Dev) thornvale::Map::DeveloperControls = true;
+        thornvale::Battle::LaunchLocation = location;
         scenes.Register("Gallery", thornvale::BuildGallery);
         scenes.Register("Characters", thornvale::BuildCharacters);
     };
-    return engine::Runner::Main(argc, argv, setup, "Main");
+    return engine::Runner::Main(static_cast<int>(arguments.size()), arguments.data(), setup, "Main");
 }

@@ -162,7 +162,7 @@ BattleStage::~BattleStage() {
     std::filesystem::remove_all(_events, ignored);
 }
 
-engine::Transform& BattleStage::UnitContainer() { return _units->GetTransform(); }
+engine::Transform& BattleStage::UnitParent() { return _units->GetTransform(); }
 
 void BattleStage::Complete(bool success, float delay) {
     if (Completed.empty()) Completed.push_back({{"Success", success}, {"Delay", delay}});

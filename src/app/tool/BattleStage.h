@@ -98,7 +98,7 @@ public:
     std::optional<float> Progress;
 
     Creature* HeroUnit() override { return Hero; }
-    engine::Transform& UnitContainer() override;
+    engine::Transform& UnitParent() override;
     std::string LocationId() const override { return Location; }
     void Complete(bool success, float delay) override;
     void OnUnitDied(Creature&) override {}

@@ -91,7 +91,7 @@ public:
         auto& fx = *_stage.Scene().FindAll<FxManager>().front();
         FillCatalogue(fx);
         _clock = &_stage.Scene().CreateObject("Script").AddComponent<ScriptClock>();
-        auto& object = _stage.Scene().CreateObject("Hero", &_stage.UnitContainer());
+        auto& object = _stage.Scene().CreateObject("Hero", &_stage.UnitParent());
         _hero = &object.AddComponent<Humanoid>();
         _hero->Initialize(data, false);
         _stage.Hero = _hero;

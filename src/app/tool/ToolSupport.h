@@ -52,5 +52,6 @@ CommandTable SyncCommands();
 CommandTable BattleCommands();
 CommandTable MetaCommands();
 CommandTable FighterCommands();
+CommandTable FlowCommands();
 
 }  // namespace thornvale::tool

@@ -24,7 +24,7 @@ public:
 
     // The battle's hero unit; none while it is not placed.
     virtual Creature* HeroUnit() = 0;
-    virtual engine::Transform& UnitContainer() = 0;
+    virtual engine::Transform& UnitParent() = 0;
     virtual std::string LocationId() const = 0;
     // Ends the battle after delay seconds; only the first outcome counts.
     virtual void Complete(bool success, float delay) = 0;

@@ -271,12 +271,80 @@ void Creature::CreateExpPopup(int exp) {
     if (auto* text = popup.Text.Get()) text->FontSize = 16;
 }
 
+engine::GameObject& Creature::CreateInstance(const CreatureParams& params) {
+    State = params.State;
+    auto* holder = InstanceTransform.Get();
+    auto& parent = holder ? holder->GetTransform() : GetTransform();
+    auto& scene = GetGameObject().GetScene();
+    for (auto* child : parent.Children()) scene.Destroy(child->GetGameObject());
+
+    auto* registry = TemplateRegistry::Instance;
+    if (!registry) throw std::logic_error("No TemplateRegistry for the visual of " + params.Prefab + ".");
+    auto named = std::ranges::count(registry->CreatureTemplates, params.Prefab, &Template::Name);
+    if (named != 1) {
+        engine::Log::Error(params.Prefab);
+        throw std::runtime_error("Creature template " + params.Prefab + (named ? " is named twice." : " is missing."));
+    }
+    auto& instance =
+        std::ranges::find(registry->CreatureTemplates, params.Prefab, &Template::Name)->Instantiate(scene, &parent);
+    instance.GetTransform().LocalPosition = {};
+    Instance = instance;
+    CopyCollider();
+
+    if (auto* status = Status.Get(); status && status->Level.Get()) {
+        status->Level->GetGameObject().SetActive(State->Team == 1);
+        status->Level->SetText(std::to_string(params.Level + 1));
+    }
+    if (params.Humanoid && State->Team == 1) Reflect();
+    return instance;
+}
+
+void Creature::CopyCollider() {
+    auto* instance = Instance.Get();
+    auto* source = instance ? instance->GetComponent<engine::CapsuleCollider2D>() : nullptr;
+    if (!source) return;
+    source->SetEnabled(false);
+    auto* holder = InstanceTransform.Get();
+    float scale = (holder ? holder->GetTransform().LocalScale.x : 1) * instance->GetTransform().LocalScale.x;
+    auto* own = GetGameObject().GetComponent<engine::CapsuleCollider2D>();
+    if (!own) own = &GetGameObject().AddComponent<engine::CapsuleCollider2D>();
+    own->Direction = source->Direction;
+    own->Offset = source->Offset * scale;
+    own->Size = source->Size * scale;
+    own->SetEnabled(true);
+}
+
+void Creature::Reflect() {
+    GetTransform().LocalScale = {-1, 1, 1};
+    if (auto* status = Status.Get()) status->GetTransform().LocalScale = {-1, 1, 1};
+}
+
+void Creature::FadeIn() {
+    if (!State || State->Team == 0) return;
+    const auto start = GetTransform().LocalPosition;
+    std::vector<engine::Color> colors;
+    for (const auto& sprite : Sprites) colors.push_back(sprite.Get() ? sprite->Color : engine::Color{});
+    constexpr engine::Vector3 Offset{10, 0, 0};
+    auto& tween = Tween::Common(
+        *this,
+        [self = engine::Handle<Creature>(this), start, colors, Offset](float p) {
+            auto* unit = self.Get();
+            if (!unit) return;
+            for (std::size_t i = 0; i < unit->Sprites.size() && i < colors.size(); ++i)
+                if (auto* sprite = unit->Sprites[i].Get())
+                    sprite->Color = {colors[i].r * p, colors[i].g * p, colors[i].b * p, colors[i].a};
+            unit->GetTransform().LocalPosition = p <= 0.5f ? start + Offset * (1 - 2 * p) : start;
+        },
+        CommonTweenTag, 0, 1, 1);
+    tween.AnimationCurve = AnimationCurve;
+}
+
 void Creature::DropItems() {
     if (!State || State->DropItems.empty()) return;
     auto* registry = TemplateRegistry::Instance;
     if (!registry) throw std::logic_error("No TemplateRegistry for the drops of unit " + std::to_string(Id) + ".");
     auto* battle = BattleHooks::Instance;
-    auto* parent = battle ? &battle->UnitContainer() : GetTransform().Parent();
+    auto* parent = battle ? &battle->UnitParent() : GetTransform().Parent();
     auto position = PositionOf(BodyTransform, *this);
     for (const auto& line : State->DropItems) {
         if (line.Min > line.Max || line.Max == std::numeric_limits<int>::max()) {

@@ -16,6 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/UnitAction.h"
+#include "game/data/CreatureParams.h"
 #include "game/data/CreatureState.h"
 #include "game/interface/elements/Status.h"
 
@@ -82,6 +83,16 @@ public:
     void CreateGenericPopup(int value);
     void CreateMissPopup();
     void CreateExpPopup(int exp);
+
+    // The visual instance from the creature template named by the record's Prefab, under
+    // InstanceTransform, with the record's state; a template missing or named twice is an error.
+    engine::GameObject& CreateInstance(const CreatureParams& params);
+    // The unit's own collider copies the instance's, scaled; the instance's is switched off.
+    void CopyCollider();
+    // Faces left; the status bar, a child, is mirrored back so it reads normally.
+    void Reflect();
+    // Enemies brighten from black and slide in from the right over a second; the hero shows at once.
+    void FadeIn();
 
     void DropItems();
     // The death sequence: after delay seconds the death effect, the fade, the report, the removal.

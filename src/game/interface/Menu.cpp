@@ -12,8 +12,10 @@ void Menu::Play() {
         Navigator::Instance->LoadScene("StoryComics");
         return;
     }
-    // Until the hero selection is part of the game: straight to the map with the profile's first hero.
-    if (!Profile::Hero) Profile::Instance->LoadHero(0);
+    // Until the hero selection is part of the game: straight to the map with the last hero.
+    auto& profile = *Profile::Instance;
+    if (!Profile::Hero)
+        profile.LoadHero(profile.LastHero >= 0 && profile.LastHero < static_cast<int>(profile.Heroes.size()) ? profile.LastHero : 0);
     Map::Instance->Open();
 }
 

@@ -8,6 +8,7 @@
 #include "game/interface/InventoryBuilder.h"
 #include "game/interface/TraderBuilder.h"
 #include "game/interface/MapBuilder.h"
+#include "game/interface/LevelRewardBuilder.h"
 #include "game/interface/MenuBuilder.h"
 #include "game/interface/PauseMenuBuilder.h"
 #include "game/interface/PlaceholderScene.h"
@@ -41,7 +42,12 @@ void BuildMainScreens(engine::Scene& scene) {
     SettingsScreenBuilder::Build(frame);
 }
 
-void BuildBattleScreens(engine::Scene& scene) { PauseMenuBuilder::Build(ScreenFrame::Build(scene)); }
+void BuildBattleScreens(engine::Scene& scene) {
+    BuildMusic(scene);
+    const ScreenFrame frame = ScreenFrame::Build(scene);
+    PauseMenuBuilder::Build(frame);
+    LevelRewardBuilder::Build(frame);
+}
 
 void BuildPlaceholderScreens(engine::Scene& scene) {
     ScreenFrame::Build(scene);

@@ -7,7 +7,7 @@
 // ModalScreen; rows and columns are StackLayouts (Style::Column, Style::Row, Style::Content).
 //   "Main":   the painted backdrop, the music, the title menu, the map, the inventory with the skill
 //             tree, and the settings screen.
-//   "Battle": a pause button and the pause screen.
+//   "Battle": the music, a pause button, the pause screen and the level-reward screen.
 //   A scene not built yet: a message that takes the player back to the title menu.
 
 #include "engine/core/Scene.h"

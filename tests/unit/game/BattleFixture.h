@@ -71,7 +71,7 @@ public:
     std::vector<int> Died;
 
     Creature* HeroUnit() override { return Hero; }
-    engine::Transform& UnitContainer() override { return *Container; }
+    engine::Transform& UnitParent() override { return *Container; }
     std::string LocationId() const override { return Location; }
     void Complete(bool success, float delay) override { Completed.emplace_back(success, delay); }
     void OnUnitDied(Creature& unit) override { Died.push_back(unit.Id); }

@@ -8,9 +8,11 @@
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
 #include "game/RunState.h"
+#include "game/battle/Battle.h"
 #include "game/data/Profile.h"
 #include "game/interface/BaseInterface.h"
 #include "game/interface/Navigator.h"
+#include "game/interface/StoryDialog.h"
 
 namespace thornvale {
 namespace {
@@ -29,6 +31,10 @@ void LeaveARunBehind() {
     engine::Localization::Parse("Key,English,Russian\nMenu.Play,Play,Играть\n");
     engine::Localization::SetLanguage("Russian");
     engine::Time::TimeScale = 0;
+    Battle::Location = std::make_shared<Location>();
+    Battle::LaunchLocation = "Forest.Main.4";
+    Battle::AdReward = "Gold";
+    StoryDialog::Dialog = std::make_shared<DialogContent>();
 }
 
 TEST(InstallGameTest, InstallingTheGameStartsAFreshRunWithItsScenes) {
@@ -47,7 +53,12 @@ TEST(InstallGameTest, InstallingTheGameStartsAFreshRunWithItsScenes) {
     EXPECT_TRUE(engine::Localization::Empty());
     EXPECT_EQ(engine::Localization::GetLanguage(), engine::Localization::FallbackLanguage);
     EXPECT_EQ(engine::Time::TimeScale, 1);
-    for (const char* scene : {"Main", "Battle", "StoryComics", "StoryDialog"}) EXPECT_TRUE(manager.HasScene(scene)) << scene;
+    EXPECT_EQ(Battle::Location, nullptr);
+    EXPECT_TRUE(Battle::LaunchLocation.empty());
+    EXPECT_TRUE(Battle::AdReward.empty());
+    EXPECT_EQ(StoryDialog::Dialog, nullptr);
+    for (const char* scene : {"Main", "Battle", "StoryComics", "StoryDialog", "MonsterTest"})
+        EXPECT_TRUE(manager.HasScene(scene)) << scene;
 }
 
 }  // namespace

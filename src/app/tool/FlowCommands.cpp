@@ -1,0 +1,336 @@
+// The battle-flow commands: the level reward applied to a profile, and a whole battle of the real
+// "Battle" scene run headless with a scripted player.
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "app/tool/BattleStage.h"
+#include "app/tool/ToolSupport.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/AnalyticsFileSink.h"
+#include "game/InstallGame.h"
+#include "game/battle/Battle.h"
+#include "game/battle/DropItem.h"
+#include "game/battle/Monster.h"
+#include "game/battle/StandInHero.h"
+#include "game/common/SecureStorage.h"
+#include "game/data/Profile.h"
+#include "game/interface/LevelReward.h"
+#include "game/interface/Notification.h"
+
+namespace thornvale::tool {
+namespace {
+
+// A location id of the balance data, the training location, or a location's JSON (its text or file).
+LocationPtr LocationOf(const std::string& argument) {
+    if (argument.starts_with("{") || std::filesystem::is_regular_file(argument)) {
+        auto location = std::make_shared<Location>();
+        engine::ReadMembers(JsonArg(argument), *location, "Location");
+        return location;
+    }
+    if (argument == "Training") {
+        auto location = std::make_shared<Location>();
+        location->Id = "Training";
+        location->Background = "Field";
+        return location;
+    }
+    return Battle::FindLocation(argument);
+}
+
+engine::Json ItemsJson(const std::vector<ItemPtr>& items) {
+    auto json = engine::Json::array();
+    for (const auto& item : items) json.push_back(engine::ToJson(*item));
+    return json;
+}
+
+engine::Json ContinueJson(const LevelReward::Next& next) {
+    if (next.Scene == "StoryDialog")
+        return {{"Scene", next.Scene}, {"Dialog", next.Dialog}, {"Background", next.Background}};
+    return {{"Scene", next.Scene}, {"OnStart", next.OnStart}};
+}
+
+// What a level reward did, as the reward command prints it.
+engine::Json RewardJson(const LevelReward& reward, bool success, const std::vector<std::string>& noticesBefore,
+                        const engine::Json& events, const engine::Json& sounds) {
+    auto notices = engine::Json::array();
+    for (const auto& id : Notification::Notifications())
+        if (std::ranges::find(noticesBefore, id) == noticesBefore.end()) notices.push_back(id);
+    return {{"RewardItems", ItemsJson(reward.RewardItems)},
+            {"CollectedItems", ItemsJson(reward.CollectedItems)},
+            {"Exp", reward.Exp},
+            {"Caption", success ? "LevelReward.Victory" : "LevelReward.Defeat"},
+            {"ExpText", "+" + std::to_string(reward.Exp) + " exp"},
+            {"Notices", notices},
+            {"Events", events},
+            {"Sounds", sounds},
+            {"Saved", SecureStorage::GetString(Profile::ProfileKey).has_value()},
+            {"Continue", ContinueJson(reward.NextScene())},
+            {"Profile", engine::ToJson(*Profile::Instance)}};
+}
+
+void RewardCommand(const Options& o) {
+    auto profileJson = JsonArg(Arg(o, 0));
+    auto outcome = JsonArg(Arg(o, 2));
+    UseParams(o);
+    engine::Prefs::OpenInMemory();
+    auto location = LocationOf(Arg(o, 1));
+
+    BattleStage stage(100, std::nullopt);
+    Profile::Instance = std::make_shared<Profile>();
+    engine::ReadMembers(profileJson, *Profile::Instance, "Profile");
+    if (!Profile::Instance->Heroes.empty()) Profile::Instance->LoadHero(outcome.value("Hero", 0));
+    auto ad = outcome.find("AdReward");
+    Battle::AdReward = ad != outcome.end() && ad->is_string() ? ad->get<std::string>() : std::string();
+
+    const bool success = outcome.value("Success", true);
+    auto& reward = stage.Scene().CreateObject("LevelReward").AddComponent<LevelReward>();
+    for (const auto& entry : outcome.value("Collected", engine::Json::array())) {
+        auto item = std::make_shared<Item>();
+        engine::ReadMembers(entry, *item, "Collected");
+        reward.AddItem(item);
+    }
+    reward.Exp = outcome.value("Exp", 0);
+    const auto noticesBefore = Notification::Notifications();
+    reward.Initialize(success, *location);
+    auto sounds = engine::Json::array();
+    sounds.push_back({{"Cue", "OnLevelComplete"}, {"Arg", success}});
+    Print(RewardJson(reward, success, noticesBefore, stage.Events(), sounds));
+}
+
+// The players of a simulated battle, each frame before the frame runs.
+class Player {
+public:
+    explicit Player(engine::Json script)
+        : _script(std::move(script)), _kind(_script.value("Kind", std::string("Kill"))) {
+        if (_kind != "Kill" && _kind != "Idle" && _kind != "Fight" && _kind != "Script")
+            throw std::runtime_error("Unknown player: " + _kind + " (Kill, Idle, Fight or Script)");
+        for (const auto& step : _script.value("Steps", engine::Json::array()))
+            if (step.value("do", std::string()) == "Consume")
+                throw std::runtime_error("The Script player's Consume needs the battle's item strip, not built yet.");
+    }
+
+    // Called after each frame with the enemies on the field and the time of their Stage entry.
+    void Play(const std::vector<Creature*>& enemies, const std::map<int, float>& appeared, float now) {
+        auto* battle = Battle::Instance;
+        auto* hero = battle ? battle->Hero.Get() : nullptr;
+        if (!hero || hero->State->Dead()) return;
+        if (_kind == "Kill") {
+            const float after = _script.value("After", 0.25f);
+            const float spacing = _script.value("Spacing", 0.25f);
+            int order = 0;
+            for (auto* enemy : enemies) {
+                const float due = appeared.at(enemy->Id) + after + spacing * static_cast<float>(order++);
+                if (now + 1e-4f >= due) Strike(*hero, *enemy);
+            }
+        } else if (_kind == "Fight") {
+            // The stand-in hero has no stamina, blocks or charges to mind: it strikes the nearest
+            // enemy whenever it is free and takes every drop.
+            Creature* nearest = nullptr;
+            for (auto* enemy : enemies)
+                if (!nearest || std::abs(enemy->GetTransform().Position().x - hero->GetTransform().Position().x) <
+                                    std::abs(nearest->GetTransform().Position().x - hero->GetTransform().Position().x))
+                    nearest = enemy;
+            if (nearest && !hero->Busy()) hero->Attack(*nearest);
+            for (auto* drop : hero->GetGameObject().GetScene().FindAll<DropItem>())
+                if (drop->Grounded() && !drop->Taken()) drop->Take();
+        } else if (_kind == "Script") {
+            for (const auto& step : _script.value("Steps", engine::Json::array())) {
+                const float t = step.value("t", 0.0f);
+                if (t < _played - 1e-4f || t > now + 1e-4f) continue;
+                const auto action = step.value("do", std::string());
+                if (enemies.empty()) continue;
+                auto& enemy = *enemies.front();
+                if (action == "KillEnemy") {
+                    Strike(*hero, enemy);
+                } else if (action == "BlockHit") {
+                    hero->Block();
+                    Land(enemy, *hero);
+                    hero->UnBlock();
+                } else if (action == "EvadeHit") {
+                    hero->StartEvasion();
+                    Land(enemy, *hero);
+                    hero->StopEvasion();
+                }
+            }
+            _played = now + 1e-3f;
+        }
+    }
+
+private:
+    static void Strike(Creature& hero, Creature& enemy) {
+        UnitAction blow;
+        blow.Source = hero.Id;
+        blow.Target = enemy.Id;
+        blow.Damage = {{1000000, ElementId::Physic}};
+        if (enemy.IsEvaded()) blow.Tags.push_back(ActionTag::Missed);
+        enemy.ApplyAction(blow);
+    }
+
+    // A blow of the enemy's own damage rolls on the hero, delivered as an impact.
+    static void Land(Creature& enemy, Creature& hero) {
+        UnitAction blow;
+        blow.Source = enemy.Id;
+        blow.Target = hero.Id;
+        for (const auto& damage : enemy.State->Damage) blow.Damage.push_back({damage.Max, damage.Element});
+        blow.Attacker = enemy.RecordAttacker();
+        if (hero.IsEvaded()) blow.Tags.push_back(ActionTag::Missed);
+        hero.ApplyAction(blow);
+    }
+
+    engine::Json _script;
+    std::string _kind;
+    float _played = 0;  // script steps before this time have run
+};
+
+// The analytics events of a run, kept in a folder of their own for the run's length.
+class EventLog {
+public:
+    EventLog()
+        : _folder(std::filesystem::temp_directory_path() /
+                  ("thornvale-simulate-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+        std::filesystem::remove_all(_folder);
+        engine::Analytics::Start(_folder, "");
+    }
+    ~EventLog() {
+        engine::Analytics::Stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    engine::Json Events() const {
+        auto events = engine::Json::array();
+        std::istringstream text(engine::ReadFileText(_folder / engine::AnalyticsFileSink::FileName).value_or(""));
+        for (std::string line; std::getline(text, line);) {
+            auto json = engine::ParseJson(line);
+            events.push_back({{"Event", json["Event"]}, {"Parameters", json["Parameters"]}});
+        }
+        return events;
+    }
+
+private:
+    std::filesystem::path _folder;
+};
+
+void SimulateCommand(const Options& o) {
+    auto heroJson = JsonArg(Arg(o, 1));
+    auto script = o.Args.size() > 2 ? JsonArg(Arg(o, 2)) : engine::Json::object();
+    UseParams(o);
+    engine::Prefs::OpenInMemory();
+    const float dt = script.value("Dt", 0.0625f);
+    const float seconds = script.value("Seconds", 600.0f);
+    if (!(dt > 0)) throw std::runtime_error("Dt must be above 0");
+    Player player(script.value("Player", engine::Json::object()));
+
+    Battle::Location = LocationOf(Arg(o, 0));
+    Profile::Instance = std::make_shared<Profile>();
+    auto hero = std::make_shared<Hero>();
+    engine::ReadMembers(heroJson, *hero, "Hero");
+    Profile::Instance->CreateHero(hero);
+
+    EventLog events;
+    engine::Time::Reset();
+    engine::SceneManager manager;
+    InstallGame(manager, RunStatics::Keep);
+    manager.LoadScene("Battle");
+    auto timeline = engine::Json::array();
+    std::map<int, float> appeared;
+    std::set<int> died;
+    std::vector<int> unreported;  // dead units whose death the battle has not counted yet
+    int enemyCount = 0;
+    bool completed = false;
+    float start = -1;
+    engine::Json reward = nullptr;
+    const auto noticesBefore = Notification::Notifications();
+
+    for (int frame = 0; static_cast<float>(frame) * dt <= seconds; ++frame) {
+        manager.Frame(dt);
+        auto* battle = Battle::Instance;
+        if (!battle || !battle->Hero.Get() || !battle->Hero->State) continue;
+        if (start < 0) start = engine::Time::GameTime();
+        const float now = engine::Time::GameTime() - start;
+
+        std::vector<Creature*> enemies;
+        auto stage = engine::Json::array();
+        for (auto* unit : Creature::All()) {
+            if (!unit->State) continue;
+            if (unit->State->Team == 1 && !appeared.contains(unit->Id)) {
+                appeared[unit->Id] = now;
+                auto* monster = dynamic_cast<Monster*>(unit);
+                stage.push_back(
+                    {{"Kind", unit->State->Id},
+                     {"Level", unit->Level()},
+                     {"LevelText", unit->Status->Level->GetText()},
+                     {"HealthMax", unit->State->HealthMax},
+                     {"Scale",
+                      monster && monster->Instance.Get() ? monster->Instance->GetTransform().LocalScale.x : 1.0f},
+                     {"Moveset", unit->State->Moveset.Actions.size()}});
+            }
+            if (unit->State->Dead() && !died.contains(unit->Id)) {
+                died.insert(unit->Id);
+                unreported.push_back(unit->Id);
+                timeline.push_back({{"t", now}, {"Event", "Died"}, {"Kind", unit->State->Id}});
+            }
+            if (unit->State->Team == 1 && !unit->State->Dead()) enemies.push_back(unit);
+        }
+        if (!stage.empty())
+            timeline.push_back({{"t", now}, {"Event", "Stage"}, {"Index", battle->EnemyIndex() - 1}, {"Units", stage}});
+        // The battle counts a death when the unit's fade-out reports it.
+        if (battle->EnemyCount() < enemyCount && !unreported.empty()) {
+            timeline.push_back(
+                {{"t", now},
+                 {"Event", "OnUnitDied"},
+                 {"Kind",
+                  Creature::Find(unreported.front()) ? Creature::Find(unreported.front())->State->Id : std::string()}});
+            unreported.erase(unreported.begin());
+            if (battle->EnemyCount() == 0)
+                timeline.push_back({{"t", now}, {"Event", "BackgroundMove"}, {"Distance", Battle::BackgroundStep}});
+        }
+        enemyCount = battle->EnemyCount();
+        if (battle->Result() && !completed) {
+            completed = true;
+            timeline.push_back({{"t", now},
+                                {"Event", "Complete"},
+                                {"Success", battle->Result()->Success},
+                                {"Delay", battle->Result()->Delay}});
+        }
+        auto* screen = LevelReward::Instance;
+        if (screen && screen->Caption.Get() && !screen->Caption->GetText().empty()) {
+            timeline.push_back({{"t", now}, {"Event", "LevelReward"}});
+            auto sounds = engine::Json::array();
+            sounds.push_back({{"Cue", "OnLevelComplete"}, {"Arg", battle->Result()->Success}});
+            reward = RewardJson(*screen, battle->Result()->Success, noticesBefore, events.Events(), sounds);
+            break;
+        }
+        player.Play(enemies, appeared, now);
+        // A blow of the player kills at once.
+        for (auto* unit : Creature::All())
+            if (unit->State && unit->State->Dead() && !died.contains(unit->Id)) {
+                died.insert(unit->Id);
+                unreported.push_back(unit->Id);
+                timeline.push_back({{"t", now}, {"Event", "Died"}, {"Kind", unit->State->Id}});
+            }
+    }
+    Print({{"Timeline", timeline}, {"Reward", reward}});
+}
+
+}  // namespace
+
+CommandTable FlowCommands() {
+    return {
+        {"reward", {3, 3, RewardCommand}},
+        {"simulate", {2, 3, SimulateCommand}},
+    };
+}
+
+}  // namespace thornvale::tool

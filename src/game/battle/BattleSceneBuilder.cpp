@@ -1,0 +1,208 @@
+#include "game/battle/BattleSceneBuilder.h"
+
+#include <set>
+
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameParams.h"
+#include "game/battle/Battle.h"
+#include "game/battle/DropItem.h"
+#include "game/battle/Effects.h"
+#include "game/battle/FxManager.h"
+#include "game/battle/Monster.h"
+#include "game/battle/StandInHero.h"
+#include "game/battle/StandInVisuals.h"
+#include "game/battle/TemplateRegistry.h"
+#include "game/battle/UnitPopup.h"
+#include "game/interface/Style.h"
+#include "game/interface/elements/Status.h"
+
+namespace thornvale {
+namespace {
+
+using engine::Color;
+using engine::Shape;
+
+constexpr engine::Vector2 StatusSize{220, 70};
+constexpr float StatusHeight = 230;
+constexpr std::size_t EnemySpots = 9;
+
+// A world-space canvas under parent at one reference pixel per world unit.
+engine::GameObject& WorldCanvas(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                                engine::Vector2 size) {
+    auto& object = scene.CreateObject(name, parent);
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.RenderMode = engine::CanvasRenderMode::World;
+    object.GetTransform().LocalScale = {engine::Canvas::ReferencePixelsPerUnit, engine::Canvas::ReferencePixelsPerUnit,
+                                        1};
+    object.AddComponent<engine::RectTransform>().SizeDelta = size;
+    return object;
+}
+
+engine::Image& Box(engine::Transform& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size,
+                   Color color) {
+    auto& image = Style::Element(parent, name, anchor, size).AddComponent<engine::Image>();
+    image.Color = color;
+    image.RaycastTarget = false;
+    return image;
+}
+
+SimpleProgress& Bar(engine::Transform& parent, const std::string& name, float y, float height, Color color) {
+    auto& back = Box(parent, name, {0.5f, 0.5f}, {StatusSize.x - 40, height}, Color{0.1f, 0.08f, 0.15f, 0.85f});
+    back.GetTransform().LocalPosition = {20, y, 0};
+    auto& fill = Box(back.GetTransform(), "Fill", {0, 0.5f}, {StatusSize.x - 40, height}, color);
+    auto& fillRect = *fill.GetGameObject().GetComponent<engine::RectTransform>();
+    fillRect.AnchorMin = {0, 0};
+    fillRect.AnchorMax = {0, 1};
+    fillRect.Pivot = {0, 0.5f};
+    fillRect.SizeDelta = {0, 0};
+    auto& progress = back.GetGameObject().AddComponent<SimpleProgress>();
+    progress.Progress = *back.GetGameObject().GetComponent<engine::RectTransform>();
+    progress.Fill = fillRect;
+    progress.SetDuration = 0.3f;
+    return progress;
+}
+
+// The status block over a unit: level badge, health bar with its text, stamina bar, effect icons.
+Status& StatusBar(engine::Scene& scene, engine::Transform& unit) {
+    auto& object = scene.CreateObject("Status", &unit);
+    object.GetTransform().LocalPosition = {0, StatusHeight, 0};
+    auto& status = object.AddComponent<Status>();
+    auto& canvas = WorldCanvas(scene, &object.GetTransform(), "StatusCanvas", StatusSize).GetTransform();
+    auto& badge = Box(canvas, "Level", {0, 0.5f}, {40, 40}, Style::Plum);
+    badge.GetTransform().LocalPosition = {20, 8, 0};
+    auto& level = Style::Label(badge.GetTransform(), "LevelText", "", 24, {0.5f, 0.5f}, {40, 40});
+    level.Bold = true;
+    status.Level = level;
+    auto& hp = Bar(canvas, "Health", 12, 26, Style::Ember);
+    status.Hp = hp;
+    auto& health = Style::Label(hp.GetTransform(), "HealthText", "", 20, {0.5f, 0.5f}, {StatusSize.x - 40, 26});
+    health.Bold = true;
+    health.OutlineWidth = 2;
+    status.Health = health;
+    status.Stamina = Bar(canvas, "Stamina", -10, 10, Style::Gold);
+    status.EffectGrid = Style::Row(canvas, "Effects", {StatusSize.x, 30}, 4).GetGameObject();
+    status.EffectGrid->GetTransform().LocalPosition = {0, -34, 0};
+    status.EffectIconTemplate = {"EffectIcon", [](engine::Scene&, engine::Transform* parent) -> engine::GameObject& {
+                                     auto& icon = Style::Element(*parent, "EffectIcon", {0.5f, 0.5f}, {28, 28});
+                                     icon.AddComponent<CreatureEffect>().Icon = icon.AddComponent<engine::Image>();
+                                     return icon;
+                                 }};
+    return status;
+}
+
+engine::GameObject& MakePopup(engine::Scene& scene, engine::Transform* parent) {
+    auto& object = scene.CreateObject("Popup", parent);
+    auto& popup = object.AddComponent<UnitPopup>();
+    auto& canvas = WorldCanvas(scene, &object.GetTransform(), "PopupCanvas", {300, 60}).GetTransform();
+    auto& text = Style::Label(canvas, "Text", "", 30, {0.5f, 0.5f}, {300, 60});
+    text.Bold = true;
+    text.OutlineWidth = 2;
+    popup.Text = text;
+    return object;
+}
+
+engine::GameObject& MakeDrop(engine::Scene& scene, engine::Transform* parent) {
+    auto& object = scene.CreateObject("Drop", parent);
+    auto& drop = object.AddComponent<DropItem>();
+    drop.Force = {120, 420};
+    auto& picture = scene.CreateObject("Picture", &object.GetTransform());
+    drop.Image = picture.AddComponent<engine::SpriteRenderer>();
+    // Stands for the item's picture until the drop finds one.
+    picture.AddComponent<engine::ShapeRenderer>().Shapes = {
+        Shape::Circle({0, 0}, 16, Style::Gold).WithOutline(Style::GoldShade, 3)};
+    object.AddComponent<engine::Rigidbody2D>().GravityScale = 100;
+    object.AddComponent<engine::CapsuleCollider2D>().Size = {60, 60};
+    return object;
+}
+
+engine::GameObject& MakeFlash(engine::Scene& scene, engine::Transform* parent, const char* name, Color color) {
+    auto& object = scene.CreateObject(name, parent);
+    object.AddComponent<engine::ShapeRenderer>().Shapes = {Shape::Circle({0, 0}, 40, color)};
+    return object;
+}
+
+Template Flash(const char* name, Color color) {
+    return {name, [name, color](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                return MakeFlash(scene, parent, name, color);
+            }};
+}
+
+}  // namespace
+
+template <class T>
+T& BattleSceneBuilder::MakeUnit(engine::Scene& scene, engine::Transform* parent, const std::string& name) {
+    auto& object = scene.CreateObject(name, parent);
+    auto& unit = object.AddComponent<T>();
+    unit.InstanceTransform = scene.CreateObject("Instance", &object.GetTransform());
+    unit.Status = StatusBar(scene, object.GetTransform());
+    unit.AnimationCurve = engine::AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}});
+    return unit;
+}
+
+void BattleSceneBuilder::BuildUnitSupport(engine::Scene& scene) {
+    if (auto* camera = engine::Camera::FirstOf(scene)) camera->OrthographicSize = CameraHalfHeight;
+
+    auto& root = scene.CreateObject("Templates");
+    auto& registry = root.AddComponent<TemplateRegistry>();
+    registry.Monster = {"Monster", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
+                            return MakeUnit<Monster>(s, parent, "Monster").GetGameObject();
+                        }};
+    // Humanoid enemies fight as monster units over the humanoid figure until the fighter lands.
+    registry.Humanoid = {"Humanoid", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
+                             return MakeUnit<Monster>(s, parent, "Humanoid").GetGameObject();
+                         }};
+    registry.PopupTemplate = {"Popup", MakePopup};
+    registry.DropItemTemplate = {"Drop", MakeDrop};
+    registry.DeathTemplate = Flash("Death", Color{0.9f, 0.9f, 1, 0.6f});
+    registry.CreatureTemplates.push_back(StandInVisuals::Creature("Dummy", false));
+
+    auto& fx = root.AddComponent<FxManager>();
+    fx.Missed = Flash("Missed", Color{0.8f, 0.8f, 0.8f, 0.5f});
+    fx.ShieldBlock = Flash("ShieldBlock", Color{0.5f, 0.7f, 1, 0.6f});
+    fx.WeaponBlock = Flash("WeaponBlock", Color{0.7f, 0.7f, 0.9f, 0.6f});
+    fx.Critical = Flash("Critical", Color{1, 0.6f, 0.1f, 0.7f});
+    std::set<std::string> effects{"AttackSimple"};
+    if (const auto& creatures = GameParams::Instance->Creatures)
+        for (const auto& creature : *creatures) {
+            if (!creature->Humanoid)
+                registry.CreatureTemplates.push_back(
+                    StandInVisuals::Creature(creature->Id, creature->Range > 0 || creature->AttackTrigger == "Shot"));
+            if (!creature->AttackFxName.empty()) effects.insert(creature->AttackFxName);
+        }
+    for (const auto& name : effects) fx.ActionAnimations.push_back({name, "", StandInVisuals::Effect(name)});
+
+    auto& icons = root.AddComponent<Effects>();
+    auto poison = std::make_shared<engine::Sprite>();
+    poison->Name = "Poison";
+    icons.Icons = {poison};
+}
+
+Battle& BattleSceneBuilder::Build(engine::Scene& scene) {
+    BuildUnitSupport(scene);
+    auto& world = scene.CreateObject("World");
+    auto& battle = world.AddComponent<Battle>();
+    for (const char* name : {"Field", "Forest"})
+        battle.Backgrounds.push_back(
+            StandInVisuals::Background(scene, name, &world.GetTransform()).GetComponent<ParallaxBackground>());
+
+    auto& units = scene.CreateObject("Units", &world.GetTransform());
+    battle.UnitContainer = units;
+    for (std::size_t i = 0; i < EnemySpots; ++i) {
+        auto& spot = scene.CreateObject("EnemyPosition" + std::to_string(i), &units.GetTransform());
+        spot.GetTransform().LocalPosition = {130 + 130 * static_cast<float>(i % 3), 50 - 50 * static_cast<float>(i / 3),
+                                             0};
+        battle.EnemyPositions.push_back(spot);
+    }
+    auto& hero = MakeUnit<StandInHero>(scene, &units.GetTransform(), "Hero");
+    hero.GetTransform().LocalPosition = {HeroX, 0, 0};
+    battle.Hero = hero;
+    return battle;
+}
+
+}  // namespace thornvale

@@ -1,0 +1,35 @@
+#pragma once
+// What makes a unit an enemy: once on the field it runs in while a ranged hero can shoot at it, takes
+// its stance and then plays its moveset, a loop of timed attacks and blocks, until it dies. An attack
+// the unit refuses (still recoiling, too tired) costs the step's delay, never the loop.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace thornvale {
+
+class Creature;
+
+class Enemy : public engine::Component {
+public:
+    // An attack counts as refused when its animation has not begun this long after it was asked for.
+    static constexpr float AttackStartWindow = 0.25f;
+
+    engine::Handle<thornvale::Creature> Creature;
+
+    // The single living unit of another team (the hero), or none; two are an error.
+    thornvale::Creature* Target() const;
+    // The moveset loop, its first pass after delay seconds.
+    engine::Routine Moveset(float delay);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Routine Entrance();
+    bool Dead() const;
+};
+
+}  // namespace thornvale

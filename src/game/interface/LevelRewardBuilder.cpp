@@ -1,0 +1,60 @@
+#include "game/interface/LevelRewardBuilder.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/common/Extensions.h"
+#include "game/data/ItemParams.h"
+#include "game/interface/Bind.h"
+#include "game/interface/ModalScreen.h"
+#include "game/interface/Style.h"
+
+namespace thornvale {
+namespace {
+
+constexpr engine::Vector2 PanelSize{1000, 660};
+constexpr float RowWidth = PanelSize.x - 2 * Style::PanelPad;
+constexpr engine::Vector2 CellSize{170, 96};
+constexpr std::size_t CellsShown = 5;
+
+// A heading over a row of item cells; the returned function fills the row.
+std::function<void(const std::vector<ItemPtr>&)> ItemRow(engine::Transform& column, const std::string& name,
+                                                         const std::string& key) {
+    Style::Label(column, name + "Heading", key, Style::SmallSize, {0.5f, 0.5f}, {RowWidth, 40}, Style::Muted);
+    auto& row = Style::Row(column, name, {RowWidth, CellSize.y}, Style::Gap * 0.5f);
+    return [row = engine::Handle<engine::StackLayout>(row)](const std::vector<ItemPtr>& items) {
+        auto* layout = row.Get();
+        if (!layout) return;
+        Extensions::Clear(layout->GetTransform());
+        for (std::size_t i = 0; i < items.size() && i < CellsShown; ++i) {
+            const auto item = items[i];
+            auto& cell =
+                Style::Button(layout->GetTransform(), "Item", "", Style::ButtonKind::Secondary, {0.5f, 0.5f}, CellSize);
+            auto& label = Style::Label(cell.GetTransform(), "Label", "", Style::SmallSize, {0.5f, 0.5f}, CellSize);
+            label.SetText(item->Id + " x" + std::to_string(item->Count));
+            label.RaycastTarget = false;
+            cell.OnClick.AddListener([item] { LevelReward::ShowItemName(*item); });
+        }
+    };
+}
+
+}  // namespace
+
+LevelReward& LevelRewardBuilder::Build(const ScreenFrame& frame) {
+    auto& screen = ModalScreen::Create<LevelReward>(frame.Screens, "LevelReward");
+    auto& box = ModalScreen::FramedPanel(screen, PanelSize).GetTransform();
+    auto& column = Style::Content(box, engine::Padding::All(Style::PanelPad), Style::Gap * 0.75f).GetTransform();
+
+    auto& caption =
+        Style::Label(column, "Caption", "", Style::HeadingSize, {0.5f, 0.5f}, {RowWidth, 84}, Style::TitleGold);
+    caption.Bold = true;
+    screen.Caption = caption;
+    screen.ExpText = Style::Label(column, "Exp", "", Style::BodySize, {0.5f, 0.5f}, {RowWidth, 52}, Style::Cream);
+    screen.Reward = ItemRow(column, "Reward", "LevelReward.Reward");
+    screen.Collected = ItemRow(column, "Collected", "LevelReward.Collected");
+    Bind(Style::Button(column, "ContinueButton", "LevelReward.Continue", Style::ButtonKind::Primary, {0.5f, 0.5f},
+                       Style::ButtonSize),
+         engine::Handle<LevelReward>(screen), &LevelReward::Continue);
+    return screen;
+}
+
+}  // namespace thornvale

@@ -1,0 +1,84 @@
+// The battle-flow commands of the designers' command line: the level reward applied to a profile,
+// and a whole location simulated with a scripted player.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Json.h"
+#include "unit/tool/ToolFixture.h"
+
+namespace {
+
+using FlowToolTest = testsupport::ToolFixture;
+
+TEST_F(FlowToolTest, RewardOfAFirstVictoryWithTheExpBonusIsSavedAndLeadsToTheMap) {
+    auto profile = Write("profile.json", R"({"Heroes":[{"Id":"Hero","Exp":5}],"Items":[]})");
+    auto location =
+        Write("location.json",
+              R"({"Id":"Forest.Main.2","Reward":{"RegularItems":[{"Id":"Gold","Min":10,"Max":10,"Chance":100}],
+        "OneTimeItems":[{"Id":"RedApple","Min":2,"Max":2,"Chance":100}]}})");
+    auto run = Tool(
+        "reward " + profile + " " + location +
+        R"( '{"Success":true,"Exp":15,"AdReward":"Exp","Collected":[{"Id":"WolfSkin","Count":1},{"Id":"WolfSkin","Count":2}]}')");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto out = engine::ParseJson(run.Out);
+    EXPECT_EQ(out["Exp"], 22);  // 15 × 1.5 = 22.5, halves to even
+    EXPECT_EQ(out["ExpText"], "+22 exp");
+    EXPECT_EQ(out["Caption"], "LevelReward.Victory");
+    EXPECT_EQ(out["RewardItems"].size(), 2u);
+    ASSERT_EQ(out["CollectedItems"].size(), 1u);
+    EXPECT_EQ(out["CollectedItems"][0]["Count"], 3);
+    EXPECT_EQ(out["Notices"], engine::Json::parse(R"(["Trader","Quest"])"));
+    EXPECT_EQ(out["Saved"], true);
+    EXPECT_EQ(out["Continue"], engine::Json::parse(R"({"Scene":"Main","OnStart":"Map"})"));
+    EXPECT_EQ(out["Profile"]["Heroes"][0]["Exp"], 27);
+    bool completed = false;
+    for (const auto& event : out["Events"])
+        if (event["Event"] == "CompleteLocation") {
+            completed = true;
+            EXPECT_TRUE(event["Parameters"]["Retries"].is_null());
+        }
+    EXPECT_TRUE(completed) << out["Events"].dump();
+}
+
+TEST_F(FlowToolTest, SimulateKillsEveryStageAndEndsOnTheReward) {
+    auto run = Tool(
+        R"(--seed 3 simulate Forest.Main.1 '{"Id":"Hero"}' '{"Player":{"Kind":"Kill","After":0.25,"Spacing":0.25}}')");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto out = engine::ParseJson(run.Out);
+    std::vector<std::string> stages;
+    for (const auto& entry : out["Timeline"])
+        if (entry["Event"] == "Stage") stages.push_back(entry["Units"][0]["Kind"].get<std::string>());
+    ASSERT_EQ(stages.size(), 5u);
+    EXPECT_EQ(stages[3], "WolfLeader");
+    EXPECT_EQ(stages[4], "Chest");
+    const auto& last = out["Timeline"].back();
+    EXPECT_EQ(last["Event"], "LevelReward");
+    EXPECT_EQ(out["Reward"]["Caption"], "LevelReward.Victory");
+}
+
+TEST_F(FlowToolTest, SimulateWithAnIdleHeroLosesTheBattle) {
+    auto run = Tool(R"(--seed 3 simulate Forest.Main.1 '{"Id":"Hero"}' '{"Seconds":300,"Player":{"Kind":"Idle"}}')");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto out = engine::ParseJson(run.Out);
+    ASSERT_FALSE(out["Reward"].is_null());
+    EXPECT_EQ(out["Reward"]["Caption"], "LevelReward.Defeat");
+    EXPECT_EQ(out["Reward"]["Continue"]["Scene"], "Main");
+    bool died = false;
+    for (const auto& event : out["Reward"]["Events"]) died = died || event["Event"] == "HeroDied";
+    EXPECT_TRUE(died) << out["Reward"]["Events"].dump();
+}
+
+TEST_F(FlowToolTest, AScriptedPlayerKillsWhenItsStepsSay) {
+    auto run = Tool(
+        R"(--seed 3 simulate Forest.Main.1 '{"Id":"Hero"}' '{"Seconds":6,"Player":{"Kind":"Script","Steps":[{"t":1,"do":"BlockHit"},{"t":2,"do":"KillEnemy"}]}}')");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto out = engine::ParseJson(run.Out);
+    EXPECT_TRUE(out["Reward"].is_null());  // six seconds do not finish the location
+    std::vector<std::pair<float, std::string>> entries;
+    for (const auto& entry : out["Timeline"])
+        entries.emplace_back(entry["t"].get<float>(), entry["Event"].get<std::string>());
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[1], std::make_pair(2.0f, std::string("Died")));
+}
+
+}  // namespace
