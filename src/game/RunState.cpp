@@ -7,11 +7,13 @@
 #include "game/GameParamsSync.h"
 #include "game/battle/Creature.h"
 #include "game/common/CRandom.h"
+#include "game/data/AdBonus.h"
 #include "game/data/Item.h"
 #include "game/data/Profile.h"
 #include "game/interface/BaseInterface.h"
 #include "game/interface/Dialog.h"
 #include "game/interface/Navigator.h"
+#include "game/interface/elements/AdButton.h"
 
 namespace thornvale {
 
@@ -26,6 +28,8 @@ void ResetRunState() {
     BaseInterface::Current.clear();
     Dialog::ForgetUnshown();
     Navigator::OnStart = nullptr;
+    AdBonus::Reward.clear();
+    AdButton::Clock = nullptr;
     engine::Localization::Parse("");
     engine::Localization::SetLanguage(engine::Localization::FallbackLanguage);
     engine::Time::TimeScale = 1;

@@ -4,6 +4,7 @@
 #include "game/MusicManager.h"
 #include "game/SfxManager.h"
 #include "game/SoundAssets.h"
+#include "game/interface/AdRewardBuilder.h"
 #include "game/interface/MenuBackground.h"
 #include "game/interface/MenuBuilder.h"
 #include "game/interface/PauseMenuBuilder.h"
@@ -35,7 +36,11 @@ void BuildMainScreens(engine::Scene& scene) {
     SettingsScreenBuilder::Build(frame);
 }
 
-void BuildBattleScreens(engine::Scene& scene) { PauseMenuBuilder::Build(ScreenFrame::Build(scene)); }
+void BuildBattleScreens(engine::Scene& scene) {
+    const ScreenFrame frame = ScreenFrame::Build(scene);
+    AdRewardBuilder::Build(frame);
+    PauseMenuBuilder::Build(frame);
+}
 
 void BuildPlaceholderScreens(engine::Scene& scene) {
     ScreenFrame::Build(scene);

@@ -6,7 +6,7 @@
 // MenuBuilder, SettingsScreen and SettingsScreenBuilder, ...). A modal screen starts from
 // ModalScreen; rows and columns are StackLayouts (Style::Column, Style::Row, Style::Content).
 //   "Main":   the painted backdrop, the music, the title menu and the settings screen.
-//   "Battle": a pause button and the pause screen.
+//   "Battle": the ad button with its reward screen, a pause button and the pause screen.
 //   A scene not built yet: a message that takes the player back to the title menu.
 
 #include "engine/core/Scene.h"
