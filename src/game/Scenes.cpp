@@ -5,7 +5,9 @@
 #include "game/Engine.h"
 #include "game/GameParamsSync.h"
 #include "game/QualityManager.h"
+#include "game/interface/ScreenFrame.h"
 #include "game/interface/Screens.h"
+#include "game/interface/StoryComicsBuilder.h"
 
 namespace thornvale {
 
@@ -32,11 +34,16 @@ void RegisterScenes(engine::SceneManager& manager) {
         BuildCommon(scene);
         BuildBattleScreens(scene);
     });
-    for (const char* name : {"StoryComics", "StoryDialog"})
-        manager.Register(name, [](engine::Scene& scene) {
-            BuildCommon(scene);
-            BuildPlaceholderScreens(scene);
-        });
+    manager.Register("StoryComics", [](engine::Scene& scene) {
+        BuildCommon(scene);
+        StoryComicsBuilder::Build(scene);
+        // Only the message box: the comic leaves its scene by itself, without the navigator's fade.
+        ScreenFrame::Build(scene);
+    });
+    manager.Register("StoryDialog", [](engine::Scene& scene) {
+        BuildCommon(scene);
+        BuildPlaceholderScreens(scene);
+    });
 }
 
 }  // namespace thornvale
