@@ -8,6 +8,7 @@
 #include "game/interface/ScreenFrame.h"
 #include "game/interface/Screens.h"
 #include "game/interface/StoryComicsBuilder.h"
+#include "game/interface/StoryDialogBuilder.h"
 
 namespace thornvale {
 
@@ -42,7 +43,8 @@ void RegisterScenes(engine::SceneManager& manager) {
     });
     manager.Register("StoryDialog", [](engine::Scene& scene) {
         BuildCommon(scene);
-        BuildPlaceholderScreens(scene);
+        BuildMusic(scene);
+        StoryDialogBuilder::Build(ScreenFrame::Build(scene));
     });
 }
 

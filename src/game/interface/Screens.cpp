@@ -13,7 +13,6 @@
 #include "game/interface/SettingsScreenBuilder.h"
 
 namespace thornvale {
-namespace {
 
 void BuildMusic(engine::Scene& scene) {
     auto& music = scene.CreateObject("Music");
@@ -25,8 +24,6 @@ void BuildMusic(engine::Scene& scene) {
     sfxManager.AudioSource = sfx.AddComponent<engine::AudioSource>();
     SoundAssets::Fill(sfxManager);
 }
-
-}  // namespace
 
 void BuildMainScreens(engine::Scene& scene) {
     BuildMenuBackground(scene);

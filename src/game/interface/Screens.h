@@ -16,5 +16,7 @@ namespace thornvale {
 void BuildMainScreens(engine::Scene& scene);
 void BuildBattleScreens(engine::Scene& scene);
 void BuildPlaceholderScreens(engine::Scene& scene);
+// The music manager with the scene's music and the sound effects manager.
+void BuildMusic(engine::Scene& scene);
 
 }  // namespace thornvale
