@@ -5,6 +5,7 @@
 #include "game/SfxManager.h"
 #include "game/SoundAssets.h"
 #include "game/interface/AdRewardBuilder.h"
+#include "game/interface/HeroGuideBuilder.h"
 #include "game/interface/MenuBackground.h"
 #include "game/interface/MenuBuilder.h"
 #include "game/interface/PauseMenuBuilder.h"
@@ -29,8 +30,10 @@ void BuildMainScreens(engine::Scene& scene) {
     BuildMenuBackground(scene);
     BuildMusic(scene);
     const ScreenFrame frame = ScreenFrame::Build(scene);
-    MenuBuilder::Build(frame);
+    auto& menu = MenuBuilder::Build(frame);
     SettingsScreenBuilder::Build(frame);
+    // The guide returns to the map once the map is part of the game.
+    HeroGuideBuilder::Build(frame).ReturnTo = menu;
 }
 
 void BuildBattleScreens(engine::Scene& scene) {

@@ -5,7 +5,7 @@
 // XBuilder.h/.cpp next to X.h/.cpp makes screen X under the frame's screens and returns it (Menu and
 // MenuBuilder, SettingsScreen and SettingsScreenBuilder, ...). A modal screen starts from
 // ModalScreen; rows and columns are StackLayouts (Style::Column, Style::Row, Style::Content).
-//   "Main":   the painted backdrop, the music, the title menu and the settings screen.
+//   "Main":   the painted backdrop, the music, the title menu, the settings screen and the guide.
 //   "Battle": the ad button with its reward screen, a pause button and the pause screen.
 //   A scene not built yet: a message that takes the player back to the title menu.
 
