@@ -21,6 +21,8 @@ AdButton& BuildButton(const ScreenFrame& frame) {
                                  {ButtonSide * 1.4f, ButtonSide});
     // Left of the pause button, which takes the corner.
     button.GetTransform().LocalPosition = {-ButtonSide * 1.7f - 2 * Style::Gap, -ButtonSide * 0.5f - Style::Gap, 0};
+    // Woken once whole: the button reads its state each time it becomes active.
+    button.GetGameObject().SetActive(false);
     auto& ad = button.GetGameObject().AddComponent<AdButton>();
     auto& face = button.TargetGraphic->GetTransform();
 
@@ -52,6 +54,7 @@ AdButton& BuildButton(const ScreenFrame& frame) {
     ad.Notification = badge;
 
     Bind(button, engine::Handle<AdButton>(ad), &AdButton::RequestAd);
+    button.GetGameObject().SetActive(true);
     return ad;
 }
 

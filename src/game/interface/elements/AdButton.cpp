@@ -30,8 +30,9 @@ std::string ResultName(engine::ShowResult result) {
     return "Failed";
 }
 
-// "2025-03-01T12:00:00.400Z", and the same with no or more fractional digits.
-std::optional<AdButton::Moment> ParseMoment(const std::string& text) {
+}  // namespace
+
+std::optional<AdButton::Moment> AdButton::ParseMoment(const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
     if (std::sscanf(text.c_str(), "%5d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &used) !=
         6)
@@ -49,8 +50,6 @@ std::optional<AdButton::Moment> ParseMoment(const std::string& text) {
     if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
     return sys_days{date} + hours{hour} + minutes{minute} + seconds{second} + fraction;
 }
-
-}  // namespace
 
 AdButton::Moment AdButton::Now() { return Clock ? Clock() : floor<milliseconds>(system_clock::now()); }
 

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -50,6 +51,8 @@ public:
     // The time left as minutes and seconds, two digits each; what is under a second is cut off.
     static std::string FormatTimer(std::chrono::milliseconds left);
     static std::string FormatMoment(Moment moment);
+    // "2025-03-01T12:00:00.400Z", with any number of fractional digits or none; empty otherwise.
+    static std::optional<Moment> ParseMoment(const std::string& text);
 
     void OnAdReady(const std::string& placement) override;
     void OnAdError(const std::string& message) override;

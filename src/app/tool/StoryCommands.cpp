@@ -1,0 +1,200 @@
+// The tool's commands of the rewarded ads and the hero's guide: the game's own ad button, reward
+// screen and guide in their scenes, headless.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "app/tool/ToolSupport.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/AnalyticsFileSink.h"
+#include "engine/services/RewardedAds.h"
+#include "engine/ui/Toggle.h"
+#include "game/InstallGame.h"
+#include "game/common/SecureStorage.h"
+#include "game/data/AdBonus.h"
+#include "game/data/Profile.h"
+#include "game/interface/AdReward.h"
+#include "game/interface/Dialog.h"
+#include "game/interface/HeroGuide.h"
+#include "game/interface/elements/AdButton.h"
+
+namespace thornvale::tool {
+namespace {
+
+constexpr float Step = 1.0f / 60.0f;
+
+// The ad service as a command asks it to answer: ready or not, and how a shown ad ends.
+class AnsweringAds : public engine::RewardedAds {
+public:
+    bool Ready = true;
+    engine::ShowResult Result = engine::ShowResult::Finished;
+
+    void Initialize(const std::string&) override {}
+    void AddListener(engine::RewardedAdListener& listener) override { _listeners.push_back(&listener); }
+    void RemoveListener(engine::RewardedAdListener& listener) override { std::erase(_listeners, &listener); }
+    bool IsReady(const std::string&) const override { return Ready; }
+    void Show(const std::string& placement) override { _shown = placement; }
+    // Tells the listeners how the shown ad ended, as the service does from a frame.
+    void Finish() {
+        if (!_shown) return;
+        for (auto* listener : std::vector(_listeners)) listener->OnAdFinished(*_shown, Result);
+        _shown.reset();
+    }
+
+private:
+    std::vector<engine::RewardedAdListener*> _listeners;
+    std::optional<std::string> _shown;
+};
+
+AdButton::Moment MomentArg(const Options& options, std::size_t index) {
+    const auto moment = AdButton::ParseMoment(Arg(options, index));
+    if (!moment) throw UsageError("not a moment in UTC: " + Arg(options, index));
+    return *moment;
+}
+
+// A scene of the game's own run, headless, with the analytics events kept to be printed.
+class Stage {
+public:
+    explicit Stage(const Options& options) {
+        UseParams(options);
+        UseDataFolder(options);
+        _events = std::filesystem::temp_directory_path() /
+                  ("thornvale-events-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(_events);
+        engine::Analytics::Start(_events, "");
+        engine::Time::Reset();
+        InstallGame(_manager, RunStatics::Keep);
+    }
+    ~Stage() {
+        engine::Analytics::Stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(_events, ignored);
+    }
+    void Load(const std::string& scene) {
+        _manager.LoadScene(scene);
+        Frames(30);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) _manager.Frame(Step);
+    }
+    engine::Json Events() const {
+        auto events = engine::Json::array();
+        std::istringstream text(engine::ReadFileText(_events / engine::AnalyticsFileSink::FileName).value_or(""));
+        for (std::string line; std::getline(text, line);) {
+            auto json = engine::ParseJson(line);
+            events.push_back({{"Event", json["Event"]}, {"Parameters", json["Parameters"]}});
+        }
+        return events;
+    }
+
+private:
+    std::filesystem::path _events;
+    engine::SceneManager _manager;
+};
+
+engine::Json MessageShown() {
+    if (!Dialog::Instance || !Dialog::Instance->Opened()) return nullptr;
+    return Dialog::Instance->Message->GetText();
+}
+
+AnsweringAds& InstallAds() {
+    auto ads = std::make_unique<AnsweringAds>();
+    auto& installed = *ads;
+    engine::RewardedAds::Install(std::move(ads));
+    return installed;
+}
+
+void AdState(const Options& o) {
+    const auto now = MomentArg(o, 0);
+    if (Arg(o, 1) != "true" && Arg(o, 1) != "false") throw UsageError("READY is true or false: " + Arg(o, 1));
+    InstallAds().Ready = Arg(o, 1) == "true";
+    AdButton::Clock = [now] { return now; };
+    Stage stage(o);
+    stage.Load("Battle");
+    auto& button = *AdReward::Instance->AdButton.Get();
+    const bool ready = button.ReadyLook->ActiveSelf();
+    engine::Json result{{"LastAdTime", AdButton::FormatMoment(button.LastAd())},
+                        {"Look", ready ? "Ready" : "Timeout"},
+                        {"Timer", ready ? engine::Json(nullptr) : engine::Json(button.Timer->GetText())},
+                        {"TimerShown", button.Timer->GetGameObject().ActiveSelf()},
+                        {"Badge", button.Notification->ActiveSelf()}};
+    button.RequestAd();
+    stage.Frames(10);
+    const auto message = MessageShown();
+    result["Press"] = AdReward::Instance->Opened()                                                  ? "OpenReward"
+                      : message.is_string() && message.get<std::string>().starts_with("Ad timeout") ? "Timeout"
+                                                                                                    : "NotReady";
+    result["Message"] = message;
+    Print(result);
+}
+
+void AdFinish(const Options& o) {
+    const std::string& resultName = Arg(o, 0);
+    auto& ads = InstallAds();
+    if (resultName == "Finished") ads.Result = engine::ShowResult::Finished;
+    else if (resultName == "Skipped") ads.Result = engine::ShowResult::Skipped;
+    else if (resultName == "Failed") ads.Result = engine::ShowResult::Failed;
+    else throw UsageError("RESULT is Finished, Skipped or Failed: " + resultName);
+    const auto now = MomentArg(o, 2);
+    AdButton::Clock = [now] { return now; };
+    Stage stage(o);
+    stage.Load("Battle");
+    auto& screen = *AdReward::Instance;
+    screen.Open();
+    stage.Frames(10);
+    if (Arg(o, 1) != "-") screen.Select(Arg(o, 1));
+    screen.Confirm();
+    ads.Finish();
+    stage.Frames(10);
+    const auto stored = SecureStorage::GetString(AdButton::LastAdTimeKey);
+    auto items = engine::Json::array();
+    for (const auto& item : Profile::Instance->Items) items.push_back(engine::ToJson(*item));
+    Print({{"Message", MessageShown()},
+           {"LastAdTime", stored ? engine::ParseJson(*stored) : engine::Json(nullptr)},
+           {"BattleAdReward", AdBonus::Reward.empty() ? engine::Json(nullptr) : engine::Json(AdBonus::Reward)},
+           {"Items", items},
+           {"Events", stage.Events()}});
+}
+
+void Guide(const Options& o) {
+    Stage stage(o);
+    stage.Load("Main");
+    auto& guide = *HeroGuide::Instance;
+    auto pages = engine::Json::array();
+    for (const auto& action : o.Args) {
+        if (action == "open") {
+            guide.Open();
+            stage.Frames(30);
+        } else if (action == "next") {
+            guide.NextPage();
+        } else if (action == "prev") {
+            guide.PrevPage();
+        } else {
+            throw UsageError("an action is open, next or prev: " + action);
+        }
+        pages.push_back({{"Action", action},
+                         {"Index", guide.CurrentPage()},
+                         {"Page", guide.Page->GetText()},
+                         {"Text", guide.Text->GetText()}});
+    }
+    Print({{"Count", guide.Texts.size()}, {"Pages", pages}});
+}
+
+}  // namespace
+
+CommandTable StoryCommands() {
+    return {
+        {"ad-state", {2, 2, AdState}},
+        {"ad-finish", {3, 3, AdFinish}},
+        {"hero-guide", {1, 64, Guide}},
+    };
+}
+
+}  // namespace thornvale::tool
