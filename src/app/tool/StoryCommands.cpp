@@ -7,8 +7,10 @@
 #include <sstream>
 #include <vector>
 
+#include "app/tool/BattleStage.h"
 #include "app/tool/ToolSupport.h"
 #include "engine/core/DataFolder.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -23,6 +25,8 @@
 #include "game/interface/AdReward.h"
 #include "game/interface/Dialog.h"
 #include "game/interface/HeroGuide.h"
+#include "game/interface/Navigator.h"
+#include "game/interface/StoryDialog.h"
 #include "game/interface/elements/AdButton.h"
 
 namespace thornvale::tool {
@@ -84,6 +88,8 @@ public:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) _manager.Frame(Step);
     }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / Step + 0.5f)); }
+    std::string SceneName() const { return _manager.ActiveScene() ? _manager.ActiveScene()->Name() : ""; }
     engine::Json Events() const {
         auto events = engine::Json::array();
         std::istringstream text(engine::ReadFileText(_events / engine::AnalyticsFileSink::FileName).value_or(""));
@@ -187,6 +193,87 @@ void Guide(const Options& o) {
     Print({{"Count", guide.Texts.size()}, {"Pages", pages}});
 }
 
+engine::Json DialogStep(const std::string& action) {
+    auto& talk = *StoryDialog::Instance;
+    const auto& lines = StoryDialog::Dialog.Content;
+    const bool ended = action != "Start" && talk.Step() >= static_cast<int>(lines.size()) &&
+                       !talk.ContinueButton->ActiveSelf() && !talk.ConfirmButton->ActiveSelf();
+    engine::Json speaker = nullptr;
+    if (!ended && talk.Step() > 0) speaker = lines[static_cast<std::size_t>(talk.Step() - 1)].at(0);
+    const auto& shown = talk.Avatar->Shown;
+    return {{"Action", action},
+            {"Speaker", speaker},
+            {"AvatarId", shown ? engine::Json(shown->Id) : engine::Json(nullptr)},
+            {"Message", talk.Message->GetText()},
+            {"Buttons",
+             {{"Continue", talk.ContinueButton->ActiveSelf()},
+              {"Cancel", talk.CancelButton->ActiveSelf()},
+              {"Confirm", talk.ConfirmButton->ActiveSelf()}}}};
+}
+
+void PlayDialog(const Options& o) {
+    const auto request = JsonArg(Arg(o, 0));
+    Stage stage(o);
+    const std::string id = request.at("Id");
+    StoryDialog::Dialog = {id, request.value("Background", "Forest"), {}};
+    if (request.contains("Script")) {
+        // The given script stands in for the table's text of the dialog, in every language.
+        std::string table = "Key,English\n" + id + ",\"";
+        for (const char c : request.at("Script").get<std::string>())
+            table += c == '"' ? std::string("\"\"") : std::string(1, c);
+        engine::Localization::Parse(table + "\"\n");
+    }
+    stage.Load("StoryDialog");
+    auto& talk = *StoryDialog::Instance;
+    auto cast = engine::Json::array();
+    for (const auto& member : StoryDialog::CastOf(id))
+        cast.push_back({{"Name", member.Name}, {"Id", member.Id}, {"Position", member.Position}});
+    auto steps = engine::Json::array({DialogStep("Start")});
+    bool ended = false;
+    for (const auto& action : request.value("Actions", engine::Json::array())) {
+        if (ended) break;
+        const std::string name = action;
+        const int before = talk.Step();
+        const bool lastLine = before >= static_cast<int>(StoryDialog::Dialog.Content.size());
+        if (name == "Continue") talk.Continue();
+        else if (name == "Cancel") talk.Cancel();
+        else if (name == "Confirm") talk.Confirm();
+        else throw UsageError("an action is Continue, Cancel or Confirm: " + name);
+        ended = name == "Cancel" || lastLine;
+        auto step = DialogStep(name);
+        if (ended) step["Speaker"] = nullptr;
+        steps.push_back(step);
+    }
+    auto observed = engine::Json::array();
+    float at = 0;
+    for (const float moment : request.value("Observe", std::vector<float>{})) {
+        if (ended) break;
+        stage.Seconds(moment - at);
+        at = moment;
+        bool dancing = true;
+        for (const auto& [name, unit] : talk.Cast()) dancing = dancing && unit.Get() && unit->Dancing;
+        auto* music = talk.Music.Get();
+        observed.push_back(
+            {{"At", moment},
+             {"Dancing", dancing},
+             {"MusicClip", music && music->Clip ? engine::Json(music->Clip->Name) : engine::Json(nullptr)},
+             {"Loop", music && music->Loop}});
+    }
+    const engine::Json background =
+        talk.Backgrounds.empty() ? engine::Json(nullptr) : engine::Json(StoryDialog::Dialog.Background);
+    const bool leaving = ended;
+    // The map is not part of the game yet: a dialog's end opens the title menu, asking nothing of OnStart.
+    const auto onStart = Navigator::OnStart ? engine::Json("Map") : engine::Json(nullptr);
+    if (leaving) stage.Seconds(Navigator::SwitchDelay + 0.2f);
+    Print({{"Background", background},
+           {"Cast", cast},
+           {"Steps", steps},
+           {"Observed", observed},
+           {"Scene", leaving ? engine::Json(stage.SceneName()) : engine::Json(nullptr)},
+           {"OnStart", onStart},
+           {"Events", stage.Events()}});
+}
+
 }  // namespace
 
 CommandTable StoryCommands() {
@@ -194,6 +281,7 @@ CommandTable StoryCommands() {
         {"ad-state", {2, 2, AdState}},
         {"ad-finish", {3, 3, AdFinish}},
         {"hero-guide", {1, 64, Guide}},
+        {"story-dialog", {1, 1, PlayDialog}},
     };
 }
 

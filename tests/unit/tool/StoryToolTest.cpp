@@ -69,4 +69,35 @@ TEST_F(StoryToolTest, TheGuidePagesStopAtItsEnds) {
     EXPECT_TRUE(run["Pages"][0]["Text"].get<std::string>().starts_with("    Tap the right half"));
 }
 
+TEST_F(StoryToolTest, AStoryDialogPlaysItsLinesAndEndsInMain) {
+    const auto run =
+        engine::ParseJson(Tool(R"(story-dialog '{"Id":"Dialog.MeetingDevelopers","Background":"Field",)"
+                               R"("Script":"Dev K.:One\nHero: Rate? [ASK_TO_RATE]\nDev R.:Dance [PLAY_BARD_MELODY]\n",)"
+                               R"("Actions":["Continue","Confirm"],"Observe":[0.5,1.5]}')")
+                              .Out);
+    EXPECT_EQ(run["Background"], "Field");
+    EXPECT_EQ(run["Cast"].size(), 2u);
+    const auto& steps = run["Steps"];
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0]["Speaker"], "Dev K.");
+    EXPECT_EQ(steps[0]["AvatarId"], "Dev K.");
+    EXPECT_EQ(steps[1]["Message"], " Rate? ");
+    EXPECT_EQ(steps[1]["Buttons"], engine::ParseJson(R"({"Continue":false,"Cancel":true,"Confirm":true})"));
+    EXPECT_EQ(steps[2]["Speaker"], "Dev R.");
+    EXPECT_EQ(steps[2]["Message"], "Dance ");
+    EXPECT_EQ(run["Observed"][0]["Dancing"], false);
+    EXPECT_EQ(run["Observed"][1]["Dancing"], true);
+    EXPECT_EQ(
+        run["Events"][0],
+        engine::ParseJson(
+            R"({"Event":"OpenURL","Parameters":{"URL":"https://play.google.com/store/apps/details?id=com.thornvale.game"}})"));
+
+    const auto cancelled = engine::ParseJson(
+        Tool(
+            R"(story-dialog '{"Id":"Dialog.Test","Script":"Hero:Rate? [ASK_TO_RATE]\nHero:Thanks","Actions":["Cancel"]}')")
+            .Out);
+    EXPECT_EQ(cancelled["Steps"].back()["Speaker"], nullptr);
+    EXPECT_EQ(cancelled["Scene"], "Main");
+}
+
 }  // namespace
