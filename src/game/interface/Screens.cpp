@@ -9,7 +9,6 @@
 #include "game/interface/MenuBackground.h"
 #include "game/interface/MenuBuilder.h"
 #include "game/interface/PauseMenuBuilder.h"
-#include "game/interface/PlaceholderScene.h"
 #include "game/interface/ScreenFrame.h"
 #include "game/interface/SettingsScreenBuilder.h"
 
@@ -40,11 +39,6 @@ void BuildBattleScreens(engine::Scene& scene) {
     const ScreenFrame frame = ScreenFrame::Build(scene);
     AdRewardBuilder::Build(frame);
     PauseMenuBuilder::Build(frame);
-}
-
-void BuildPlaceholderScreens(engine::Scene& scene) {
-    ScreenFrame::Build(scene);
-    scene.CreateObject("Placeholder").AddComponent<PlaceholderScene>();
 }
 
 }  // namespace thornvale

@@ -7,7 +7,6 @@
 // ModalScreen; rows and columns are StackLayouts (Style::Column, Style::Row, Style::Content).
 //   "Main":   the painted backdrop, the music, the title menu, the settings screen and the guide.
 //   "Battle": the ad button with its reward screen, a pause button and the pause screen.
-//   A scene not built yet: a message that takes the player back to the title menu.
 
 #include "engine/core/Scene.h"
 
@@ -15,7 +14,6 @@ namespace thornvale {
 
 void BuildMainScreens(engine::Scene& scene);
 void BuildBattleScreens(engine::Scene& scene);
-void BuildPlaceholderScreens(engine::Scene& scene);
 // The music manager with the scene's music and the sound effects manager.
 void BuildMusic(engine::Scene& scene);
 
