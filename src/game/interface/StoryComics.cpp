@@ -117,6 +117,7 @@ engine::Routine StoryComics::Sequence(int direction) {
 
 engine::Routine StoryComics::Ending() {
     co_await engine::Seconds(EndingStep);
+    if (auto* smoke = Smoke.Get()) smoke->Stop();
     if (auto* logo = Logo.Get()) {
         FadeTo(*logo, 1, LogoFadeIn);
         Tween::Scale(logo->GetTransform(), 0.8f, 1.0f, LogoGrowth).AnimationCurve = AnimationCurve;

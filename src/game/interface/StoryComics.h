@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/common/SceneSingleton.h"
+#include "game/interface/elements/ComicSmoke.h"
 
 namespace thornvale {
 
@@ -42,6 +43,8 @@ public:
     // The caption's box and text, faded together.
     engine::Handle<engine::CanvasGroup> CommentGroup;
     engine::Handle<engine::CanvasGroup> Logo;
+    // Drifts behind the comic until the logo comes.
+    engine::Handle<ComicSmoke> Smoke;
     engine::Handle<engine::AudioSource> AudioSource;
     float AnimationTime = 1;
     engine::AnimationCurve AnimationCurve;

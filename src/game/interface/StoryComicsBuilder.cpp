@@ -90,6 +90,7 @@ StoryComics& StoryComicsBuilder::Build(engine::Scene& scene) {
     root.AddComponent<engine::Image>().Color = Style::Ink;
     auto& comic = root.AddComponent<StoryComics>();
     const engine::Handle<StoryComics> self(comic);
+    comic.Smoke = Style::Fill(root.GetTransform(), "Smoke").AddComponent<ComicSmoke>();
 
     auto& all = Style::Fill(root.GetTransform(), "Comic");
     comic.CanvasGroup = all.AddComponent<engine::CanvasGroup>();

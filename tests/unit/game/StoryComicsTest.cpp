@@ -129,13 +129,15 @@ TEST_F(StoryComicsTest, APlayedComicEndsInMainWithTheTitleMenuAfterItsLogo) {
     ASSERT_EQ(Comic().Index(), 7);
     Press("NextButton");
     Seconds(0.5f);
-    // Past the last caption the buttons stop, the comic fades and the logo rises.
+    // Past the last caption the buttons stop, the comic fades and the logo rises as the smoke goes.
     EXPECT_FALSE(Comic().PageButtons->Interactable);
+    EXPECT_FALSE(Comic().Smoke->Stopped());
     Press("PrevButton");
     Seconds(StoryComics::EndingStep + StoryComics::LogoFadeIn - 3);
     EXPECT_EQ(Comic().Index(), 8);
     EXPECT_FLOAT_EQ(Comic().CanvasGroup->Alpha, 0);
     EXPECT_GT(Comic().Logo->Alpha, 0.3f);
+    EXPECT_TRUE(Comic().Smoke->Stopped());
     Seconds(StoryComics::EndingStep + 1);
     EXPECT_EQ(manager.ActiveScene()->Name(), "Main");
     Seconds(1);
