@@ -14,6 +14,7 @@
 #include "game/interface/Dialog.h"
 #include "game/interface/Navigator.h"
 #include "game/interface/StoryDialog.h"
+#include "game/interface/elements/AdButton.h"
 
 namespace thornvale {
 
@@ -31,7 +32,8 @@ void ResetRunState() {
     Battle::Location.reset();
     Battle::LaunchLocation.clear();
     Battle::AdReward.clear();
-    StoryDialog::Dialog.reset();
+    StoryDialog::Dialog = StoryDialog::FirstDialog;
+    AdButton::Clock = nullptr;
     engine::Localization::Parse("");
     engine::Localization::SetLanguage(engine::Localization::FallbackLanguage);
     engine::Time::TimeScale = 1;

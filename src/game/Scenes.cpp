@@ -9,6 +9,9 @@
 #include "game/battle/MonsterTest.h"
 #include "game/interface/Screens.h"
 #include "game/service/FxTest.h"
+#include "game/interface/ScreenFrame.h"
+#include "game/interface/StoryComicsBuilder.h"
+#include "game/interface/StoryDialogBuilder.h"
 
 namespace thornvale {
 
@@ -41,11 +44,17 @@ void RegisterScenes(engine::SceneManager& manager) {
         BuildCommon(scene);
         MonsterTest::Build(scene);
     });
-    for (const char* name : {"StoryComics", "StoryDialog"})
-        manager.Register(name, [](engine::Scene& scene) {
-            BuildCommon(scene);
-            BuildPlaceholderScreens(scene);
-        });
+    manager.Register("StoryComics", [](engine::Scene& scene) {
+        BuildCommon(scene);
+        StoryComicsBuilder::Build(scene);
+        // Only the message box: the comic leaves its scene by itself, without the navigator's fade.
+        ScreenFrame::Build(scene);
+    });
+    manager.Register("StoryDialog", [](engine::Scene& scene) {
+        BuildCommon(scene);
+        BuildMusic(scene);
+        StoryDialogBuilder::Build(ScreenFrame::Build(scene));
+    });
 }
 
 }  // namespace thornvale

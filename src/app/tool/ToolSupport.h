@@ -53,5 +53,6 @@ CommandTable BattleCommands();
 CommandTable MetaCommands();
 CommandTable FighterCommands();
 CommandTable FlowCommands();
+CommandTable StoryCommands();
 
 }  // namespace thornvale::tool

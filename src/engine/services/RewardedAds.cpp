@@ -22,6 +22,8 @@ std::unique_ptr<RewardedAds>& Installed() {
 
 RewardedAds& RewardedAds::Current() { return *Installed(); }
 
+bool RewardedAds::HasService() { return dynamic_cast<NoAds*>(Installed().get()) == nullptr; }
+
 void RewardedAds::Install(std::unique_ptr<RewardedAds> service) {
     Installed() = service ? std::move(service) : std::make_unique<NoAds>();
 }

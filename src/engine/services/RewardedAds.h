@@ -38,6 +38,8 @@ public:
     virtual void Show(const std::string& placement) = 0;
 
     static RewardedAds& Current();
+    // False until a service is installed (and after Install(nullptr)).
+    static bool HasService();
     // Null puts back the service for which nothing is ever ready.
     static void Install(std::unique_ptr<RewardedAds> service);
 };

@@ -1,17 +1,16 @@
 #pragma once
+// A story dialog to play: the localisation key of its script, the battle background it stands on,
+// and the script's lines as parts (speaker, spoken text), filled when the dialog starts.
 
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace thornvale {
 
-// A story conversation to play: its script's id and the background it is played on.
-class DialogContent {
-public:
+struct DialogContent {
     std::string Id;
     std::string Background;
+    std::vector<std::vector<std::string>> Content;
 };
-
-using DialogContentPtr = std::shared_ptr<DialogContent>;
 
 }  // namespace thornvale

@@ -124,7 +124,7 @@ LevelReward::Next LevelReward::NextScene() const {
 void LevelReward::Continue() {
     auto next = NextScene();
     if (next.Scene == "StoryDialog") {
-        StoryDialog::Dialog = std::make_shared<DialogContent>(DialogContent{next.Dialog, next.Background});
+        StoryDialog::Dialog = DialogContent{next.Dialog, next.Background, {}};
     } else {
         Navigator::OnStart = OpenMap;
     }

@@ -4,6 +4,8 @@
 #include "game/MusicManager.h"
 #include "game/SfxManager.h"
 #include "game/SoundAssets.h"
+#include "game/interface/AdRewardBuilder.h"
+#include "game/interface/HeroGuideBuilder.h"
 #include "game/interface/MenuBackground.h"
 #include "game/interface/InventoryBuilder.h"
 #include "game/interface/TraderBuilder.h"
@@ -11,12 +13,10 @@
 #include "game/interface/LevelRewardBuilder.h"
 #include "game/interface/MenuBuilder.h"
 #include "game/interface/PauseMenuBuilder.h"
-#include "game/interface/PlaceholderScene.h"
 #include "game/interface/ScreenFrame.h"
 #include "game/interface/SettingsScreenBuilder.h"
 
 namespace thornvale {
-namespace {
 
 void BuildMusic(engine::Scene& scene) {
     auto& music = scene.CreateObject("Music");
@@ -29,8 +29,6 @@ void BuildMusic(engine::Scene& scene) {
     SoundAssets::Fill(sfxManager);
 }
 
-}  // namespace
-
 void BuildMainScreens(engine::Scene& scene) {
     BuildMenuBackground(scene);
     BuildMusic(scene);
@@ -40,18 +38,16 @@ void BuildMainScreens(engine::Scene& scene) {
     InventoryBuilder::Build(frame, map);
     TraderBuilder::Build(frame, map);
     SettingsScreenBuilder::Build(frame);
+    // The guide returns to the map once the map is part of the game.
+    HeroGuideBuilder::Build(frame).ReturnTo = menu;
 }
 
 void BuildBattleScreens(engine::Scene& scene) {
     BuildMusic(scene);
     const ScreenFrame frame = ScreenFrame::Build(scene);
+    AdRewardBuilder::Build(frame);
     PauseMenuBuilder::Build(frame);
     LevelRewardBuilder::Build(frame);
-}
-
-void BuildPlaceholderScreens(engine::Scene& scene) {
-    ScreenFrame::Build(scene);
-    scene.CreateObject("Placeholder").AddComponent<PlaceholderScene>();
 }
 
 }  // namespace thornvale

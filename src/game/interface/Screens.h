@@ -6,9 +6,9 @@
 // MenuBuilder, SettingsScreen and SettingsScreenBuilder, ...). A modal screen starts from
 // ModalScreen; rows and columns are StackLayouts (Style::Column, Style::Row, Style::Content).
 //   "Main":   the painted backdrop, the music, the title menu, the map, the inventory with the skill
-//             tree, and the settings screen.
-//   "Battle": the music, a pause button, the pause screen and the level-reward screen.
-//   A scene not built yet: a message that takes the player back to the title menu.
+//             tree, the settings screen and the guide.
+//   "Battle": the music, the ad button with its reward screen, a pause button, the pause screen and
+//             the level-reward screen.
 
 #include "engine/core/Scene.h"
 
@@ -16,6 +16,7 @@ namespace thornvale {
 
 void BuildMainScreens(engine::Scene& scene);
 void BuildBattleScreens(engine::Scene& scene);
-void BuildPlaceholderScreens(engine::Scene& scene);
+// The music manager with the scene's music and the sound effects manager.
+void BuildMusic(engine::Scene& scene);
 
 }  // namespace thornvale

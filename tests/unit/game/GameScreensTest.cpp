@@ -27,6 +27,7 @@
 #include "game/interface/Navigator.h"
 #include "game/interface/PauseMenu.h"
 #include "game/interface/SettingsScreen.h"
+#include "game/interface/StoryComics.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
 
@@ -88,14 +89,11 @@ TEST_F(GameScreensTest, MainOpensTheTitleMenuAndANewProfilePlaysTheOpeningComic)
     EXPECT_EQ(manager.ActiveScene()->Name(), "StoryComics");
     for (const auto& line : log.Lines) EXPECT_FALSE(line.starts_with("Error")) << line;
 
-    // The comic is not built yet: the scene says so, and the answer leads back to the title menu.
+    // Escape (the phone's Back key) skips the comic and goes on in "Main".
     Frames(10);
-    auto& dialog = *Dialog::Instance;
-    EXPECT_TRUE(dialog.Opened());
-    EXPECT_EQ(dialog.Message->GetText(), engine::Localization::Localize("Scene.Unbuilt"));
-    EXPECT_NE(dialog.Message->GetText(), "Scene.Unbuilt");
+    ASSERT_NE(StoryComics::Instance, nullptr);
     Escape();
-    Frames(25);
+    Frames(5);
     EXPECT_EQ(manager.ActiveScene()->Name(), "Main");
     Frames(10);
     EXPECT_TRUE(Menu::Instance->Opened());

@@ -34,7 +34,7 @@ void LeaveARunBehind() {
     Battle::Location = std::make_shared<Location>();
     Battle::LaunchLocation = "Forest.Main.4";
     Battle::AdReward = "Gold";
-    StoryDialog::Dialog = std::make_shared<DialogContent>();
+    StoryDialog::Dialog = DialogContent{"Dialog.MeetingAriel", "Field", {{"Ariel", "Hello"}}};
 }
 
 TEST(InstallGameTest, InstallingTheGameStartsAFreshRunWithItsScenes) {
@@ -56,7 +56,8 @@ TEST(InstallGameTest, InstallingTheGameStartsAFreshRunWithItsScenes) {
     EXPECT_EQ(Battle::Location, nullptr);
     EXPECT_TRUE(Battle::LaunchLocation.empty());
     EXPECT_TRUE(Battle::AdReward.empty());
-    EXPECT_EQ(StoryDialog::Dialog, nullptr);
+    EXPECT_EQ(StoryDialog::Dialog.Id, StoryDialog::FirstDialog.Id);
+    EXPECT_TRUE(StoryDialog::Dialog.Content.empty());
     for (const char* scene : {"Main", "Battle", "StoryComics", "StoryDialog", "MonsterTest"})
         EXPECT_TRUE(manager.HasScene(scene)) << scene;
 }
