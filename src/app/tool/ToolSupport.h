@@ -45,5 +45,6 @@ CommandTable CoreCommands();
 CommandTable BalanceCommands();
 CommandTable SyncCommands();
 CommandTable BattleCommands();
+CommandTable DressupCommands();
 
 }  // namespace thornvale::tool

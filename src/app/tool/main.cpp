@@ -27,7 +27,7 @@ constexpr const char* Usage = "usage: thornvale-tool [--params FILE] [--data-dir
 
 CommandTable AllCommands() {
     CommandTable commands;
-    for (auto group : {CoreCommands, SyncCommands, BalanceCommands, BattleCommands})
+    for (auto group : {CoreCommands, SyncCommands, BalanceCommands, BattleCommands, DressupCommands})
         for (auto& [name, command] : group()) commands.emplace(name, std::move(command));
     return commands;
 }
