@@ -28,7 +28,9 @@ Assembly::Assembly(const std::vector<std::string>& pieces, int connections, engi
     }
     std::vector<std::size_t> order(pieces.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::shuffle(order.begin(), order.end(), engine::Random::Generator());
+    // Fisher-Yates on the run's random source, so a seeded run lays the tray out the same way.
+    for (std::size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(i)))]);
     for (std::size_t slot = 0; slot < order.size(); ++slot) {
         auto& piece = _pieces[order[slot]];
         piece.Tray = tray + engine::Vector2{(static_cast<float>(slot) - (count - 1) * 0.5f) * TrayStep, 0};

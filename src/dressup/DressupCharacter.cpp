@@ -18,6 +18,20 @@ std::string RandomColor() {
 
 }  // namespace
 
+void DressupCharacter::Wear(const std::string& tab, std::optional<int> itemId) {
+    if (!itemId) {
+        Items.erase(tab);
+        return;
+    }
+    std::vector<const char*> excluded;
+    if (tab == "Melee1H") excluded = {"Melee2H", "Bow"};
+    else if (tab == "Melee2H") excluded = {"Melee1H", "Shield", "Bow"};
+    else if (tab == "Shield") excluded = {"Melee2H", "Bow"};
+    else if (tab == "Bow") excluded = {"Melee1H", "Melee2H", "Shield"};
+    for (const char* other : excluded) Items.erase(other);
+    Items[tab] = *itemId;
+}
+
 DressupCharacter DressupCharacter::Default(const Catalogue& catalogue) {
     DressupCharacter character;
     for (const char* tab : Catalogue::Tabs) {
@@ -41,7 +55,7 @@ DressupCharacter DressupCharacter::Random(const Catalogue& catalogue) {
         const int count = static_cast<int>(choices.size()) + (body ? 0 : 1);
         if (count == 0) continue;
         const int pick = engine::Random::Range(0, count);
-        if (pick < static_cast<int>(choices.size())) character.Items[tab] = choices[pick];
+        if (pick < static_cast<int>(choices.size())) character.Wear(tab, choices[pick]);
         if (Catalogue::IsTinted(tab)) character.Colors[tab] = RandomColor();
     }
     return character;

@@ -3,6 +3,7 @@
 // by catalogue id; an equipment tab without an entry wears nothing) and the colour of each tinted
 // part. Its JSON is the character's saved form (the profile's CharacterJson, the saved characters).
 
+#include <optional>
 #include <string>
 
 #include "engine/core/OrderedMap.h"
@@ -20,6 +21,11 @@ struct DressupCharacter {
         v("Items", Items);
         v("Colors", Colors);
     }
+
+    // Puts on the item of tab, or takes the tab's item off (none). The hands hold paired melee
+    // weapons, a one-handed weapon with a shield, or a bow: what cannot be held with the new item
+    // is taken off.
+    void Wear(const std::string& tab, std::optional<int> itemId);
 
     // The first body part of each body tab and nothing worn.
     static DressupCharacter Default(const Catalogue& catalogue);
