@@ -24,10 +24,12 @@ namespace {
 using engine::Vector2;
 
 constexpr float ToolbarHeight = 120;
-constexpr float PanelHeight = 430;
+constexpr float PanelHeight = 370;
 constexpr float TabWidth = 112;
 constexpr float TabHeight = 64;
-constexpr Vector2 ToolButton{170, DressupStyle::ButtonHeight};
+constexpr Vector2 ToolButton{172, DressupStyle::ButtonHeight};
+// Toolbar and direction captions: long Russian words fit a button on a 4:3 screen.
+constexpr int ToolTextSize = 24;
 constexpr int DialogOrder = 100;
 
 engine::GameObject& TopStrip(engine::Transform& parent, const std::string& name, float height) {
@@ -118,20 +120,20 @@ void BuildToolbar(engine::Transform& canvas, Editor& editor) {
     ad.GetTransform().LocalPosition = {330, 0, 0};
     Bound(ad, [](Editor& e) { e.EarnCoins(); });
 
-    auto& row = Style::Row(panel.GetTransform(), "Buttons", {5 * ToolButton.x + 4 * DressupStyle::Gap, ToolButton.y},
-                           DressupStyle::Gap);
+    auto& row = Style::Row(panel.GetTransform(), "Buttons", {5 * ToolButton.x + 4 * 10, ToolButton.y}, 10);
     auto& rowRect = *row.GetGameObject().GetComponent<engine::RectTransform>();
     rowRect.AnchorMin = rowRect.AnchorMax = {1, 0.5f};
     rowRect.Pivot = {1, 0.5f};
-    row.GetTransform().LocalPosition = {-24, 0, 0};
-    Bound(DressupStyle::Button(row.GetTransform(), "NewButton", "Dressup.New", {0.5f, 0.5f}, ToolButton),
+    row.GetTransform().LocalPosition = {-16, 0, 0};
+    Bound(DressupStyle::Button(row.GetTransform(), "NewButton", "Dressup.New", {0.5f, 0.5f}, ToolButton, false,
+                               ToolTextSize),
           [](Editor& e) { e.NewCharacter(); });
     for (const char* name : {"SaveButton", "LoadButton", "PhotoButton", "SettingsButton"}) {
         const std::string key = std::string(name) == "SaveButton"   ? "Dressup.Save"
                                 : std::string(name) == "LoadButton" ? "Dressup.Load"
                                 : std::string(name) == "PhotoButton" ? "Dressup.Photo"
                                                                      : "Common.Settings";
-        DressupStyle::Button(row.GetTransform(), name, key, {0.5f, 0.5f}, ToolButton);
+        DressupStyle::Button(row.GetTransform(), name, key, {0.5f, 0.5f}, ToolButton, false, ToolTextSize);
     }
 }
 
@@ -176,15 +178,15 @@ NamedScreen& BuildEditorPanel(engine::Transform& canvas, Editor& editor, Charact
 
     editor.Caption = DressupStyle::Label(panel.GetTransform(), "Caption", "", DressupStyle::HeadingSize, {0.5f, 1},
                                          {700, 70});
-    editor.Caption->GetTransform().LocalPosition = {0, -125, 0};
+    editor.Caption->GetTransform().LocalPosition = {0, -112, 0};
     editor.Caption->Bold = true;
     auto& colour = DressupStyle::Button(panel.GetTransform(), "ColorButton", "Dressup.Color", {1, 1}, {200, 72}, true);
-    colour.GetTransform().LocalPosition = {-130, -125, 0};
+    colour.GetTransform().LocalPosition = {-130, -112, 0};
     editor.ColorButton = colour.GetGameObject();
 
     // The scrolling row of item cells.
     auto& viewport = Style::Fill(panel.GetTransform(), "Items");
-    viewport.GetComponent<engine::RectTransform>()->Stretch(24, 24, 170, 30);
+    viewport.GetComponent<engine::RectTransform>()->Stretch(24, 24, 152, 14);
     auto& hit = viewport.AddComponent<engine::Image>();
     hit.Color = {0, 0, 0, 0.06f};
     auto& list = viewport.AddComponent<engine::ScrollList>();
@@ -213,7 +215,7 @@ NamedScreen& BuildEditorPanel(engine::Transform& canvas, Editor& editor, Charact
     const char* keys[5] = {"Dressup.All", "Dressup.Left", "Dressup.Right", "Dressup.Up", "Dressup.Down"};
     for (int i = 0; i < 5; ++i)
         Bound(DressupStyle::Button(directions.GetTransform(), "Direction" + std::to_string(i), keys[i], {0.5f, 0.5f},
-                                   {150, 76}),
+                                   {150, 76}, false, ToolTextSize),
               [i](Editor& e) { e.SetDirection(i); });
     return screen;
 }

@@ -105,8 +105,9 @@ PreviewScreen& BuildPreview(engine::Transform& canvas, NamedScreen& editorPanel)
 
 void BuildCapture(engine::Scene& scene, engine::Transform& canvas, CharacterStage& stage, NamedScreen& editorPanel) {
     auto& background = scene.CreateObject("PhotoBackground");
-    background.GetTransform().LocalPosition = {0, 0, 5};
     auto& shapes = background.AddComponent<engine::ShapeRenderer>();
+    // Made after the character, it would cover it.
+    shapes.SortingOrder = -10;
     shapes.Shapes = {engine::Shape::RoundedRect({0, 0}, {40, 12}, 0, {1, 1, 1, 1}),
                      engine::Shape::Ellipse({0, -3.2f}, {14, 3}, {1, 1, 1, 0.35f})};
     background.SetActive(false);

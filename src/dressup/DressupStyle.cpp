@@ -62,14 +62,14 @@ engine::Text& DressupStyle::Label(engine::Transform& parent, const std::string& 
 }
 
 engine::Button& DressupStyle::Button(engine::Transform& parent, const std::string& name, const std::string& key,
-                                     engine::Vector2 anchor, engine::Vector2 size, bool accent) {
+                                     engine::Vector2 anchor, engine::Vector2 size, bool accent, int textSize) {
     auto& object = Style::Element(parent, name, anchor, size);
     auto& button = object.AddComponent<engine::Button>();
     auto& face = Box(object, accent ? ThemeRole::Accent : ThemeRole::Button);
     face.Outline = Colour(ThemeRole::ButtonEdge, 0);
     face.OutlineWidth = 3;
     button.TargetGraphic = face;
-    auto& label = Label(object.GetTransform(), "Label", key, BodySize, {0.5f, 0.5f}, {size.x - 12, size.y});
+    auto& label = Label(object.GetTransform(), "Label", key, textSize, {0.5f, 0.5f}, {size.x - 12, size.y});
     label.Bold = true;
     return button;
 }

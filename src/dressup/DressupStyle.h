@@ -44,7 +44,8 @@ public:
     static engine::Text& Label(engine::Transform& parent, const std::string& name, const std::string& key, int size,
                                engine::Vector2 anchor, engine::Vector2 area);
     static engine::Button& Button(engine::Transform& parent, const std::string& name, const std::string& key,
-                                  engine::Vector2 anchor, engine::Vector2 size, bool accent = false);
+                                  engine::Vector2 anchor, engine::Vector2 size, bool accent = false,
+                                  int textSize = BodySize);
     // One of a group of choices: the accent colour while on.
     static engine::Toggle& Choice(engine::Transform& parent, const std::string& name, const std::string& key,
                                   engine::Vector2 anchor, engine::Vector2 size, engine::ToggleGroup& group);

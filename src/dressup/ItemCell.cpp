@@ -41,10 +41,11 @@ void ItemCell::Build(engine::Transform& content, const DressupItem* item, bool l
     box.Outline = engine::Color{0, 0, 0, 0.35f};
     box.OutlineWidth = 3;
 
-    auto& label = DressupStyle::Label(cell.GetTransform(), "Name", item ? "" : "Dressup.Empty", DressupStyle::SmallSize,
-                                      {0.5f, 0.14f}, {Width - 8, 48});
+    // Each item's name is localised under its id ("Dressup.Item.7").
+    const std::string key = item ? "Dressup.Item." + std::to_string(item->Id) : "Dressup.Empty";
+    auto& label = DressupStyle::Label(cell.GetTransform(), "Name", key, DressupStyle::SmallSize, {0.5f, 0.14f},
+                                      {Width - 8, 48});
     label.MaxLines = 2;
-    if (item) label.SetText(item->Name);
 
     if (locked && item) {
         auto& lock = Style::Element(cell.GetTransform(), "Lock", {0.5f, 0.62f}, {96, 96});

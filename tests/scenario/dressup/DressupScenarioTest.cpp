@@ -251,3 +251,63 @@ TEST_F(DressupScenarioTest, SavingATakenNameAsksAndCancelKeepsTheOld) {
 
 }  // namespace
 }  // namespace thornvale::dressup::testing
+
+namespace thornvale::dressup::testing {
+namespace {
+
+// Every screen at the three shapes of phone screen, in both languages, for looking at (in the
+// build folder's dressup-screens/); each control the pictures show is pressed to get there.
+TEST_F(DressupScenarioTest, EveryScreenAtEachShapeAndLanguage) {
+    const std::pair<int, int> sizes[] = {{1280, 720}, {1560, 720}, {960, 720}};
+    for (const auto& [width, height] : sizes)
+        for (const char* language : {"English", "Russian"}) {
+            fs::remove_all(_data);
+            const fs::path folder = fs::path(THORNVALE_BUILD_DIR) / "dressup-screens" /
+                                    (std::to_string(width) + "x" + std::to_string(height) + "-" + language);
+            DressupRun run(_data, width, height, language);
+            run.Shot(folder / "editor.png");
+            run.Press("Tabs/Helmet");
+            run.Press("EditorPanel/Direction4");
+            run.Shot(folder / "editor-helmet-front.png");
+            run.Press("Tabs/Eyes");
+            run.Press("EditorPanel/ColorButton");
+            run.Shot(folder / "colour-picker.png");
+            run.Press("Swatches/#E05080");
+            run.Press("Tabs/Bow");
+            run.Press("Items/63");
+            run.Shot(folder / "unlock-question.png");
+            run.Press("Dialog/CancelButton");
+            run.Press("Toolbar/SaveButton");
+            run.Shot(folder / "save.png");
+            run.Press("SaveScreen/CancelButton");
+            run.Press("Toolbar/LoadButton");
+            run.Shot(folder / "load-empty.png");
+            run.Press("LoadScreen/CancelButton");
+            run.Press("Toolbar/SettingsButton");
+            run.Press("SettingsScreen/Pink");
+            run.Shot(folder / "settings-pink.png");
+            run.Press("SettingsScreen/CloseButton");
+            EXPECT_EQ(DressupProfile::Instance().Theme, DressupProfile::PinkTheme);
+            run.Shot(folder / "editor-pink.png");
+            run.Press("Toolbar/PhotoButton");
+            run.Press("CaptureScreen/FrameButton");
+            run.Press("CaptureScreen/FrameButton");
+            run.Shot(folder / "capture-wide.png");
+            run.Press("CaptureScreen/TakeButton");
+            run.Seconds(0.4f);
+            run.Shot(folder / "preview.png");
+            run.Press("PreviewScreen/ReturnButton");
+            run.Press("CaptureScreen/ReturnButton");
+            run.Press("Toolbar/NewButton");
+            run.Shot(folder / "new-question.png");
+            run.Press("Dialog/CancelButton");
+            run.Press("Tabs/Shield");
+            run.Press("Items/52");
+            run.Press("Dialog/ConfirmButton");
+            run.Frames(3);
+            run.Shot(folder / "constructor.png");
+        }
+}
+
+}  // namespace
+}  // namespace thornvale::dressup::testing
