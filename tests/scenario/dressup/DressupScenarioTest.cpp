@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "dressup/CaptureScreen.h"
 #include "dressup/Constructor.h"
 #include "dressup/DressupProfile.h"
 #include "dressup/Editor.h"
@@ -179,6 +180,27 @@ TEST_F(DressupScenarioTest, TooFewCoinsWarnsAndAnAdEarnsMore) {
     }
     // Kept in the mode's own prefs.json.
     EXPECT_TRUE(fs::exists(_data / "prefs.json"));
+}
+
+TEST_F(DressupScenarioTest, FramesAndBackgroundsWrapAround) {
+    DressupRun run(_data);
+    run.Press("Toolbar/PhotoButton");
+    auto* capture = run.Find("CaptureScreen")->GetComponent<CaptureScreen>();
+    const int frames[] = {1, 2, 3, 0};
+    for (int frame : frames) {
+        run.Press("CaptureScreen/FrameButton");
+        EXPECT_EQ(capture->Frame(), frame);
+    }
+    const int count = static_cast<int>(capture->Backgrounds.size());
+    run.Press("CaptureScreen/PrevBackground");
+    EXPECT_EQ(capture->BackgroundIndex(), count - 1);
+    run.Press("CaptureScreen/NextBackground");
+    EXPECT_EQ(capture->BackgroundIndex(), 0);
+    // The picture's size follows the frame: the screen's own for the first.
+    EXPECT_EQ(capture->Capture().Width, 1280);
+    run.Press("CaptureScreen/FrameButton");
+    run.Press("CaptureScreen/FrameButton");
+    EXPECT_EQ(capture->Capture().Height, 512);
 }
 
 TEST_F(DressupScenarioTest, TheAssemblyOnItsOwnBuildsTheFirstLockedItem) {

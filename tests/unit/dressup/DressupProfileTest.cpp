@@ -80,3 +80,42 @@ TEST_F(DressupProfileTest, ARandomCharacterWearsOnlyWhatIsUnlocked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DressupCharacterTest, TheHandsHoldPairedWeaponsAWeaponWithAShieldOrABow) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> Worn;
+        std::vector<std::string> Left;
+    };
+    const Case cases[] = {
+        {{{"Melee1H", 31}, {"Shield", 51}}, {"Melee1H", "Shield"}},
+        {{{"Melee1H", 31}, {"Shield", 51}, {"Melee2H", 41}}, {"Melee2H"}},
+        {{{"Melee2H", 41}, {"Shield", 51}}, {"Shield"}},
+        {{{"Melee1H", 31}, {"Shield", 51}, {"Bow", 61}}, {"Bow"}},
+        {{{"Bow", 61}, {"Melee1H", 31}}, {"Melee1H"}},
+        {{{"Armor", 1}, {"Helmet", 21}, {"Bow", 61}}, {"Armor", "Helmet", "Bow"}},
+    };
+    for (const auto& c : cases) {
+        DressupCharacter character;
+        for (const auto& [tab, id] : c.Worn) character.Wear(tab, id);
+        std::vector<std::string> left;
+        for (const auto& [tab, id] : character.Items) left.push_back(tab);
+        EXPECT_EQ(left, c.Left);
+    }
+    DressupCharacter character;
+    character.Wear("Bow", 61);
+    character.Wear("Bow", std::nullopt);
+    EXPECT_TRUE(character.Items.empty());
+}
+
+TEST(DressupCharacterTest, ItsJsonReadsBack) {
+    DressupCharacter character;
+    character.Wear("Hair", 102);
+    character.Colors["Hair"] = "#112233";
+    const auto text = engine::WriteJsonText(character);
+    EXPECT_EQ(text, R"({"Items":{"Hair":102},"Colors":{"Hair":"#112233"}})");
+    EXPECT_EQ(engine::WriteJsonText(engine::ReadJsonText<DressupCharacter>(text)), text);
+}
+
+}  // namespace
