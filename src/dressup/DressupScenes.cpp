@@ -7,9 +7,11 @@
 #include "dressup/DressupStyle.h"
 #include "dressup/Editor.h"
 #include "dressup/ItemCell.h"
+#include "dressup/ShapePainter.h"
 #include "dressup/StandInCharacterView.h"
 #include "dressup/Themes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -60,6 +62,23 @@ engine::Button& Bound(engine::Button& button, F action) {
     return button;
 }
 
+// The coin that "<sprite=0>" stands for in prices; none without a device to hold its texture.
+std::shared_ptr<const engine::Sprite> CoinSprite() {
+    if (!engine::RenderDevice::Current) return nullptr;
+    constexpr int Size = 40;
+    engine::Bitmap pixels(Size, Size);
+    const float radius = Size / 2.0f / 100;
+    ShapePainter::Paint(pixels,
+                        {engine::Shape::Circle({0, 0}, radius, engine::Color::FromBytes(180, 120, 20)),
+                         engine::Shape::Circle({0, 0}, radius * 0.78f, engine::Color::FromBytes(255, 200, 60))},
+                        {Size / 2.0f, Size / 2.0f}, 100);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->Name = "Coin";
+    sprite->Source = engine::RenderDevice::Current->CreateTexture(pixels);
+    sprite->Area = {0, 0, Size, Size};
+    return sprite;
+}
+
 void BuildDialog(engine::Scene& scene) {
     auto& canvas = Style::Canvas(scene, "Dialog Canvas", DialogOrder);
     auto& root = Style::Fill(canvas.GetTransform(), "Dialog");
@@ -74,6 +93,7 @@ void BuildDialog(engine::Scene& scene) {
     dialog.Title->Bold = true;
     dialog.MessageText = DressupStyle::Label(box.GetTransform(), "Message", "", DressupStyle::BodySize, {0.5f, 0.55f},
                                              {780, 220});
+    dialog.MessageText->InlineSprites = {CoinSprite()};
     const engine::Handle<DressupDialog> self(dialog);
     auto& cancel = DressupStyle::Button(box.GetTransform(), "CancelButton", "Common.Cancel", {0.3f, 0.15f}, {280, 96});
     auto& confirm = DressupStyle::Button(box.GetTransform(), "ConfirmButton", "Common.Ok", {0.7f, 0.15f}, {280, 96}, true);

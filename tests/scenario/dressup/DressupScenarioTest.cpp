@@ -90,6 +90,7 @@ TEST_F(DressupScenarioTest, NewCharacterDressedUnlockedSavedAndPhotographed) {
     run.Seconds(1.2f);
     run.Shot(_shots / "08-model.png");
     run.Seconds(2.1f);
+    EXPECT_TRUE(run.Find("Model")->ActiveInHierarchy()) << "the model stays behind the box";
     run.Shot(_shots / "09-unlocked.png");
     EXPECT_EQ(DressupProfile::Instance().Coins, 25);
     run.Press("Dialog/ConfirmButton");
