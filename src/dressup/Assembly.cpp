@@ -23,7 +23,8 @@ Assembly::Assembly(const std::vector<std::string>& pieces, int connections, engi
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Piece piece;
         piece.Name = pieces[i];
-        piece.Target = centre + engine::Vector2{0, (count - 1) * OutlineStep * 0.5f - static_cast<float>(i) * OutlineStep};
+        piece.Target =
+            centre + engine::Vector2{0, (count - 1) * OutlineStep * 0.5f - static_cast<float>(i) * OutlineStep};
         _pieces.push_back(piece);
     }
     std::vector<std::size_t> order(pieces.size());

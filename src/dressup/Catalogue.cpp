@@ -13,14 +13,15 @@ namespace {
 
 struct CatalogueFile {
     std::vector<DressupItem> Items;
-    template <class V> void Visit(V& v) { v("Items", Items); }
+    template <class V>
+    void Visit(V& v) {
+        v("Items", Items);
+    }
 };
 
 }  // namespace
 
-bool Catalogue::IsTab(std::string_view tab) {
-    return std::find(Tabs.begin(), Tabs.end(), tab) != Tabs.end();
-}
+bool Catalogue::IsTab(std::string_view tab) { return std::find(Tabs.begin(), Tabs.end(), tab) != Tabs.end(); }
 
 bool Catalogue::IsBodyTab(std::string_view tab) {
     return tab == "Hair" || tab == "Eyebrows" || tab == "Eyes" || tab == "Ears" || tab == "Mouth";
@@ -35,8 +36,10 @@ Catalogue Catalogue::Parse(std::string_view json) {
     Catalogue catalogue;
     std::set<int> ids;
     for (auto& item : file.Items) {
-        if (!IsTab(item.Tab)) throw std::runtime_error("Dress-up item " + std::to_string(item.Id) + ": unknown tab " + item.Tab);
-        if (!ids.insert(item.Id).second) throw std::runtime_error("Dress-up item id repeated: " + std::to_string(item.Id));
+        if (!IsTab(item.Tab))
+            throw std::runtime_error("Dress-up item " + std::to_string(item.Id) + ": unknown tab " + item.Tab);
+        if (!ids.insert(item.Id).second)
+            throw std::runtime_error("Dress-up item id repeated: " + std::to_string(item.Id));
         if (item.Locked && IsBodyTab(item.Tab)) {
             engine::Log::Warning("Dress-up item " + std::to_string(item.Id) + " is a locked body part; not offered.");
             continue;

@@ -13,7 +13,8 @@ void CharacterStage::SetCharacter(DressupCharacter character) {
 }
 
 void CharacterStage::SetDirection(int direction) {
-    if (direction < 0 || direction > 4) throw std::invalid_argument("Unknown view direction: " + std::to_string(direction));
+    if (direction < 0 || direction > 4)
+        throw std::invalid_argument("Unknown view direction: " + std::to_string(direction));
     _direction = direction;
     if (auto* groupObject = Group.Get()) {
         auto* group = &groupObject->GetTransform();

@@ -35,7 +35,8 @@ engine::Color ItemColour(const UnlockState& state) {
 engine::GameObject& Block(engine::Transform& parent, const std::string& name, engine::Vector2 units,
                           engine::Vector2 size, engine::Color colour, bool takesPointer) {
     auto& object = Style::Element(parent, name, {0.5f, 0.5f}, size);
-    object.GetTransform().LocalPosition = {units.x * Constructor::PixelsPerUnit, units.y * Constructor::PixelsPerUnit, 0};
+    object.GetTransform().LocalPosition = {units.x * Constructor::PixelsPerUnit, units.y * Constructor::PixelsPerUnit,
+                                           0};
     auto& box = object.AddComponent<RoundedBox>();
     box.CornerRadius = 16;
     box.Color = colour;
@@ -79,7 +80,8 @@ void Constructor::BuildBoard() {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         auto& outline = Block(board->GetTransform(), "Outline" + std::to_string(i), pieces[i].Target, PieceSize,
                               {1, 1, 1, 1}, false);
-        outline.GetComponent<RoundedBox>()->Outline = engine::Color{colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1};
+        outline.GetComponent<RoundedBox>()->Outline =
+            engine::Color{colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1};
         outline.GetComponent<RoundedBox>()->OutlineWidth = 4;
         _outlines.emplace_back(outline);
     }
@@ -134,7 +136,8 @@ void Constructor::ShowPiece(int piece) {
         auto* box = outline->GetComponent<RoundedBox>();
         const engine::Color colour = ItemColour(_state);
         // Close enough to snap: the outline takes the item's look; otherwise it shows white.
-        const bool near = state.Placed || engine::Vector2::Distance(state.Position, state.Target) < Assembly::SnapDistance;
+        const bool near =
+            state.Placed || engine::Vector2::Distance(state.Position, state.Target) < Assembly::SnapDistance;
         box->Color = near ? engine::Color{colour.r, colour.g, colour.b, 0.45f} : engine::Color{1, 1, 1, 1};
     }
 }
@@ -185,8 +188,8 @@ void Constructor::Finish() {
         co_await engine::Seconds(CongratsDelay);
         game = self.Get();
         if (!game) co_return;
-        DressupDialog::Instance->Show(DialogType::Congrats, engine::Localization::Localize("Dressup.Unlocked"), false, true,
-                                      [self](bool) {
+        DressupDialog::Instance->Show(DialogType::Congrats, engine::Localization::Localize("Dressup.Unlocked"), false,
+                                      true, [self](bool) {
                                           auto* done = self.Get();
                                           if (!done) return;
                                           Unlock::Complete(done->_state);

@@ -17,7 +17,8 @@ struct DressupCharacter {
     // "#RRGGBB" by tinted tab.
     engine::OrderedMap<std::string, std::string> Colors;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Items", Items);
         v("Colors", Colors);
     }

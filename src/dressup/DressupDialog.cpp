@@ -30,7 +30,8 @@ void DressupDialog::OnDestroy() {
 
 void DressupDialog::Show(DialogType type, const std::string& message, bool cancel, bool confirm,
                          std::function<void(bool)> callback) {
-    if (auto* title = Title.Get()) title->SetText(engine::Localization::Localize(std::string("Dialog.") + TypeName(type)));
+    if (auto* title = Title.Get())
+        title->SetText(engine::Localization::Localize(std::string("Dialog.") + TypeName(type)));
     if (auto* text = MessageText.Get()) text->SetText(message);
     if (auto* button = CancelButton.Get()) button->GetGameObject().SetActive(cancel);
     if (auto* button = ConfirmButton.Get()) button->GetGameObject().SetActive(confirm);

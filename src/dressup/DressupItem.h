@@ -16,7 +16,8 @@ struct DressupItem {
     std::string Color = "#FFFFFF";
     std::vector<std::string> Pieces;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("Tab", Tab);
         v("Name", Name);

@@ -33,7 +33,8 @@ DressupProfile& DressupProfile::Instance() {
             try {
                 *profile = engine::ReadJsonText<DressupProfile>(*text);
             } catch (const std::exception& error) {
-                engine::Log::Warning(std::string("The dress-up profile could not be read, starting anew: ") + error.what());
+                engine::Log::Warning(std::string("The dress-up profile could not be read, starting anew: ") +
+                                     error.what());
                 *profile = DressupProfile();
             }
         }

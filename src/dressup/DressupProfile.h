@@ -21,7 +21,8 @@ public:
     // The ids of the items bought; a bought item stays unlocked.
     std::vector<int> UnlockedItems;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Coins", Coins);
         v("MusicVolume", MusicVolume);
         v("Theme", Theme);

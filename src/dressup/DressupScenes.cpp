@@ -88,15 +88,16 @@ void BuildDialog(engine::Scene& scene) {
     auto& dim = panel.AddComponent<engine::Image>();
     dim.Color = {0, 0, 0, 0.5f};
     auto& box = DressupStyle::Panel(panel.GetTransform(), "Box", {0.5f, 0.5f}, {860, 520});
-    dialog.Title = DressupStyle::Label(box.GetTransform(), "Title", "", DressupStyle::HeadingSize, {0.5f, 0.86f},
-                                       {780, 80});
+    dialog.Title =
+        DressupStyle::Label(box.GetTransform(), "Title", "", DressupStyle::HeadingSize, {0.5f, 0.86f}, {780, 80});
     dialog.Title->Bold = true;
-    dialog.MessageText = DressupStyle::Label(box.GetTransform(), "Message", "", DressupStyle::BodySize, {0.5f, 0.55f},
-                                             {780, 220});
+    dialog.MessageText =
+        DressupStyle::Label(box.GetTransform(), "Message", "", DressupStyle::BodySize, {0.5f, 0.55f}, {780, 220});
     dialog.MessageText->InlineSprites = {CoinSprite()};
     const engine::Handle<DressupDialog> self(dialog);
     auto& cancel = DressupStyle::Button(box.GetTransform(), "CancelButton", "Common.Cancel", {0.3f, 0.15f}, {280, 96});
-    auto& confirm = DressupStyle::Button(box.GetTransform(), "ConfirmButton", "Common.Ok", {0.7f, 0.15f}, {280, 96}, true);
+    auto& confirm =
+        DressupStyle::Button(box.GetTransform(), "ConfirmButton", "Common.Ok", {0.7f, 0.15f}, {280, 96}, true);
     cancel.OnClick.AddListener([self] {
         if (auto* d = self.Get()) d->Answer(false);
     });
@@ -133,8 +134,8 @@ void BuildToolbar(engine::Transform& canvas, Editor& editor) {
     coins.GetTransform().LocalPosition = {130, 0, 0};
     auto& coin = Style::Element(coins.GetTransform(), "Coin", {0.2f, 0.5f}, {56, 56});
     DressupStyle::Box(coin, ThemeRole::Accent, false).CornerRadius = 28;
-    editor.CoinsText = DressupStyle::Label(coins.GetTransform(), "CoinsText", "", DressupStyle::HeadingSize,
-                                           {0.62f, 0.5f}, {130, 80});
+    editor.CoinsText =
+        DressupStyle::Label(coins.GetTransform(), "CoinsText", "", DressupStyle::HeadingSize, {0.62f, 0.5f}, {130, 80});
     editor.CoinsText->Bold = true;
     auto& ad = DressupStyle::Button(panel.GetTransform(), "AdButton", "Dressup.Ad", {0, 0.5f}, {140, 96}, true);
     ad.GetTransform().LocalPosition = {330, 0, 0};
@@ -149,8 +150,8 @@ void BuildToolbar(engine::Transform& canvas, Editor& editor) {
                                ToolTextSize),
           [](Editor& e) { e.NewCharacter(); });
     for (const char* name : {"SaveButton", "LoadButton", "PhotoButton", "SettingsButton"}) {
-        const std::string key = std::string(name) == "SaveButton"   ? "Dressup.Save"
-                                : std::string(name) == "LoadButton" ? "Dressup.Load"
+        const std::string key = std::string(name) == "SaveButton"    ? "Dressup.Save"
+                                : std::string(name) == "LoadButton"  ? "Dressup.Load"
                                 : std::string(name) == "PhotoButton" ? "Dressup.Photo"
                                                                      : "Common.Settings";
         DressupStyle::Button(row.GetTransform(), name, key, {0.5f, 0.5f}, ToolButton, false, ToolTextSize);
@@ -187,8 +188,9 @@ NamedScreen& BuildEditorPanel(engine::Transform& canvas, Editor& editor, Charact
     for (const char* tab : Catalogue::Tabs) {
         // The weapon tabs' captions are too long for a tab: they take short labels.
         const std::string label = std::string(tab).starts_with("Melee") ? std::string("Dressup.TabShort.") + tab
-                                                                         : std::string("Dressup.Tab.") + tab;
-        auto& toggle = DressupStyle::Choice(tabs.GetTransform(), tab, label, {0.5f, 0.5f}, {TabWidth, TabHeight}, group);
+                                                                        : std::string("Dressup.Tab.") + tab;
+        auto& toggle =
+            DressupStyle::Choice(tabs.GetTransform(), tab, label, {0.5f, 0.5f}, {TabWidth, TabHeight}, group);
         toggle.SetIsOnWithoutNotify(std::string(tab) == "Hair");
         const std::string name = tab;
         toggle.OnValueChanged.AddListener([name](bool on) {
@@ -196,8 +198,8 @@ NamedScreen& BuildEditorPanel(engine::Transform& canvas, Editor& editor, Charact
         });
     }
 
-    editor.Caption = DressupStyle::Label(panel.GetTransform(), "Caption", "", DressupStyle::HeadingSize, {0.5f, 1},
-                                         {700, 70});
+    editor.Caption =
+        DressupStyle::Label(panel.GetTransform(), "Caption", "", DressupStyle::HeadingSize, {0.5f, 1}, {700, 70});
     editor.Caption->GetTransform().LocalPosition = {0, -112, 0};
     editor.Caption->Bold = true;
     auto& colour = DressupStyle::Button(panel.GetTransform(), "ColorButton", "Dressup.Color", {1, 1}, {200, 72}, true);
@@ -244,7 +246,8 @@ NamedScreen& BuildEditorPanel(engine::Transform& canvas, Editor& editor, Charact
 
 engine::Transform& DressupScenes::BuildCommon(engine::Scene& scene) {
     auto& camera = scene.CreateObject("Main Camera");
-    camera.AddComponent<engine::Camera>().BackgroundColor = DressupStyle::CameraBackground(DressupProfile::Instance().Theme);
+    camera.AddComponent<engine::Camera>().BackgroundColor =
+        DressupStyle::CameraBackground(DressupProfile::Instance().Theme);
     camera.GetTransform().LocalPosition = {0, 0, -10};
     scene.CreateObject("Themes").AddComponent<Themes>();
     BuildDialog(scene);

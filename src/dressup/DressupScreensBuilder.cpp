@@ -61,12 +61,14 @@ void BuildColorPicker(engine::Transform& canvas) {
     auto& picker = Screen<NamedScreen>(canvas, "ColorPicker", {760, 520}, box);
     picker.Name = "ColorPicker";
     picker.Modal = true;
-    DressupStyle::Label(box->GetTransform(), "Title", "Dressup.Color", DressupStyle::HeadingSize, {0.5f, 0.88f}, {600, 80});
+    DressupStyle::Label(box->GetTransform(), "Title", "Dressup.Color", DressupStyle::HeadingSize, {0.5f, 0.88f},
+                        {600, 80});
     auto& grid = Style::Element(box->GetTransform(), "Swatches", {0.5f, 0.42f}, {8 * 80, 2 * 80});
     const engine::Handle<NamedScreen> handle(picker);
     for (int i = 0; i < 16; ++i) {
         auto& swatch = Style::Element(grid.GetTransform(), Swatches[i], {0, 1}, {68, 68});
-        swatch.GetTransform().LocalPosition = {40.0f + static_cast<float>(i % 8) * 80, -40.0f - static_cast<float>(i / 8) * 80, 0};
+        swatch.GetTransform().LocalPosition = {40.0f + static_cast<float>(i % 8) * 80,
+                                               -40.0f - static_cast<float>(i / 8) * 80, 0};
         auto& face = swatch.AddComponent<RoundedBox>();
         face.CornerRadius = 34;
         const auto value = std::strtoul(Swatches[i] + 1, nullptr, 16);
@@ -81,7 +83,8 @@ void BuildColorPicker(engine::Transform& canvas) {
             if (auto* screen = handle.Get()) screen->Close();
         });
     }
-    if (auto* open = FindButton(canvas, "ColorButton")) Bind(*open, static_cast<DressupScreen&>(picker), &DressupScreen::Open);
+    if (auto* open = FindButton(canvas, "ColorButton"))
+        Bind(*open, static_cast<DressupScreen&>(picker), &DressupScreen::Open);
 }
 
 PreviewScreen& BuildPreview(engine::Transform& canvas, NamedScreen& editorPanel) {
@@ -98,8 +101,8 @@ PreviewScreen& BuildPreview(engine::Transform& canvas, NamedScreen& editorPanel)
          &PreviewScreen::Return);
     Bind(DressupStyle::Button(row.GetTransform(), "ShareButton", "Dressup.Share", {0.5f, 0.5f}, WideButton), preview,
          &PreviewScreen::Share);
-    Bind(DressupStyle::Button(row.GetTransform(), "SaveButton", "Dressup.Save", {0.5f, 0.5f}, WideButton, true), preview,
-         &PreviewScreen::Save);
+    Bind(DressupStyle::Button(row.GetTransform(), "SaveButton", "Dressup.Save", {0.5f, 0.5f}, WideButton, true),
+         preview, &PreviewScreen::Save);
     return preview;
 }
 
@@ -116,8 +119,9 @@ void BuildCapture(engine::Scene& scene, engine::Transform& canvas, CharacterStag
     auto& capture = root.AddComponent<CaptureScreen>();
     capture.Stage = stage;
     capture.Background = background;
-    capture.Backgrounds = {std::nullopt, engine::Color::FromBytes(250, 226, 170), engine::Color::FromBytes(170, 220, 250),
-                           engine::Color::FromBytes(200, 240, 190), engine::Color::FromBytes(250, 200, 220)};
+    capture.Backgrounds = {std::nullopt, engine::Color::FromBytes(250, 226, 170),
+                           engine::Color::FromBytes(170, 220, 250), engine::Color::FromBytes(200, 240, 190),
+                           engine::Color::FromBytes(250, 200, 220)};
     auto& panel = Style::Fill(root.GetTransform(), "Panel");
     panel.SetActive(false);
     auto& mask = Style::Element(panel.GetTransform(), "Mask", {0.5f, 0.5f}, {600, 600});
@@ -163,7 +167,8 @@ void BuildCapture(engine::Scene& scene, engine::Transform& canvas, CharacterStag
     preview.Capture = engine::Handle<DressupScreen>(capture);
     capture.Preview = preview;
     capture.ReturnTo = engine::Handle<DressupScreen>(editorPanel);
-    if (auto* open = FindButton(canvas, "PhotoButton")) Bind(*open, static_cast<DressupScreen&>(capture), &DressupScreen::Open);
+    if (auto* open = FindButton(canvas, "PhotoButton"))
+        Bind(*open, static_cast<DressupScreen&>(capture), &DressupScreen::Open);
 }
 
 void BuildSave(engine::Transform& canvas, NamedScreen& editorPanel) {
@@ -175,20 +180,23 @@ void BuildSave(engine::Transform& canvas, NamedScreen& editorPanel) {
     auto& field = Style::Element(box->GetTransform(), "NameField", {0.5f, 0.56f}, {640, 100});
     DressupStyle::Box(field, ThemeRole::Cell, false);
     auto& name = field.AddComponent<NameField>();
-    name.Label = DressupStyle::Label(field.GetTransform(), "Name", "", DressupStyle::HeadingSize, {0.5f, 0.5f}, {600, 90});
+    name.Label =
+        DressupStyle::Label(field.GetTransform(), "Name", "", DressupStyle::HeadingSize, {0.5f, 0.5f}, {600, 90});
     save.Field = name;
     Bind(DressupStyle::Button(box->GetTransform(), "CancelButton", "Common.Cancel", {0.3f, 0.17f}, WideButton),
          static_cast<DressupScreen&>(save), &DressupScreen::Back);
     Bind(DressupStyle::Button(box->GetTransform(), "ConfirmButton", "Dressup.Save", {0.7f, 0.17f}, WideButton, true),
          save, &SaveScreen::Save);
-    if (auto* open = FindButton(canvas, "SaveButton")) Bind(*open, static_cast<DressupScreen&>(save), &DressupScreen::Open);
+    if (auto* open = FindButton(canvas, "SaveButton"))
+        Bind(*open, static_cast<DressupScreen&>(save), &DressupScreen::Open);
 }
 
 void BuildLoad(engine::Transform& canvas, NamedScreen& editorPanel) {
     engine::GameObject* box = nullptr;
     auto& load = Screen<LoadScreen>(canvas, "LoadScreen", {820, 800}, box);
     load.ReturnTo = engine::Handle<DressupScreen>(editorPanel);
-    DressupStyle::Label(box->GetTransform(), "Title", "Dressup.Load", DressupStyle::HeadingSize, {0.5f, 0.92f}, {700, 80});
+    DressupStyle::Label(box->GetTransform(), "Title", "Dressup.Load", DressupStyle::HeadingSize, {0.5f, 0.92f},
+                        {700, 80});
     auto& list = Style::Column(box->GetTransform(), "List", {600, 500}, 10);
     list.Alignment = engine::StackAlignment::Start;
     list.GetTransform().LocalPosition = {0, 20, 0};
@@ -206,7 +214,8 @@ void BuildLoad(engine::Transform& canvas, NamedScreen& editorPanel) {
          &LoadScreen::Delete);
     Bind(DressupStyle::Button(row.GetTransform(), "ConfirmButton", "Dressup.Load", {0.5f, 0.5f}, size, true), load,
          &LoadScreen::Load);
-    if (auto* open = FindButton(canvas, "LoadButton")) Bind(*open, static_cast<DressupScreen&>(load), &DressupScreen::Open);
+    if (auto* open = FindButton(canvas, "LoadButton"))
+        Bind(*open, static_cast<DressupScreen&>(load), &DressupScreen::Open);
 }
 
 void BuildSettings(engine::Transform& canvas, NamedScreen& editorPanel) {

@@ -18,9 +18,7 @@ void DressupSettings::OnOpen() {
     if (auto* pink = Pink.Get()) pink->SetIsOnWithoutNotify(profile.Theme != DressupProfile::BlueTheme);
 }
 
-void DressupSettings::SetMusic(float value) {
-    _musicLevel = MusicLevel(value);
-}
+void DressupSettings::SetMusic(float value) { _musicLevel = MusicLevel(value); }
 
 void DressupSettings::SetTheme(int theme) {
     if (Themes::Instance) Themes::Instance->Apply(theme);

@@ -12,7 +12,7 @@ using engine::Color;
 
 // Per role: blue, then pink.
 constexpr Color Palette[][DressupStyle::ThemeCount] = {
-    {Color::FromBytes(28, 52, 96), Color::FromBytes(96, 36, 72)},      // Backdrop
+    {Color::FromBytes(28, 52, 96), Color::FromBytes(96, 36, 72)},        // Backdrop
     {Color::FromBytes(232, 240, 252), Color::FromBytes(252, 234, 242)},  // Panel
     {Color::FromBytes(70, 120, 200), Color::FromBytes(214, 92, 150)},    // PanelEdge
     {Color::FromBytes(86, 140, 220), Color::FromBytes(226, 110, 166)},   // Button
@@ -24,9 +24,7 @@ constexpr Color Palette[][DressupStyle::ThemeCount] = {
 
 }  // namespace
 
-Color DressupStyle::Colour(ThemeRole role, int theme) {
-    return Palette[static_cast<int>(role)][theme == 1 ? 1 : 0];
-}
+Color DressupStyle::Colour(ThemeRole role, int theme) { return Palette[static_cast<int>(role)][theme == 1 ? 1 : 0]; }
 
 Color DressupStyle::CameraBackground(int theme) { return Colour(ThemeRole::Backdrop, theme); }
 
@@ -68,6 +66,7 @@ engine::Button& DressupStyle::Button(engine::Transform& parent, const std::strin
     auto& face = Box(object, accent ? ThemeRole::Accent : ThemeRole::Button);
     face.Outline = Colour(ThemeRole::ButtonEdge, 0);
     face.OutlineWidth = 3;
+    object.GetComponent<ThemeLink>()->OutlineRole = ThemeRole::ButtonEdge;
     button.TargetGraphic = face;
     auto& label = Label(object.GetTransform(), "Label", key, textSize, {0.5f, 0.5f}, {size.x - 12, size.y});
     label.Bold = true;

@@ -129,7 +129,8 @@ void Editor::EarnCoins() {
         ads.Show(Placement);
         return;
     }
-    DressupDialog::Instance->Show(DialogType::Warning, engine::Localization::Localize("Dressup.AdNotReady"), false, true);
+    DressupDialog::Instance->Show(DialogType::Warning, engine::Localization::Localize("Dressup.AdNotReady"), false,
+                                  true);
 }
 
 void Editor::OnAdFinished(const std::string& placement, engine::ShowResult result) {

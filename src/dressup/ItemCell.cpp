@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "dressup/Catalogue.h"
 #include "dressup/DressupStyle.h"
 #include "dressup/Editor.h"
-#include "dressup/Catalogue.h"
 #include "dressup/Unlock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,8 +43,8 @@ void ItemCell::Build(engine::Transform& content, const DressupItem* item, bool l
 
     // Each item's name is localised under its id ("Dressup.Item.7").
     const std::string key = item ? "Dressup.Item." + std::to_string(item->Id) : "Dressup.Empty";
-    auto& label = DressupStyle::Label(cell.GetTransform(), "Name", key, DressupStyle::SmallSize, {0.5f, 0.14f},
-                                      {Width - 8, 48});
+    auto& label =
+        DressupStyle::Label(cell.GetTransform(), "Name", key, DressupStyle::SmallSize, {0.5f, 0.14f}, {Width - 8, 48});
     label.MaxLines = 2;
 
     if (locked && item) {

@@ -33,7 +33,8 @@ void LoadScreen::Rebuild() {
     bool first = true;
     for (const auto& [name, json] : heroes.Entries()) {
         auto& toggle = DressupStyle::Choice(*list, name, "", {0.5f, 0.5f}, EntrySize, *group);
-        if (auto* label = toggle.GetGameObject().GetTransform().GetChild(1).GetGameObject().GetComponent<engine::Text>())
+        if (auto* label =
+                toggle.GetGameObject().GetTransform().GetChild(1).GetGameObject().GetComponent<engine::Text>())
             label->SetText(name);
         toggle.SetIsOnWithoutNotify(first);
         const std::string entry = name;

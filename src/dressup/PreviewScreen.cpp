@@ -7,8 +7,8 @@
 #include "dressup/PhotoFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/BuildSettings.h"
-#include "engine/core/Localization.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/RectTransform.h"
@@ -63,8 +63,9 @@ void PreviewScreen::Save() {
         _lastFile = PhotoFile::Save(_picture, DressupFolder::Pictures() / ProductName());
         engine::Log::Info("Photo saved: " + _lastFile.string());
         DressupDialog::Instance->Show(
-            DialogType::Message, engine::Localization::Format(engine::Localization::Localize("Dressup.SavedToAlbum"), ProductName()),
-            false, true, answered);
+            DialogType::Message,
+            engine::Localization::Format(engine::Localization::Localize("Dressup.SavedToAlbum"), ProductName()), false,
+            true, answered);
     } catch (const std::exception& error) {
         DressupDialog::Instance->Show(DialogType::Error, error.what(), false, true, answered);
     }
@@ -74,7 +75,8 @@ void PreviewScreen::Share() {
     try {
         _lastFile = PhotoFile::Save(_picture, std::filesystem::temp_directory_path());
         // The desktop has no share sheet: the file is opened with the system's opener.
-        engine::Log::Info(engine::Localization::Localize("Dressup.Sharing") + ": " + ShareText() + " " + _lastFile.string());
+        engine::Log::Info(engine::Localization::Localize("Dressup.Sharing") + ": " + ShareText() + " " +
+                          _lastFile.string());
         engine::Application::OpenURL("file://" + _lastFile.string());
     } catch (const std::exception& error) {
         DressupDialog::Instance->Show(DialogType::Error, error.what(), false, true);

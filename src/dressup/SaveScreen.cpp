@@ -16,8 +16,8 @@ void SaveScreen::Save() {
     const auto heroes = SavedHeroes::Load();
     switch (heroes.Check(name)) {
         case SavedHeroes::NameCheck::Empty:
-            DressupDialog::Instance->Show(DialogType::Warning, engine::Localization::Localize("Dressup.NameHero"), false,
-                                          true);
+            DressupDialog::Instance->Show(DialogType::Warning, engine::Localization::Localize("Dressup.NameHero"),
+                                          false, true);
             return;
         case SavedHeroes::NameCheck::Taken: {
             const engine::Handle<SaveScreen> self(*this);

@@ -57,7 +57,8 @@ void SavedHeroes::Save(const std::string& name, const std::string& characterJson
     }
     // Kept where it stood, so the load list keeps its order.
     engine::OrderedMap<std::string, std::string> entries;
-    for (auto& [saved, json] : _entries) entries.Add(saved == *existing ? name : saved, saved == *existing ? characterJson : json);
+    for (auto& [saved, json] : _entries)
+        entries.Add(saved == *existing ? name : saved, saved == *existing ? characterJson : json);
     _entries = std::move(entries);
 }
 

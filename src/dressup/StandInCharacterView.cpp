@@ -67,8 +67,8 @@ std::vector<Shape> StandInCharacterView::ShapesOf(const DressupCharacter& charac
     const auto ears = WornOf(character, "Ears");
     const Color skin = ColourOf(character, "Ears", ears, Color::FromBytes(232, 184, 144));
     const auto armour = WornOf(character, "Armor");
-    const Color cloth = armour.Item ? FromHex(armour.Item->Color, Color::FromBytes(90, 110, 140))
-                                    : Color::FromBytes(90, 110, 140);
+    const Color cloth =
+        armour.Item ? FromHex(armour.Item->Color, Color::FromBytes(90, 110, 140)) : Color::FromBytes(90, 110, 140);
     const Color legs = armour.Item ? Darker(cloth) : Color::FromBytes(70, 60, 60);
 
     // Legs and body.
@@ -96,8 +96,13 @@ std::vector<Shape> StandInCharacterView::ShapesOf(const DressupCharacter& charac
         if (back) {
             shapes.push_back(Shape::Ellipse({0, 0.62f - length * 0.5f}, {0.9f, 0.84f + length}, hairColour));
         } else {
-            shapes.push_back(Shape::Polygon({{-0.44f, 0.6f}, {-0.36f, 0.96f}, {0, 1.1f}, {0.36f, 0.96f}, {0.44f, 0.6f},
-                                             {0.2f, 0.86f}, {-0.2f, 0.86f}},
+            shapes.push_back(Shape::Polygon({{-0.44f, 0.6f},
+                                             {-0.36f, 0.96f},
+                                             {0, 1.1f},
+                                             {0.36f, 0.96f},
+                                             {0.44f, 0.6f},
+                                             {0.2f, 0.86f},
+                                             {-0.2f, 0.86f}},
                                             hairColour));
         }
     }
@@ -118,7 +123,8 @@ std::vector<Shape> StandInCharacterView::ShapesOf(const DressupCharacter& charac
                                          0.035f + 0.01f * static_cast<float>(brows.Index % 3)));
         }
         const auto mouth = WornOf(character, "Mouth");
-        const Color lips = mouth.Item ? FromHex(mouth.Item->Color, Color::FromBytes(160, 48, 48)) : Color{0.6f, 0.2f, 0.2f, 1};
+        const Color lips =
+            mouth.Item ? FromHex(mouth.Item->Color, Color::FromBytes(160, 48, 48)) : Color{0.6f, 0.2f, 0.2f, 1};
         const float mouthX = side ? 0.18f * facing : 0.0f;
         const float open = mouth.Index == 3 ? 0.09f : 0.035f;
         const float width = mouth.Index == 1 ? 0.24f : 0.16f;
@@ -128,7 +134,8 @@ std::vector<Shape> StandInCharacterView::ShapesOf(const DressupCharacter& charac
     // The helmet over the head.
     if (const auto helmet = WornOf(character, "Helmet"); helmet.Item) {
         const Color metal = FromHex(helmet.Item->Color, Color{0.6f, 0.6f, 0.6f, 1});
-        shapes.push_back(Shape::Polygon({{-0.48f, 0.7f}, {-0.4f, 1.02f}, {0, 1.16f}, {0.4f, 1.02f}, {0.48f, 0.7f}}, metal));
+        shapes.push_back(
+            Shape::Polygon({{-0.48f, 0.7f}, {-0.4f, 1.02f}, {0, 1.16f}, {0.4f, 1.02f}, {0.48f, 0.7f}}, metal));
         shapes.push_back(Shape::RoundedRect({0, 0.72f}, {1.0f, 0.1f}, 0.04f, Darker(metal)));
     }
 
@@ -145,7 +152,8 @@ std::vector<Shape> StandInCharacterView::ShapesOf(const DressupCharacter& charac
     if (const auto shield = WornOf(character, "Shield"); shield.Item && !back) {
         const Color face = FromHex(shield.Item->Color, Color{0.5f, 0.35f, 0.2f, 1});
         const float x = side ? 0.32f * facing : -0.55f;
-        shapes.push_back(Shape::Ellipse({x, -0.25f}, {side ? 0.25f : 0.55f, 0.7f}, face).WithOutline(Darker(face), 0.05f));
+        shapes.push_back(
+            Shape::Ellipse({x, -0.25f}, {side ? 0.25f : 0.55f, 0.7f}, face).WithOutline(Darker(face), 0.05f));
     }
     if (const auto bow = WornOf(character, "Bow"); bow.Item) {
         const Color wood = FromHex(bow.Item->Color, Color{0.55f, 0.4f, 0.2f, 1});

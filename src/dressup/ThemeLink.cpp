@@ -1,6 +1,7 @@
 #include "dressup/ThemeLink.h"
 
 #include "dressup/Themes.h"
+#include "game/interface/elements/RoundedBox.h"
 
 namespace thornvale::dressup {
 
@@ -10,6 +11,8 @@ void ThemeLink::Apply(int theme) {
         const float alpha = image->Color.a;
         image->Color = DressupStyle::Colour(Role, theme);
         image->Color.a = alpha;
+        if (auto* box = dynamic_cast<RoundedBox*>(image); box && OutlineRole)
+            box->Outline = DressupStyle::Colour(*OutlineRole, theme);
     }
 }
 

@@ -2,6 +2,8 @@
 // One themed graphic: it takes its role's colour of the current theme when it starts and follows
 // every theme change while it lives.
 
+#include <optional>
+
 #include "dressup/DressupStyle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -13,6 +15,8 @@ class ThemeLink : public engine::Component {
 public:
     engine::Handle<engine::Graphic> Image;
     ThemeRole Role = ThemeRole::Panel;
+    // A rounded box's outline that follows the theme too.
+    std::optional<ThemeRole> OutlineRole;
 
     void Apply(int theme);
 

@@ -17,7 +17,8 @@ using engine::Json;
 using namespace thornvale::dressup;
 
 void UseDressupFolder(const Options& options) {
-    engine::DataFolder::Set(options.DataDir.empty() ? DressupFolder::DefaultData() : std::filesystem::path(options.DataDir));
+    engine::DataFolder::Set(options.DataDir.empty() ? DressupFolder::DefaultData()
+                                                    : std::filesystem::path(options.DataDir));
     engine::Prefs::Open(engine::DataFolder::Path());
     DressupProfile::Unload();
     if (engine::Localization::Empty()) engine::Localization::Read("Localization");

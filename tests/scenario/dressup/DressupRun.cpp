@@ -129,7 +129,8 @@ void DressupRun::Drag(engine::Vector2 from, engine::Vector2 to) {
     constexpr int Moves = 10;
     for (int i = 1; i <= Moves; ++i) {
         const float t = static_cast<float>(i) / Moves;
-        engine::Input::PushPointer({engine::PointerPhase::Move, 0, engine::PointerButton::Primary, from + (to - from) * t});
+        engine::Input::PushPointer(
+            {engine::PointerPhase::Move, 0, engine::PointerButton::Primary, from + (to - from) * t});
         Frames(1);
     }
     engine::Input::PushPointer({engine::PointerPhase::Up, 0, engine::PointerButton::Primary, to});

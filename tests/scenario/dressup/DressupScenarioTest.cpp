@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 class DressupScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _data = fs::temp_directory_path() / ("thornvale-dressup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _data = fs::temp_directory_path() /
+                ("thornvale-dressup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(_data);
         _shots = fs::path(THORNVALE_BUILD_DIR) / "dressup-scenario";
     }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Random.h"
 
-using thornvale::dressup::Assembly;
 using engine::Vector2;
+using thornvale::dressup::Assembly;
 
 namespace {
 

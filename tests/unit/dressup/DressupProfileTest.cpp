@@ -75,7 +75,8 @@ TEST_F(DressupProfileTest, ARandomCharacterWearsOnlyWhatIsUnlocked) {
             ASSERT_NE(item, nullptr) << tab << " " << id;
             EXPECT_FALSE(item->Locked) << tab << " " << id;
         }
-        for (const char* tab : {"Hair", "Eyebrows", "Eyes", "Ears", "Mouth"}) EXPECT_TRUE(character.Items.contains(tab));
+        for (const char* tab : {"Hair", "Eyebrows", "Eyes", "Ears", "Mouth"})
+            EXPECT_TRUE(character.Items.contains(tab));
     }
 }
 

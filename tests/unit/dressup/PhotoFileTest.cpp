@@ -25,7 +25,8 @@ TEST(PhotoFileTest, EncodesRgbaRowsThatDecodeBack) {
     EXPECT_EQ(png.substr(16, 13), std::string("\0\0\0\x03\0\0\0\x02\x08\x06\0\0\0", 13));
     const auto idat = png.find("IDAT");
     ASSERT_NE(idat, std::string::npos);
-    const auto length = (std::uint32_t(std::uint8_t(png[idat - 4])) << 24) | (std::uint32_t(std::uint8_t(png[idat - 3])) << 16) |
+    const auto length = (std::uint32_t(std::uint8_t(png[idat - 4])) << 24) |
+                        (std::uint32_t(std::uint8_t(png[idat - 3])) << 16) |
                         (std::uint32_t(std::uint8_t(png[idat - 2])) << 8) | std::uint32_t(std::uint8_t(png[idat - 1]));
     const auto rows = engine::Zlib::Decompress(png.substr(idat + 4, length), 1000);
     ASSERT_EQ(rows.size(), 2u * (1 + 3 * 4));

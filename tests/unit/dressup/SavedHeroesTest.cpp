@@ -13,10 +13,10 @@ TEST_F(SavedHeroesTest, NamesAreCheckedForEmptinessAndTakenIgnoringCase) {
     SavedHeroes heroes;
     heroes.Save("Mira", "{}");
     const std::pair<const char*, SavedHeroes::NameCheck> cases[] = {
-        {"", SavedHeroes::NameCheck::Empty},       {"   ", SavedHeroes::NameCheck::Empty},
-        {"\t ", SavedHeroes::NameCheck::Empty},    {"Mira", SavedHeroes::NameCheck::Taken},
-        {"MIRA", SavedHeroes::NameCheck::Taken},   {"mira", SavedHeroes::NameCheck::Taken},
-        {"Mira ", SavedHeroes::NameCheck::Free},   {"Бран", SavedHeroes::NameCheck::Free},
+        {"", SavedHeroes::NameCheck::Empty},     {"   ", SavedHeroes::NameCheck::Empty},
+        {"\t ", SavedHeroes::NameCheck::Empty},  {"Mira", SavedHeroes::NameCheck::Taken},
+        {"MIRA", SavedHeroes::NameCheck::Taken}, {"mira", SavedHeroes::NameCheck::Taken},
+        {"Mira ", SavedHeroes::NameCheck::Free}, {"Бран", SavedHeroes::NameCheck::Free},
         {" Tor ", SavedHeroes::NameCheck::Free},
     };
     for (const auto& [name, check] : cases) EXPECT_EQ(heroes.Check(name), check) << "'" << name << "'";
