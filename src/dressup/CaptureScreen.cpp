@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dressup/CharacterStage.h"
+#include "dressup/DressupSounds.h"
 #include "dressup/PreviewScreen.h"
 #include "dressup/ShapePainter.h"
 #include "engine/core/GameObject.h"
@@ -85,6 +86,7 @@ void CaptureScreen::Take() {
     _taking = true;
     auto picture = std::make_shared<engine::Bitmap>(Capture());
     if (auto* mask = Mask.Get()) mask->GetGameObject().SetActive(false);
+    if (DressupSounds::Instance) DressupSounds::Instance->Shutter();
     StartRoutine([](engine::Handle<CaptureScreen> self, std::shared_ptr<engine::Bitmap> shot) -> engine::Routine {
         for (float t = 0; t < FlashSeconds; t += 1.0f / 60) {
             if (auto* screen = self.Get(); screen && screen->Flash.Get()) {

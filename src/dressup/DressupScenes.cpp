@@ -4,6 +4,7 @@
 #include "dressup/Constructor.h"
 #include "dressup/DressupDialog.h"
 #include "dressup/DressupProfile.h"
+#include "dressup/DressupSounds.h"
 #include "dressup/DressupStyle.h"
 #include "dressup/Editor.h"
 #include "dressup/ItemCell.h"
@@ -250,6 +251,10 @@ engine::Transform& DressupScenes::BuildCommon(engine::Scene& scene) {
         DressupStyle::CameraBackground(DressupProfile::Instance().Theme);
     camera.GetTransform().LocalPosition = {0, 0, -10};
     scene.CreateObject("Themes").AddComponent<Themes>();
+    auto& sounds = scene.CreateObject("Sounds");
+    auto& player = sounds.AddComponent<DressupSounds>();
+    player.Music = sounds.AddComponent<engine::AudioSource>();
+    player.Effects = scene.CreateObject("Effects", &sounds.GetTransform()).AddComponent<engine::AudioSource>();
     BuildDialog(scene);
     return Style::Canvas(scene, "Canvas", 0).GetTransform();
 }

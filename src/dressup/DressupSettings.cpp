@@ -1,6 +1,7 @@
 #include "dressup/DressupSettings.h"
 
 #include "dressup/DressupProfile.h"
+#include "dressup/DressupSounds.h"
 #include "dressup/Themes.h"
 
 namespace thornvale::dressup {
@@ -18,7 +19,10 @@ void DressupSettings::OnOpen() {
     if (auto* pink = Pink.Get()) pink->SetIsOnWithoutNotify(profile.Theme != DressupProfile::BlueTheme);
 }
 
-void DressupSettings::SetMusic(float value) { _musicLevel = MusicLevel(value); }
+void DressupSettings::SetMusic(float value) {
+    _musicLevel = MusicLevel(value);
+    if (DressupSounds::Instance) DressupSounds::Instance->SetMusicLevel(_musicLevel);
+}
 
 void DressupSettings::SetTheme(int theme) {
     if (Themes::Instance) Themes::Instance->Apply(theme);

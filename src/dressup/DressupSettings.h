@@ -20,7 +20,7 @@ public:
 
     // What the music plays at for a slider value.
     static float MusicLevel(float sliderValue) { return sliderValue * 0.5f; }
-    // The level the mode's music is set to (no music is played yet).
+    // The level the mode's music is set to.
     float CurrentMusicLevel() const { return _musicLevel; }
 
 protected:

@@ -3,6 +3,7 @@
 #include "dressup/Catalogue.h"
 #include "dressup/DressupDialog.h"
 #include "dressup/DressupProfile.h"
+#include "dressup/DressupSounds.h"
 #include "dressup/ItemCell.h"
 #include "dressup/Themes.h"
 #include "dressup/Unlock.h"
@@ -150,6 +151,7 @@ void Editor::AddCoins(int coins) {
             if (auto* t = label.Get()) t->GetTransform().LocalScale = {1, 1, 1};
         }(handle));
     }
+    if (DressupSounds::Instance) DressupSounds::Instance->Coin();
     Events::Event("af_fakeImpression", "imp", std::string("1"));
 }
 
