@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/common/tweens/TweenUnscaled.h"
 
 namespace thornvale::dressup {
 
@@ -33,7 +34,9 @@ void CharacterStage::SetDirection(int direction) {
 }
 
 void CharacterStage::Raise(bool raised) {
-    GetTransform().LocalPosition = {0, raised ? RaisedHeight : LoweredHeight, 0};
+    // As the panel slides: on the real clock, easing out.
+    auto& tween = TweenUnscaled::Position(GetTransform(), {0, raised ? RaisedHeight : LoweredHeight, 0}, MoveSeconds);
+    tween.AnimationCurve = engine::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
 }
 
 void CharacterStage::Redraw() {

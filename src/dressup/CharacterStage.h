@@ -20,6 +20,8 @@ public:
     static constexpr float SingleScale = 1.5f;
     // Room between the four views.
     static constexpr float Spacing = 1.9f;
+    // How long the stage takes to rise or sink with the editor panel.
+    static constexpr float MoveSeconds = 0.4f;
 
     engine::Handle<engine::GameObject> Group;
     std::array<engine::Handle<CharacterView>, 4> Views;

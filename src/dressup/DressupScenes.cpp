@@ -119,7 +119,7 @@ CharacterStage& BuildStage(engine::Scene& scene) {
         stage.Views[static_cast<std::size_t>(i)] =
             scene.CreateObject(names[i], &group.GetTransform()).AddComponent<StandInCharacterView>();
     stage.SetDirection(0);
-    stage.Raise(false);
+    root.GetTransform().LocalPosition = {0, CharacterStage::LoweredHeight, 0};
     return stage;
 }
 
@@ -187,13 +187,13 @@ NamedScreen& BuildEditorPanel(engine::Transform& canvas, Editor& editor, Charact
     tabs.GetTransform().LocalPosition = {0, -TabHeight * 0.5f - 10, 0};
     auto& group = tabs.GetGameObject().AddComponent<engine::ToggleGroup>();
     for (const char* tab : Catalogue::Tabs) {
-        // The weapon tabs' captions are too long for a tab: they take short labels.
-        const std::string label = std::string(tab).starts_with("Melee") ? std::string("Dressup.TabShort.") + tab
-                                                                        : std::string("Dressup.Tab.") + tab;
+        // The captions of the weapon and eyebrow tabs are too long for a tab: they take short labels.
+        const std::string name = tab;
+        const bool shortLabel = name.starts_with("Melee") || name == "Eyebrows";
+        const std::string label = (shortLabel ? "Dressup.TabShort." : "Dressup.Tab.") + name;
         auto& toggle =
             DressupStyle::Choice(tabs.GetTransform(), tab, label, {0.5f, 0.5f}, {TabWidth, TabHeight}, group);
-        toggle.SetIsOnWithoutNotify(std::string(tab) == "Hair");
-        const std::string name = tab;
+        toggle.SetIsOnWithoutNotify(name == "Hair");
         toggle.OnValueChanged.AddListener([name](bool on) {
             if (on && Editor::Instance) Editor::Instance->SelectTab(name);
         });
