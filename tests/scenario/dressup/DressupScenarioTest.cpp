@@ -9,6 +9,8 @@
 #include "dressup/CaptureScreen.h"
 #include "dressup/Constructor.h"
 #include "dressup/DressupProfile.h"
+#include "dressup/DressupSettings.h"
+#include "dressup/Themes.h"
 #include "dressup/Editor.h"
 #include "dressup/LoadScreen.h"
 #include "dressup/SavedHeroes.h"
@@ -203,6 +205,30 @@ TEST_F(DressupScenarioTest, FramesAndBackgroundsWrapAround) {
     run.Press("CaptureScreen/FrameButton");
     run.Press("CaptureScreen/FrameButton");
     EXPECT_EQ(capture->Capture().Height, 512);
+}
+
+TEST_F(DressupScenarioTest, SettingsPlayTheMusicAtHalfTheSliderAndKeepTheThemeOnClosing) {
+    DressupRun run(_data);
+    run.Press("Toolbar/SettingsButton");
+    auto* settings = run.Find("SettingsScreen")->GetComponent<DressupSettings>();
+    EXPECT_FLOAT_EQ(settings->CurrentMusicLevel(), 0.25f);
+    EXPECT_TRUE(settings->Blue->IsOn());
+    settings->Music->SetValue(0.8f);
+    EXPECT_FLOAT_EQ(settings->CurrentMusicLevel(), 0.4f);
+
+    int changes = 0;
+    Themes::Instance->ThemeChanged.AddListener([&changes](int) { ++changes; });
+    run.Press("SettingsScreen/Pink");
+    EXPECT_EQ(Themes::Instance->Theme(), 1);
+    EXPECT_EQ(changes, 1);
+    Themes::Instance->Apply(1);
+    EXPECT_EQ(changes, 1) << "the same theme again changes nothing";
+    // Nothing is kept until the screen closes.
+    EXPECT_EQ(DressupProfile::Instance().Theme, 0);
+    run.Press("SettingsScreen/CloseButton");
+    DressupProfile::Unload();
+    EXPECT_EQ(DressupProfile::Instance().Theme, 1);
+    EXPECT_FLOAT_EQ(DressupProfile::Instance().MusicVolume, 0.8f);
 }
 
 TEST_F(DressupScenarioTest, TheAssemblyOnItsOwnBuildsTheFirstLockedItem) {
