@@ -9,7 +9,7 @@ namespace {
 
 // Room between the outlines of an item's pieces and between tray slots.
 constexpr float OutlineStep = 0.9f;
-constexpr float TrayStep = 1.4f;
+constexpr float TrayStep = 1.7f;
 constexpr float GrabRadius = 0.5f;
 
 float Distance(engine::Vector2 a, engine::Vector2 b) { return engine::Vector2::Distance(a, b); }

@@ -19,8 +19,8 @@
 namespace thornvale::dressup {
 namespace {
 
-constexpr engine::Vector2 PieceSize{120, 80};
-constexpr engine::Vector2 ItemCentre{0, 1.4f};
+constexpr engine::Vector2 PieceSize{150, 80};
+constexpr engine::Vector2 ItemCentre{0, 0.9f};
 constexpr engine::Vector2 TrayCentre{0, -3.2f};
 constexpr float ModelDelay = 1;
 constexpr float CongratsDelay = 2;
@@ -77,25 +77,34 @@ void Constructor::BuildBoard() {
     if (!board) return;
     const engine::Color colour = ItemColour(_state);
     const auto& pieces = _assembly->Pieces();
+    // The frame the item sits in while the rivets hold it: as tall as its column of outlines.
+    const float frameHeight = static_cast<float>(pieces.size()) * 0.9f + 0.5f;
+    auto& frame = Block(board->GetTransform(), "Frame", ItemCentre, {420, frameHeight * PixelsPerUnit},
+                        engine::Color::FromBytes(120, 90, 60), false);
+    _frame = frame;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         auto& outline = Block(board->GetTransform(), "Outline" + std::to_string(i), pieces[i].Target, PieceSize,
                               {1, 1, 1, 1}, false);
         outline.GetComponent<RoundedBox>()->Outline =
             engine::Color{colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1};
         outline.GetComponent<RoundedBox>()->OutlineWidth = 4;
+        Style::Label(outline.GetTransform(), "Label", "Dressup.Piece." + pieces[i].Name, 20, {0.5f, 0.5f}, PieceSize,
+                     engine::Color{0.3f, 0.3f, 0.35f, 1})
+            .ShadowOffset = {};
         _outlines.emplace_back(outline);
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         auto& piece = Block(board->GetTransform(), pieces[i].Name, pieces[i].Tray, PieceSize, colour, true);
         piece.AddComponent<Sticker>().Piece = static_cast<int>(i);
-        auto& label = Style::Label(piece.GetTransform(), "Label", "", DressupStyle::SmallSize, {0.5f, 0.5f}, PieceSize);
-        label.SetText(pieces[i].Name);
+        // Piece and outline carry the piece's name, so the player sees where each one goes.
+        Style::Label(piece.GetTransform(), "Label", "Dressup.Piece." + pieces[i].Name, 20, {0.5f, 0.5f}, PieceSize);
         piece.SetActive(false);
         _pieces.emplace_back(piece);
     }
-    // The rivets that hold the item, on its right, middle and left.
+    // The rivets that hold the item: on the frame's left and right sides and its top.
+    const engine::Vector2 rivets[ConnectionCount] = {{-2.1f, 0}, {2.1f, 0}, {0, frameHeight * 0.5f + 0.1f}};
     for (int i = 0; i < ConnectionCount; ++i) {
-        const engine::Vector2 at = ItemCentre + engine::Vector2{(static_cast<float>(i) - 1) * 1.6f, 0};
+        const engine::Vector2 at = ItemCentre + rivets[i];
         auto& rivet = Block(board->GetTransform(), "Connection" + std::to_string(i), at, {96, 96},
                             engine::Color::FromBytes(150, 110, 60), true);
         rivet.GetComponent<RoundedBox>()->CornerRadius = 48;
@@ -120,6 +129,7 @@ void Constructor::TapConnection(int index) {
         co_await engine::Seconds(1);
         auto* game = self.Get();
         if (!game) co_return;
+        if (auto* frame = game->_frame.Get()) frame->SetActive(false);
         if (auto* tray = game->Tray.Get()) tray->SetActive(true);
         for (std::size_t i = 0; i < game->_pieces.size(); ++i) game->ShowPiece(static_cast<int>(i));
         if (auto* tip = game->Tip.Get()) tip->SetText(engine::Localization::Localize("Dressup.DragPieces"));

@@ -55,6 +55,7 @@ private:
 
     UnlockState _state;
     std::unique_ptr<Assembly> _assembly;
+    engine::Handle<engine::GameObject> _frame;
     std::vector<engine::Handle<engine::GameObject>> _connections;
     std::vector<engine::Handle<engine::GameObject>> _pieces;
     std::vector<engine::Handle<engine::GameObject>> _outlines;

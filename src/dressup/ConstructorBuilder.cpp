@@ -32,8 +32,9 @@ void DressupScenes::BuildConstructor(engine::Scene& scene) {
     auto& board = Style::Element(root.GetTransform(), "Board", {0.5f, 0.5f}, {10, 10});
     game.Board = *board.GetComponent<engine::RectTransform>();
 
-    auto& tip = DressupStyle::Label(root.GetTransform(), "Tip", "", DressupStyle::HeadingSize, {0.5f, 1}, {1200, 90});
-    tip.GetTransform().LocalPosition = {0, -70, 0};
+    // At the foot of the screen, clear of the Back button, the item and the tray.
+    auto& tip = DressupStyle::Label(root.GetTransform(), "Tip", "", DressupStyle::BodySize, {0.5f, 0}, {1200, 80});
+    tip.GetTransform().LocalPosition = {0, 50, 0};
     game.Tip = tip;
     // The tip sits on the backdrop: light text.
     tip.Color = {1, 1, 1, 1};
