@@ -15,7 +15,7 @@
 namespace thornvale::dressup {
 
 // The camera's size is 5 × the mask's height / 1000.
-const CaptureScreen::FrameSpec CaptureScreen::Frames[4] = {
+const CaptureScreen::FrameLook CaptureScreen::Frames[4] = {
     {false, {0, 0}, 0, 5, 0, 0, 0},
     {true, {600, 600}, 0, 3, 0, 1024, 1024},
     {true, {1024, 512}, 0, 2.56f, 0, 1024, 512},
@@ -48,15 +48,15 @@ void CaptureScreen::StepBackground(int step) {
 }
 
 void CaptureScreen::ShowFrame() {
-    const auto& spec = Frames[_frame];
+    const auto& look = Frames[_frame];
     if (auto* mask = Mask.Get()) {
-        mask->GetGameObject().SetActive(spec.Shown);
-        mask->SizeDelta = spec.Mask;
-        mask->GetTransform().LocalPosition = {0, spec.Raise, 0};
+        mask->GetGameObject().SetActive(look.Shown);
+        mask->SizeDelta = look.Mask;
+        mask->GetTransform().LocalPosition = {0, look.Raise, 0};
     }
     if (auto* camera = engine::Camera::FirstOf(GetGameObject().GetScene())) {
-        camera->OrthographicSize = spec.CameraSize;
-        camera->GetTransform().LocalPosition = {0, spec.CameraRaise, -10};
+        camera->OrthographicSize = look.CameraSize;
+        camera->GetTransform().LocalPosition = {0, look.CameraRaise, -10};
     }
 }
 
@@ -70,14 +70,14 @@ void CaptureScreen::ShowBackground() {
 }
 
 engine::Bitmap CaptureScreen::Capture() const {
-    const auto& spec = Frames[_frame];
-    const int width = spec.PictureWidth ? spec.PictureWidth : engine::Screen::Width;
-    const int height = spec.PictureHeight ? spec.PictureHeight : engine::Screen::Height;
+    const auto& look = Frames[_frame];
+    const int width = look.PictureWidth ? look.PictureWidth : engine::Screen::Width;
+    const int height = look.PictureHeight ? look.PictureHeight : engine::Screen::Height;
     engine::Bitmap picture(width, height);
-    const float pixelsPerUnit = static_cast<float>(height) / (2 * spec.CameraSize);
+    const float pixelsPerUnit = static_cast<float>(height) / (2 * look.CameraSize);
     const auto colour = Backgrounds.empty() ? std::nullopt : Backgrounds[static_cast<std::size_t>(_background)];
     if (colour) ShapePainter::FillRect(picture, 0, 0, width, height, *colour);
-    if (const auto* stage = Stage.Get()) stage->Paint(picture, {0, spec.CameraRaise}, pixelsPerUnit);
+    if (const auto* stage = Stage.Get()) stage->Paint(picture, {0, look.CameraRaise}, pixelsPerUnit);
     return picture;
 }
 

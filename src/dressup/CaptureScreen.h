@@ -21,7 +21,7 @@ class PreviewScreen;
 
 class CaptureScreen : public DressupScreen {
 public:
-    struct FrameSpec {
+    struct FrameLook {
         bool Shown;
         engine::Vector2 Mask;
         // Of the mask, in reference pixels, and of the camera, in world units.
@@ -32,7 +32,7 @@ public:
         int PictureWidth;
         int PictureHeight;
     };
-    static const FrameSpec Frames[4];
+    static const FrameLook Frames[4];
     static constexpr float FlashSeconds = 0.25f;
 
     engine::Handle<CharacterStage> Stage;
