@@ -54,5 +54,6 @@ CommandTable MetaCommands();
 CommandTable FighterCommands();
 CommandTable FlowCommands();
 CommandTable StoryCommands();
+CommandTable DressupCommands();
 
 }  // namespace thornvale::tool

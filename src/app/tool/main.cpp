@@ -27,7 +27,8 @@ constexpr const char* Usage = "usage: thornvale-tool [--params FILE] [--data-dir
 
 CommandTable AllCommands() {
     CommandTable commands;
-    for (auto group : {CoreCommands, SyncCommands, BalanceCommands, BattleCommands, MetaCommands, FighterCommands, FlowCommands, StoryCommands})
+    for (auto group : {CoreCommands, SyncCommands, BalanceCommands, BattleCommands, MetaCommands, FighterCommands,
+                       FlowCommands, StoryCommands, DressupCommands})
         for (auto& [name, command] : group()) commands.emplace(name, std::move(command));
     return commands;
 }

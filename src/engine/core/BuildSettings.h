@@ -20,6 +20,8 @@ public:
     std::string AdAppId;
     // The package id the store page link names.
     std::string StorePackage;
+    // The product's name as players see it ("Made with #Thornvale!", the photo album).
+    std::string ProductName;
 
     // Read on first use. A missing or unreadable file, or one not of this form, throws
     // std::runtime_error naming the file; the next call tries again.
@@ -36,6 +38,7 @@ public:
         v("SpreadsheetHost", SpreadsheetHost);
         v("AdAppId", AdAppId);
         v("StorePackage", StorePackage);
+        v("ProductName", ProductName);
     }
 };
 

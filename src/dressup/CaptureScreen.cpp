@@ -1,0 +1,107 @@
+#include "dressup/CaptureScreen.h"
+
+#include <cmath>
+
+#include "dressup/CharacterStage.h"
+#include "dressup/DressupSounds.h"
+#include "dressup/PreviewScreen.h"
+#include "dressup/ShapePainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ShapeRenderer.h"
+
+namespace thornvale::dressup {
+
+// The camera's size is 5 × the mask's height / 1000.
+const CaptureScreen::FrameLook CaptureScreen::Frames[4] = {
+    {false, {0, 0}, 0, 5, 0, 0, 0},
+    {true, {600, 600}, 0, 3, 0, 1024, 1024},
+    {true, {1024, 512}, 0, 2.56f, 0, 1024, 512},
+    {true, {300, 300}, 30, 1.5f, 0.3f, 1024, 1024},
+};
+
+void CaptureScreen::OnOpen() {
+    ShowFrame();
+    ShowBackground();
+}
+
+void CaptureScreen::OnClose() {
+    if (auto* background = Background.Get()) background->SetActive(false);
+    if (auto* camera = engine::Camera::FirstOf(GetGameObject().GetScene())) {
+        camera->OrthographicSize = 5;
+        camera->GetTransform().LocalPosition = {0, 0, -10};
+    }
+}
+
+void CaptureScreen::NextFrame() {
+    _frame = (_frame + 1) % 4;
+    ShowFrame();
+}
+
+void CaptureScreen::StepBackground(int step) {
+    const int count = static_cast<int>(Backgrounds.size());
+    if (count == 0) return;
+    _background = ((_background + step) % count + count) % count;
+    ShowBackground();
+}
+
+void CaptureScreen::ShowFrame() {
+    const auto& look = Frames[_frame];
+    if (auto* mask = Mask.Get()) {
+        mask->GetGameObject().SetActive(look.Shown);
+        mask->SizeDelta = look.Mask;
+        mask->GetTransform().LocalPosition = {0, look.Raise, 0};
+    }
+    if (auto* camera = engine::Camera::FirstOf(GetGameObject().GetScene())) {
+        camera->OrthographicSize = look.CameraSize;
+        camera->GetTransform().LocalPosition = {0, look.CameraRaise, -10};
+    }
+}
+
+void CaptureScreen::ShowBackground() {
+    auto* background = Background.Get();
+    if (!background) return;
+    const auto colour = Backgrounds.empty() ? std::nullopt : Backgrounds[static_cast<std::size_t>(_background)];
+    background->SetActive(colour.has_value());
+    if (auto* renderer = background->GetComponent<engine::ShapeRenderer>(); renderer && colour)
+        renderer->Color = *colour;
+}
+
+engine::Bitmap CaptureScreen::Capture() const {
+    const auto& look = Frames[_frame];
+    const int width = look.PictureWidth ? look.PictureWidth : engine::Screen::Width;
+    const int height = look.PictureHeight ? look.PictureHeight : engine::Screen::Height;
+    engine::Bitmap picture(width, height);
+    const float pixelsPerUnit = static_cast<float>(height) / (2 * look.CameraSize);
+    const auto colour = Backgrounds.empty() ? std::nullopt : Backgrounds[static_cast<std::size_t>(_background)];
+    if (colour) ShapePainter::FillRect(picture, 0, 0, width, height, *colour);
+    if (const auto* stage = Stage.Get()) stage->Paint(picture, {0, look.CameraRaise}, pixelsPerUnit);
+    return picture;
+}
+
+void CaptureScreen::Take() {
+    if (_taking) return;
+    _taking = true;
+    auto picture = std::make_shared<engine::Bitmap>(Capture());
+    if (auto* mask = Mask.Get()) mask->GetGameObject().SetActive(false);
+    if (DressupSounds::Instance) DressupSounds::Instance->Shutter();
+    StartRoutine([](engine::Handle<CaptureScreen> self, std::shared_ptr<engine::Bitmap> shot) -> engine::Routine {
+        for (float t = 0; t < FlashSeconds; t += 1.0f / 60) {
+            if (auto* screen = self.Get(); screen && screen->Flash.Get()) {
+                screen->Flash->GetGameObject().SetActive(true);
+                screen->Flash->Color = {1, 1, 1, t / FlashSeconds};
+            }
+            co_await engine::NextFrame();
+        }
+        auto* screen = self.Get();
+        if (!screen) co_return;
+        if (auto* flash = screen->Flash.Get()) flash->GetGameObject().SetActive(false);
+        screen->_taking = false;
+        screen->ShowFrame();
+        if (auto* preview = screen->Preview.Get()) preview->Show(std::move(*shot));
+    }(engine::Handle<CaptureScreen>(*this), picture));
+}
+
+}  // namespace thornvale::dressup

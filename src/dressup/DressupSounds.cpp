@@ -1,0 +1,38 @@
+#include "dressup/DressupSounds.h"
+
+#include "dressup/DressupProfile.h"
+#include "dressup/DressupSettings.h"
+#include "engine/audio/AudioClipCache.h"
+
+namespace thornvale::dressup {
+
+void DressupSounds::Awake() { Instance = this; }
+
+void DressupSounds::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void DressupSounds::Start() {
+    _coin = engine::AudioClipCache::Get("Sounds/ItemTake/Gold.wav");
+    _shutter = engine::AudioClipCache::Get("Sounds/ItemDrop/Gold.wav");
+    if (auto* music = Music.Get()) {
+        music->Clip = engine::AudioClipCache::Get("Sounds/Music/Meadow.wav");
+        music->Loop = true;
+        SetMusicLevel(DressupSettings::MusicLevel(DressupProfile::Instance().MusicVolume));
+        if (music->Clip) music->Play();
+    }
+}
+
+void DressupSounds::SetMusicLevel(float level) {
+    if (auto* music = Music.Get()) music->SetVolume(level);
+}
+
+void DressupSounds::Coin() {
+    if (auto* effects = Effects.Get(); effects && _coin) effects->PlayOneShot(_coin);
+}
+
+void DressupSounds::Shutter() {
+    if (auto* effects = Effects.Get(); effects && _shutter) effects->PlayOneShot(_shutter);
+}
+
+}  // namespace thornvale::dressup

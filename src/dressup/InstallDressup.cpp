@@ -1,0 +1,32 @@
+#include "dressup/InstallDressup.h"
+
+#include <memory>
+
+#include "dressup/DressupScenes.h"
+#include "dressup/StandInRewardedAds.h"
+#include "dressup/Unlock.h"
+#include "engine/core/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTree.h"
+#include "game/common/tweens/TweenComponent.h"
+
+namespace thornvale::dressup {
+
+void InstallDressup(engine::SceneManager& manager) {
+    Unlock::Current.reset();
+    DressupScenes::Register(manager);
+
+    auto events = std::make_shared<engine::EventSystem>();
+    manager.AddInputStage("pointer", [events, &manager] {
+        if (auto* scene = manager.ActiveScene()) events->Process(*scene, engine::Input::PointerEvents());
+    });
+    manager.AddFrameStage("layout", [&manager] {
+        if (auto* scene = manager.ActiveScene()) engine::UiTree::LayOut(*scene);
+    });
+    manager.AddFrameStage("tweens", &TweenComponent::AdvanceAll);
+    manager.AddFrameStage("ads", [] {
+        if (auto* standIn = dynamic_cast<StandInRewardedAds*>(&engine::RewardedAds::Current())) standIn->Deliver();
+    });
+}
+
+}  // namespace thornvale::dressup

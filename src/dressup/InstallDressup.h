@@ -1,0 +1,19 @@
+#pragma once
+// The dress-up mode's composition root: the one place that makes a scene manager run the mode.
+// The executable and the tests that need the running mode start here.
+
+#include "engine/core/SceneManager.h"
+
+namespace thornvale::dressup {
+
+// Registers the mode's scenes ("Pinafold", "Constructor") and adds the stages of its frame, in
+// this order:
+//   input "pointer"   routes the frame's pointer events to the interface of the active scene
+//   frame "layout"    lays the interface out
+//         "tweens"    advances the tweens of both clocks
+//         "ads"       hands the stand-in ad service's finished ads to their listeners, when it is
+//                     the one installed
+// The runner adds its "render" stage after these.
+void InstallDressup(engine::SceneManager& manager);
+
+}  // namespace thornvale::dressup
