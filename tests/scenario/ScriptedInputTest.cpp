@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/RunOptions.h"
+#include "engine/ui/Button.h"
+#include "unit/engine/UiTestSupport.h"
 
 namespace engine {
 namespace {
@@ -109,6 +111,33 @@ TEST_F(ScriptedInputTest, APressWithNothingToPressHoldsBackWhatFollowsThenFails)
     } catch (const ScriptError& error) {
         EXPECT_NE(std::string(error.what()).find("Map/PlayButton"), std::string::npos) << error.what();
     }
+}
+
+class ScriptedPressTest : public testing::UiFixture {};
+
+// A filter whose click moves the list, as a trader's filter rebuilds its stock: the press of an item
+// due in the frame the filter's press is released must find the item where the filter put it.
+TEST_F(ScriptedPressTest, ThePressAfterAPressFindsItsControlWhereThatPressLeftIt) {
+    Button* apple = nullptr;
+    Build([&](Scene& scene, Transform& canvas) {
+        auto& list = scene.CreateObject("Stock", &canvas);
+        list.AddComponent<RectTransform>().SizeDelta = {1600, 1000};
+        auto& filter = Box(scene, "Filter", canvas, {0, 300}, {200, 100}).AddComponent<Button>();
+        apple = &Box(scene, "Apple", list.GetTransform(), {-400, 0}, {200, 100}).AddComponent<Button>();
+        filter.OnClick.AddListener([&] {
+            Recorded.push_back("Filter");
+            apple->GetTransform().LocalPosition = {400, 0, 0};
+        });
+        apple->OnClick.AddListener([&] { Recorded.push_back("Apple"); });
+    });
+    auto script = ScriptedInput::Parse("{\"t\":0,\"press\":\"Filter\"}\n{\"t\":0.01,\"press\":\"Stock/Apple\"}\n");
+    double time = 0;
+    for (int frame = 0; frame < 10 && !script.Finished(); ++frame, time += static_cast<double>(FrameStep)) {
+        script.Pump(time, Manager.ActiveScene());
+        Frame(FrameStep);
+    }
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(TakeEvents(), (testing::Events{"Filter", "Apple"}));
 }
 
 TEST(RunOptions, ReadsEveryFlag) {

@@ -164,6 +164,8 @@ void ScriptedInput::Pump(double time, const Scene* scene) {
         else Input::PushKey(std::get<KeyEvent>(event));
     };
     for (const auto& release : std::exchange(_releases, {})) push(release);
+    // A press acts on its release: the next one looks once that frame has run, at what it left.
+    if (std::exchange(_pressReleasing, false)) return;
     // A little slack, so an event at 1.0 s is not a frame late when sixty steps of 1/60 sum to 0.9999.
     constexpr double Slack = 1e-6;
     for (; _next < _entries.size() && _entries[_next].Time <= time + Slack; ++_next) {
@@ -196,6 +198,7 @@ void ScriptedInput::Pump(double time, const Scene* scene) {
         }
         // A press has the frame to itself: what it opens is there before the next one looks.
         if (press) {
+            _pressReleasing = true;
             ++_next;
             return;
         }

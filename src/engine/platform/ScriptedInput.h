@@ -10,7 +10,8 @@
 //                                    joined by "/", each an ancestor of the next, at any depth)
 // A press waits, holding back the events after it, while its control is missing, inactive, not
 // interactable or under something that takes the pointer, for up to PressWait seconds of run time;
-// then, or when two objects match, it is a script error naming the path.
+// then, or when two objects match, it is a script error naming the path. Nothing after a press is
+// made in the frame of its release, so the next press finds its control where that release left it.
 // A pointer event's optional "finger" (a whole number from 0) is the touch pointer it moves; without
 // it, the primary pointer (0). Blank lines are skipped. Events due in the same frame keep the file's
 // order.
@@ -62,6 +63,8 @@ private:
     std::vector<Entry> _entries;
     std::size_t _next = 0;
     std::vector<std::variant<PointerEvent, KeyEvent>> _releases;
+    // A press's release is owed: nothing after it is made in the release's frame.
+    bool _pressReleasing = false;
     // When the press now waiting first came due.
     std::optional<double> _pressDue;
 };
