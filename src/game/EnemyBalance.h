@@ -15,7 +15,8 @@ public:
     Dependency DropChance{100, 200, 10, 1};
     Dependency DropQuantity{100, 200, 10, 1};
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Health", Health);
         v("Resistance", Resistance);
         v("Damage", Damage);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/RecordJson.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -11,6 +10,7 @@
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
 #include "game/HumanoidAppearanceTable.h"
+#include "game/RecordJson.h"
 #include "game/common/SingleOrNone.h"
 #include "game/data/ItemParamsMissed.h"
 #include "game/data/Profile.h"

@@ -89,25 +89,78 @@ struct StartHero {
 
 std::vector<HeroPtr> DefaultStartHeroes() {
     const StartHero table[] = {
-        {"StoneHead", "SideBangs", {100, 50, 0, 255}, "Boy", {0, 200, 255, 255}, nullptr, {},
+        {"StoneHead",
+         "SideBangs",
+         {100, 50, 0, 255},
+         "Boy",
+         {0, 200, 255, 255},
+         nullptr,
+         {},
          {"WorkerClothes", "FathersSword", "FathersShield"},
          {S::ConstitutionUp, S::StaminaUp, S::BlockingUp, S::HeavyLoadUp, S::PowerSlash1H}},
-        {"OakStump", "BroFlow", {100, 50, 0, 255}, "Boy", {0, 200, 255, 255}, nullptr, {},
+        {"OakStump",
+         "BroFlow",
+         {100, 50, 0, 255},
+         "Boy",
+         {0, 200, 255, 255},
+         nullptr,
+         {},
          {"WoodcutterClothes", "RustyWoodcutterPoleaxe"},
          {S::ConstitutionUp, S::StaminaRecoveryUp, S::HeavyLoadUp, S::ChargedSlash}},
-        {"HawkEye", "ShortTail", {255, 100, 0, 255}, "Girl", {0, 255, 0, 255}, "FemaleUnderwearType2",
-         engine::Color32{255, 140, 100, 255}, {"HunterClothes", "FathersBow"},
+        {"HawkEye",
+         "ShortTail",
+         {255, 100, 0, 255},
+         "Girl",
+         {0, 255, 0, 255},
+         "FemaleUnderwearType2",
+         engine::Color32{255, 140, 100, 255},
+         {"HunterClothes", "FathersBow"},
          {S::SpeedUp, S::EvasionUp, S::FocusUp, S::Evasion, S::ChargedShot}},
-        {"Thief", "FringeUp", {50, 50, 50, 255}, "Man", {255, 150, 0, 255}, nullptr, engine::Color32{80, 80, 80, 255},
-         {"ThiefClothes", "StolenDagger"}, {S::SpeedUp, S::EvasionUp, S::CriticalUp, S::Evasion, S::Parry, S::MortalBlow}},
-        {"Nun", "Pigtail", {255, 200, 50, 255}, "Girl", {0, 255, 255, 255}, "FemaleUnderwearType2", {},
-         {"NunClothes", "NunScepter", "WoodenBuckler"}, {}},
-        {"BookWorm", "SpikyLayered", {0, 50, 100, 255}, "Boy", {255, 255, 255, 255}, nullptr,
-         engine::Color32{120, 120, 0, 255}, {"AlchemistClothes", "WoodenWand"}, {}},
-        {"Gravedigger", "Mohawk", {200, 50, 0, 255}, "Man", {255, 200, 0, 255}, nullptr,
-         engine::Color32{150, 50, 50, 255}, {"GraveyardClothes", "BoneClub"}, {}},
-        {"Beggar", "MessyMedium", {100, 50, 50, 255}, "Boy", {150, 150, 150, 255}, nullptr,
-         engine::Color32{130, 80, 40, 255}, {"Rags", "WoodenStick"}, {}},
+        {"Thief",
+         "FringeUp",
+         {50, 50, 50, 255},
+         "Man",
+         {255, 150, 0, 255},
+         nullptr,
+         engine::Color32{80, 80, 80, 255},
+         {"ThiefClothes", "StolenDagger"},
+         {S::SpeedUp, S::EvasionUp, S::CriticalUp, S::Evasion, S::Parry, S::MortalBlow}},
+        {"Nun",
+         "Pigtail",
+         {255, 200, 50, 255},
+         "Girl",
+         {0, 255, 255, 255},
+         "FemaleUnderwearType2",
+         {},
+         {"NunClothes", "NunScepter", "WoodenBuckler"},
+         {}},
+        {"BookWorm",
+         "SpikyLayered",
+         {0, 50, 100, 255},
+         "Boy",
+         {255, 255, 255, 255},
+         nullptr,
+         engine::Color32{120, 120, 0, 255},
+         {"AlchemistClothes", "WoodenWand"},
+         {}},
+        {"Gravedigger",
+         "Mohawk",
+         {200, 50, 0, 255},
+         "Man",
+         {255, 200, 0, 255},
+         nullptr,
+         engine::Color32{150, 50, 50, 255},
+         {"GraveyardClothes", "BoneClub"},
+         {}},
+        {"Beggar",
+         "MessyMedium",
+         {100, 50, 50, 255},
+         "Boy",
+         {150, 150, 150, 255},
+         nullptr,
+         engine::Color32{130, 80, 40, 255},
+         {"Rags", "WoodenStick"},
+         {}},
     };
     std::vector<HeroPtr> heroes;
     for (const auto& entry : table) {
@@ -168,9 +221,13 @@ const engine::OrderedMap<SkillId, GameParams::Requirement>& GameParams::SkillReq
              return WeaponIs(h, [](const Item& w) { return w.IsMelee() && !w.IsTwoHanded() && !w.IsDagger(); });
          }},
         {S::MortalBlow,
-         [](const HumanoidParams& h) { return WeaponIs(h, [](const Item& w) { return w.IsMelee() && w.IsDagger(); }); }},
+         [](const HumanoidParams& h) {
+             return WeaponIs(h, [](const Item& w) { return w.IsMelee() && w.IsDagger(); });
+         }},
         {S::ChargedSlash,
-         [](const HumanoidParams& h) { return WeaponIs(h, [](const Item& w) { return w.IsMelee() && w.IsTwoHanded(); }); }},
+         [](const HumanoidParams& h) {
+             return WeaponIs(h, [](const Item& w) { return w.IsMelee() && w.IsTwoHanded(); });
+         }},
         {S::ChargedShot, [](const HumanoidParams& h) { return WeaponIs(h, [](const Item& w) { return w.IsBow(); }); }},
         {S::Parry, [](const HumanoidParams& h) { return WeaponIs(h, [](const Item& w) { return w.IsDagger(); }); }},
     };
@@ -195,7 +252,9 @@ std::string GameParams::ToJsonText(int indent) const { return engine::WriteJsonT
 
 std::shared_ptr<GameParams> GameParams::BuiltIn() {
     auto text = engine::Resources::LoadText("GameParams.json");
-    if (!text) throw std::runtime_error("Built-in balance missing: " + (engine::Resources::Root() / "GameParams.json").string());
+    if (!text)
+        throw std::runtime_error("Built-in balance missing: " +
+                                 (engine::Resources::Root() / "GameParams.json").string());
     return FromJsonText(*text);
 }
 

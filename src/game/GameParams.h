@@ -48,7 +48,8 @@ public:
     // The built-in container: the defaults with the authored content of the assets.
     static std::shared_ptr<GameParams> BuiltIn();
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Items", Items);
         v("Creatures", Creatures);
         v("Locations", Locations);

@@ -14,8 +14,7 @@ void HumanoidAppearanceTable::Initialize() {
     try {
         if (auto text = engine::Resources::LoadText("Humanoids.json"))
             Instance = std::make_shared<HumanoidAppearanceTable>(engine::ReadJsonText<HumanoidAppearanceTable>(*text));
-        else
-            engine::Log::Error("Humanoids.json not found in " + engine::Resources::Root().string());
+        else engine::Log::Error("Humanoids.json not found in " + engine::Resources::Root().string());
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Humanoids.json: ") + error.what());
     }

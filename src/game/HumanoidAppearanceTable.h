@@ -18,7 +18,10 @@ public:
     // Loads the asset into Instance; fails with "Instance == null" when it cannot be loaded.
     static void Initialize();
 
-    template <class V> void Visit(V& v) { v("Humanoids", Humanoids); }
+    template <class V>
+    void Visit(V& v) {
+        v("Humanoids", Humanoids);
+    }
 };
 
 }  // namespace thornvale

@@ -15,7 +15,8 @@ public:
     int CriticalChance = 5;
     int CriticalBonus = 50;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("HealthBase", HealthBase);
         v("StaminaBase", StaminaBase);
         v("StaminaRecovery", StaminaRecovery);

@@ -12,9 +12,7 @@
 namespace thornvale {
 namespace {
 
-float MusicVolume() {
-    return Profile::Instance ? Profile::Instance->Settings.MusicVolume : Settings().MusicVolume;
-}
+float MusicVolume() { return Profile::Instance ? Profile::Instance->Settings.MusicVolume : Settings().MusicVolume; }
 
 }  // namespace
 

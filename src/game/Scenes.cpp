@@ -7,11 +7,11 @@
 #include "game/QualityManager.h"
 #include "game/battle/BattleSceneBuilder.h"
 #include "game/battle/MonsterTest.h"
-#include "game/interface/Screens.h"
-#include "game/service/FxTest.h"
 #include "game/interface/ScreenFrame.h"
+#include "game/interface/Screens.h"
 #include "game/interface/StoryComicsBuilder.h"
 #include "game/interface/StoryDialogBuilder.h"
+#include "game/service/FxTest.h"
 
 namespace thornvale {
 

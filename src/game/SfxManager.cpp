@@ -58,9 +58,10 @@ void SfxManager::OnCompleteQuest() { Play(CompleteQuest); }
 
 void SfxManager::Muffle(bool stop) {
     auto& tween = Tween::Volume(Source(), 0, 1);
-    if (stop) tween.OnComplete = [source = AudioSource] {
-        if (auto* live = source.Get()) live->Stop();
-    };
+    if (stop)
+        tween.OnComplete = [source = AudioSource] {
+            if (auto* live = source.Get()) live->Stop();
+        };
 }
 
 }  // namespace thornvale

@@ -57,7 +57,6 @@ public:
     void Muffle(bool stop);
 
 protected:
-
 private:
     engine::AudioSource& Source() const;
     void PlayMaterial(const std::vector<ClipPtr>& clips, const Item& item);

@@ -14,12 +14,12 @@ HeroPtr FullyEquippedHero() {
     GameParams::Instance = GameParams::BuiltIn();
     Engine::OverrideItemParams();
     auto hero = std::make_shared<Hero>();
-    for (const char* id : {"IronArmor", "IronHelmet", "FathersSword", "FathersShield", "RedApple", "GreenApple",
-                           "SmallHealthPotion"})
+    for (const char* id :
+         {"IronArmor", "IronHelmet", "FathersSword", "FathersShield", "RedApple", "GreenApple", "SmallHealthPotion"})
         hero->Equipped.push_back(std::make_shared<Item>(id, 1));
-    for (SkillId skill : {SkillId::ConstitutionUp, SkillId::StaminaUp, SkillId::BlockingUp, SkillId::HeavyLoadUp,
-                          SkillId::Constitution, SkillId::Stamina, SkillId::Blocking, SkillId::SwordMastery,
-                          SkillId::HeavyArmorMastery, SkillId::Fencing})
+    for (SkillId skill :
+         {SkillId::ConstitutionUp, SkillId::StaminaUp, SkillId::BlockingUp, SkillId::HeavyLoadUp, SkillId::Constitution,
+          SkillId::Stamina, SkillId::Blocking, SkillId::SwordMastery, SkillId::HeavyArmorMastery, SkillId::Fencing})
         hero->Skills.Add(skill, 1);
     hero->WeaponMastery["FathersSword"] = 0.3f;
     Profile::LoadHero(hero);

@@ -17,10 +17,8 @@ void BM_AdvanceThousandTweens(benchmark::State& state) {
     manager.Register("Bench", [](engine::Scene& scene) {
         for (int i = 0; i < 1000; ++i) {
             auto& transform = scene.CreateObject("Tweened").GetTransform();
-            if (i % 2)
-                Tween::Position(transform, {0, 0, 0}, {100, 50, 0}, 1e6f, true);
-            else
-                TweenUnscaled::Scale(transform, 1.0f, 2.0f, 1e6f);
+            if (i % 2) Tween::Position(transform, {0, 0, 0}, {100, 50, 0}, 1e6f, true);
+            else TweenUnscaled::Scale(transform, 1.0f, 2.0f, 1e6f);
         }
     });
     manager.LoadScene("Bench");

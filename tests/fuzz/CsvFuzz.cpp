@@ -14,11 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         thornvale::CreaturesSync::ReadCreatures(text);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     try {
         thornvale::LocationsSync::ReadLocations(text);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return 0;
 }

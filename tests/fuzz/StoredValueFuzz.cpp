@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {
         SecureStorage::DecodeValue(text);
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     std::string encoded;
     try {
         encoded = SecureStorage::EncodeValue(text);

@@ -82,9 +82,7 @@ protected:
         engine::SceneRenderer::Record(*manager.ActiveScene(), list);
         engine::CanvasRenderer::Record(*manager.ActiveScene(), list);
     }
-    engine::CachedLayer& Backdrop() const {
-        return *manager.ActiveScene()->FindAll<engine::CachedLayer>().at(0);
-    }
+    engine::CachedLayer& Backdrop() const { return *manager.ActiveScene()->FindAll<engine::CachedLayer>().at(0); }
 
     testsupport::TempDir folder;
     engine::HeadlessPlatform platform{Width, Height};

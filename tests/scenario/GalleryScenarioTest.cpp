@@ -29,9 +29,8 @@ protected:
         // The offscreen driver loads the system's GL libraries, whose own leaks are not ours to find.
         const std::string leaks = videoDriver == "dummy" ? "" : "ASAN_OPTIONS=detect_leaks=0 ";
         const std::string command = leaks + "SDL_VIDEODRIVER=" + videoDriver + " SDL_AUDIODRIVER=dummy " +
-                                    std::string(THORNVALE_GAME_PATH) +
-                                    " --data-dir " + (_dir.Path() / "data").string() + " " + arguments + " 2>" +
-                                    errors.string();
+                                    std::string(THORNVALE_GAME_PATH) + " --data-dir " +
+                                    (_dir.Path() / "data").string() + " " + arguments + " 2>" + errors.string();
         const int status = std::system(command.c_str());
         std::ifstream file(errors);
         std::stringstream text;
@@ -97,7 +96,8 @@ TEST_F(GalleryScenario, AHeadlessRunLeavesAScreenshotThatIsNotBlank) {
 }
 
 TEST_F(GalleryScenario, EscapeLeadsOutOfTheGalleryToTheTitleMenu) {
-    const auto input = Write("escape.jsonl", R"({"t":0.5,"key":"Escape"})" "\n");
+    const auto input = Write("escape.jsonl", R"({"t":0.5,"key":"Escape"})"
+                                             "\n");
     const GameRun left = Game("--headless --scene Gallery --frames 150 --seed 7 --size 640x360 --input " + input +
                               " --screenshot " + Path("left.png"));
     ASSERT_EQ(left.Status, 0) << left.Errors;

@@ -32,8 +32,8 @@ TEST(MainMenuScenario, ASliderMovedInTheSettingsIsInTheProfileAfterApply) {
     const auto input = dir.Path() / "input.jsonl";
     std::ofstream(input) << Script;
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
-                                " --headless --frames 180 --size 1280x720 --data-dir " + data.string() +
-                                " --input " + input.string() + " 2>" + (dir.Path() / "stderr.txt").string();
+                                " --headless --frames 180 --size 1280x720 --data-dir " + data.string() + " --input " +
+                                input.string() + " 2>" + (dir.Path() / "stderr.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     engine::Prefs::Open(data);

@@ -53,7 +53,8 @@ TEST_F(ScriptedInputTest, EventsOfOneFrameKeepTheFilesOrderAndFingersSelectPoint
 
 TEST_F(ScriptedInputTest, KeysGoDownAndUpByStateOrAsAPress) {
     auto script = ScriptedInput::Parse(
-        "{\"t\":0,\"key\":\"B\",\"state\":\"down\"}\n{\"t\":0,\"key\":\"Escape\"}\n{\"t\":2,\"key\":\"B\",\"state\":\"up\"}");
+        "{\"t\":0,\"key\":\"B\",\"state\":\"down\"}\n{\"t\":0,\"key\":\"Escape\"}\n{\"t\":2,\"key\":\"B\",\"state\":"
+        "\"up\"}");
     Frame(script, 0);
     EXPECT_TRUE(Input::GetKeyDown("B"));
     EXPECT_TRUE(Input::GetKeyDown("Escape"));
@@ -141,10 +142,12 @@ TEST_F(ScriptedPressTest, ThePressAfterAPressFindsItsControlWhereThatPressLeftIt
 }
 
 TEST(RunOptions, ReadsEveryFlag) {
-    const auto options = RunOptions::Parse({"--headless", "--frames", "120", "--seconds", "2.5", "--input", "in.jsonl",
-                                            "--screenshot", "a.png", "--screenshot-every", "0.5", "shots", "--seed",
-                                            "42", "--size", "800x600", "--data-dir", "data", "--scene", "Gallery",
-                                            "--fullscreen", "--dev", "--state-out", "state.json"});
+    const auto options =
+        RunOptions::Parse({"--headless",   "--frames",   "120",          "--seconds", "2.5",
+                           "--input",      "in.jsonl",   "--screenshot", "a.png",     "--screenshot-every",
+                           "0.5",          "shots",      "--seed",       "42",        "--size",
+                           "800x600",      "--data-dir", "data",         "--scene",   "Gallery",
+                           "--fullscreen", "--dev",      "--state-out",  "state.json"});
     EXPECT_TRUE(options.Headless);
     EXPECT_EQ(options.Frames, 120);
     EXPECT_EQ(options.Seconds, 2.5);

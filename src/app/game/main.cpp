@@ -10,13 +10,13 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/platform/RunOptions.h"
 #include "engine/platform/Runner.h"
 #include "engine/services/Analytics.h"
 #include "game/InstallGame.h"
-#include "engine/platform/RunOptions.h"
+#include "game/battle/Battle.h"
 #include "game/interface/BaseInterface.h"
 #include "game/interface/Map.h"
-#include "game/battle/Battle.h"
 
 int main(int argc, char** argv) {
     // --location is the game's; the runner parses the rest.

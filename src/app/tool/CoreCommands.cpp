@@ -44,7 +44,8 @@ CommandTable CoreCommands() {
           [](const Options& o) {
               UseDataFolder(o);
               if (!SecureStorage::SetString(Arg(o, 0), Arg(o, 1)))
-                  throw std::runtime_error("Not saved: " + engine::Prefs::Current().File().string() + " cannot be written.");
+                  throw std::runtime_error("Not saved: " + engine::Prefs::Current().File().string() +
+                                           " cannot be written.");
           }}},
         {"prefs-get",
          {1, 1,

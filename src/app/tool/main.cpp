@@ -23,7 +23,9 @@ namespace {
 using namespace thornvale;
 using namespace thornvale::tool;
 
-constexpr const char* Usage = "usage: thornvale-tool [--params FILE] [--data-dir DIR] [--seed N] [--rolls N1,N2,...] [--texts FILE] [--hero N] COMMAND [ARGS...]";
+constexpr const char* Usage =
+    "usage: thornvale-tool [--params FILE] [--data-dir DIR] [--seed N] [--rolls N1,N2,...] [--texts FILE] [--hero N] "
+    "COMMAND [ARGS...]";
 
 CommandTable AllCommands() {
     CommandTable commands;

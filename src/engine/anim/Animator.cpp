@@ -41,9 +41,7 @@ void Animator::AdvanceAll(const Scene& scene) {
 
 void Animator::OnEnable() { Enabled().emplace_back(this); }
 
-void Animator::OnDisable() {
-    std::erase(Enabled(), Handle<Animator>(this));
-}
+void Animator::OnDisable() { std::erase(Enabled(), Handle<Animator>(this)); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
@@ -51,9 +49,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _layers.clear();
     if (!_controller) return;
     for (const auto& parameter : _controller->Parameters) {
-        float value = parameter.Type == ParameterType::Int ? std::trunc(parameter.Default)
+        float value = parameter.Type == ParameterType::Int     ? std::trunc(parameter.Default)
                       : parameter.Type == ParameterType::Float ? parameter.Default
-                                                                : (parameter.Default != 0 ? 1.0f : 0.0f);
+                                                               : (parameter.Default != 0 ? 1.0f : 0.0f);
         _parameters.push_back({parameter.Name, {parameter.Type, value}});
     }
     for (const auto& description : _controller->Layers) {
@@ -238,7 +236,8 @@ void Animator::Report(const std::vector<std::string>& events) {
         try {
             OnEvent(event);
         } catch (...) {
-            LogException(std::current_exception(), "the animation event '" + event + "' of '" + GetGameObject().Name + "'");
+            LogException(std::current_exception(),
+                         "the animation event '" + event + "' of '" + GetGameObject().Name + "'");
         }
     }
 }
@@ -250,7 +249,8 @@ void Animator::Advance(float delta) {
     for (std::size_t i = 0; i < _layers.size() && _controller == controller; ++i) {
         LayerState& layer = _layers[i];
         TakeTransitions(layer, controller->Layers[i]);
-        const double clipDelta = layer.State ? static_cast<double>(delta) * static_cast<double>(StateSpeed(*layer.State)) : 0.0;
+        const double clipDelta =
+            layer.State ? static_cast<double>(delta) * static_cast<double>(StateSpeed(*layer.State)) : 0.0;
         Report(PlayClip(layer, clipDelta));
     }
 }

@@ -13,8 +13,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (Keys.empty()) return 0;
     if (time <= Keys.front().Time) return Keys.front().Value;
     if (time >= Keys.back().Time) return Keys.back().Value;
-    auto next = std::upper_bound(Keys.begin(), Keys.end(), time,
-                                 [](float t, const Keyframe& key) { return t < key.Time; });
+    auto next =
+        std::upper_bound(Keys.begin(), Keys.end(), time, [](float t, const Keyframe& key) { return t < key.Time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     float span = b.Time - a.Time;

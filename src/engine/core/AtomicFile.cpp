@@ -39,7 +39,8 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
     if (fd < 0) throw std::runtime_error("Cannot create " + temp + ": " + LastError());
     std::string failure;
     // mkstemp makes the file private; a cache or a file for the server is not.
-    if (::fchmod(fd, static_cast<mode_t>(permissions)) != 0 || !WriteAll(fd, data) || ::fsync(fd) != 0) failure = LastError();
+    if (::fchmod(fd, static_cast<mode_t>(permissions)) != 0 || !WriteAll(fd, data) || ::fsync(fd) != 0)
+        failure = LastError();
     if (::close(fd) != 0 && failure.empty()) failure = LastError();
     if (failure.empty()) {
         std::filesystem::rename(temp, path, error);

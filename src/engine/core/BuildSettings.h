@@ -32,7 +32,8 @@ public:
     static std::filesystem::path File();
     static BuildSettings Load(const std::filesystem::path& file);
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("RemoteConfigUrl", RemoteConfigUrl);
         v("AnalyticsUrl", AnalyticsUrl);
         v("SpreadsheetHost", SpreadsheetHost);

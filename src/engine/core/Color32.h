@@ -13,7 +13,8 @@ struct Color32 {
 
     bool operator==(const Color32&) const = default;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("r", r);
         v("g", g);
         v("b", b);

@@ -41,10 +41,8 @@ void Component::RefreshEnabled() {
     bool live = IsActiveAndEnabled();
     if (live == _enableSent) return;
     _enableSent = live;
-    if (live)
-        CallHook(&Component::OnEnable, "OnEnable");
-    else
-        CallHook(&Component::OnDisable, "OnDisable");
+    if (live) CallHook(&Component::OnEnable, "OnEnable");
+    else CallHook(&Component::OnDisable, "OnDisable");
 }
 
 }  // namespace engine

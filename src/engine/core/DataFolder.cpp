@@ -29,7 +29,8 @@ std::filesystem::path DataFolder::Path() { return Override() ? *Override() : Def
 
 void DataFolder::Set(std::filesystem::path path) { Override() = std::move(path); }
 
-std::filesystem::path DataFolder::UnreadableCopyPath(const std::filesystem::path& prefix, const std::string& extension) {
+std::filesystem::path DataFolder::UnreadableCopyPath(const std::filesystem::path& prefix,
+                                                     const std::string& extension) {
     const auto now = UtcTime::Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", now.Year, now.Month, now.Day, now.Hour, now.Minute,

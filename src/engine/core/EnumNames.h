@@ -14,7 +14,9 @@
 namespace engine {
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTable(E{}); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumTable(E{});
+};
 
 template <NamedEnum E>
 constexpr std::optional<E> EnumFromName(std::string_view name) {
@@ -54,11 +56,11 @@ constexpr E FirstEnumValue() {
 // THORNVALE_ENUM(Race, X(Human, 0) X(Goblin, 1)) with X as the list macro parameter:
 //   #define RACE_MEMBERS(X) X(Human, 0) X(Goblin, 1) X(Boar, 2)
 //   THORNVALE_ENUM(Race, RACE_MEMBERS)
-#define THORNVALE_ENUM(Type, MEMBERS)                                                \
-    enum class Type : std::int32_t { MEMBERS(THORNVALE_ENUM_MEMBER_) };              \
-    inline constexpr std::array Type##EnumTable_ = [] {                              \
-        using EnumType_ = Type;                                                      \
-        return std::array{MEMBERS(THORNVALE_ENUM_ENTRY_)};                           \
-    }();                                                                             \
-    constexpr const auto& EnumTable(Type) { return Type##EnumTable_; }               \
+#define THORNVALE_ENUM(Type, MEMBERS)                                   \
+    enum class Type : std::int32_t { MEMBERS(THORNVALE_ENUM_MEMBER_) }; \
+    inline constexpr std::array Type##EnumTable_ = [] {                 \
+        using EnumType_ = Type;                                         \
+        return std::array{MEMBERS(THORNVALE_ENUM_ENTRY_)};              \
+    }();                                                                \
+    constexpr const auto& EnumTable(Type) { return Type##EnumTable_; }  \
     constexpr std::string_view EnumTypeName(Type) { return #Type; }

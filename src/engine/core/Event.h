@@ -19,7 +19,9 @@ public:
         _listeners.push_back({++_lastId, std::move(listener)});
         return _lastId;
     }
-    void RemoveListener(ListenerId id) { std::erase_if(_listeners, [id](const Entry& e) { return e.Id == id; }); }
+    void RemoveListener(ListenerId id) {
+        std::erase_if(_listeners, [id](const Entry& e) { return e.Id == id; });
+    }
     void RemoveAllListeners() { _listeners.clear(); }
     bool Empty() const { return _listeners.empty(); }
 

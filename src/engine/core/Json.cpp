@@ -11,9 +11,7 @@ std::string Member(const std::string& path, std::string_view name) {
     return path.empty() ? std::string(name) : path + "." + std::string(name);
 }
 
-std::string Index(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
+std::string Index(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
 Json FloatToJson(float value) {
     // Kept as it is, so that DumpJson can name where it sits.

@@ -37,14 +37,22 @@ public:
 };
 
 namespace json_detail {
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-template <class T> struct IsOrderedMap : std::false_type {};
-template <class K, class V> struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsOrderedMap : std::false_type {};
+template <class K, class V>
+struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {};
 
 [[noreturn]] void Fail(const std::string& path, std::string_view what);
 std::string Member(const std::string& path, std::string_view name);
@@ -56,19 +64,30 @@ class JsonWriter;
 class JsonReader;
 
 template <class T>
-concept JsonRecord = requires(T& record, JsonWriter& writer) { record.Visit(writer); };
+concept JsonRecord = requires(T& record, JsonWriter& writer) {
+    record.Visit(writer);
+};
 
-template <class T> Json ToJson(const T& value);
-template <class T> void FromJson(const Json& json, T& value, const std::string& path = {});
+template <class T>
+Json ToJson(const T& value);
+template <class T>
+void FromJson(const Json& json, T& value, const std::string& path = {});
 // Reads the members present in `json` into an existing record; absent members keep their values.
-template <class T> void ReadMembers(const Json& json, T& record, const std::string& path = {});
+template <class T>
+void ReadMembers(const Json& json, T& record, const std::string& path = {});
 
 class JsonWriter {
 public:
     static constexpr bool Reading = false;
     explicit JsonWriter(Json& out) : _out(out) {}
-    template <class T> void operator()(const char* name, const T& value) { _out[name] = ToJson(value); }
-    template <class T> void WrittenOnly(const char* name, const T& value) { _out[name] = ToJson(value); }
+    template <class T>
+    void operator()(const char* name, const T& value) {
+        _out[name] = ToJson(value);
+    }
+    template <class T>
+    void WrittenOnly(const char* name, const T& value) {
+        _out[name] = ToJson(value);
+    }
 
 private:
     Json& _out;
@@ -78,11 +97,13 @@ class JsonReader {
 public:
     static constexpr bool Reading = true;
     JsonReader(const Json& in, const std::string& path) : _in(in), _path(path) {}
-    template <class T> void operator()(const char* name, T& value) {
+    template <class T>
+    void operator()(const char* name, T& value) {
         auto it = _in.find(name);
         if (it != _in.end()) FromJson(*it, value, json_detail::Member(_path, name));
     }
-    template <class T> void WrittenOnly(const char*, const T&) {}
+    template <class T>
+    void WrittenOnly(const char*, const T&) {}
 
 private:
     const Json& _in;
@@ -113,10 +134,8 @@ Json ToJson(const T& value) {
     } else if constexpr (IsOrderedMap<T>::value) {
         Json out = Json::object();
         for (const auto& [key, element] : value) {
-            if constexpr (std::is_enum_v<std::decay_t<decltype(key)>>)
-                out[EnumName(key)] = ToJson(element);
-            else
-                out[key] = ToJson(element);
+            if constexpr (std::is_enum_v<std::decay_t<decltype(key)>>) out[EnumName(key)] = ToJson(element);
+            else out[key] = ToJson(element);
         }
         return out;
     } else {
@@ -140,7 +159,8 @@ void FromJson(const Json& json, T& value, const std::string& path) {
         if (!json.is_number_integer()) Fail(path, "expected an integer");
         if (json.is_number_unsigned()) {
             auto number = json.get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) Fail(path, "integer out of range");
+            if (number > static_cast<std::uint64_t>(std::numeric_limits<Int>::max()))
+                Fail(path, "integer out of range");
             value = static_cast<T>(number);
         } else {
             auto number = json.get<std::int64_t>();
@@ -175,19 +195,26 @@ void FromJson(const Json& json, T& value, const std::string& path) {
             value = std::move(inner);
         }
     } else if constexpr (IsVector<T>::value) {
-        if (json.is_null()) { value.clear(); return; }
+        if (json.is_null()) {
+            value.clear();
+            return;
+        }
         if (!json.is_array()) Fail(path, "expected an array");
         T list;
         list.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             typename T::value_type element{};
-            if (IsSharedPtr<typename T::value_type>::value && json[i].is_null()) Fail(Index(path, i), "expected an object");
+            if (IsSharedPtr<typename T::value_type>::value && json[i].is_null())
+                Fail(Index(path, i), "expected an object");
             FromJson(json[i], element, Index(path, i));
             list.push_back(std::move(element));
         }
         value = std::move(list);
     } else if constexpr (IsOrderedMap<T>::value) {
-        if (json.is_null()) { value.clear(); return; }
+        if (json.is_null()) {
+            value.clear();
+            return;
+        }
         if (!json.is_object()) Fail(path, "expected an object");
         T map;
         for (auto it = json.begin(); it != json.end(); ++it) {
@@ -242,9 +269,9 @@ T ReadJsonText(std::string_view text) {
 // reads or writes one (they instantiate the whole tree of the record's members):
 //   ENGINE_JSON_RECORD(extern, Hero)  in a header that the users include, and
 //   ENGINE_JSON_RECORD(, Hero)        in the one source file that compiles them.
-#define ENGINE_JSON_RECORD(kind, T)                                                           \
-    kind template engine::Json engine::ToJson<T>(const T&);                                   \
-    kind template void engine::FromJson<T>(const engine::Json&, T&, const std::string&);      \
+#define ENGINE_JSON_RECORD(kind, T)                                                      \
+    kind template engine::Json engine::ToJson<T>(const T&);                              \
+    kind template void engine::FromJson<T>(const engine::Json&, T&, const std::string&); \
     kind template void engine::ReadMembers<T>(const engine::Json&, T&, const std::string&);
 
 // A deep copy through the JSON form: what is not in JSON is not copied.

@@ -31,7 +31,8 @@ void Localization::Parse(std::string_view text) {
         const std::string& key = row.front();
         if (key.empty()) continue;
         row.resize(_languages.size() + 1);
-        if (!_texts.try_emplace(key, std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end())).second)
+        if (!_texts.try_emplace(key, std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end()))
+                 .second)
             Log::Warning("Localization key defined twice, the first kept: " + key);
     }
 }

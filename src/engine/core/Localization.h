@@ -5,9 +5,9 @@
 // English text. A key the table lacks shows as the key itself, warned about once.
 
 #include <sstream>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 

@@ -49,9 +49,9 @@ void Log::RemoveListener(ListenerId id) {
 
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warning: return "Warning";
-    case LogLevel::Error: return "Error";
+        case LogLevel::Info: return "Info";
+        case LogLevel::Warning: return "Warning";
+        case LogLevel::Error: return "Error";
     }
     return "Info";
 }

@@ -52,7 +52,8 @@ private:
 // The values of the file as it is on disk; none when absent. Throws with the reason it cannot be read.
 std::optional<std::map<std::string, std::string>> ReadValues(const std::filesystem::path& file) {
     std::error_code error;
-    if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
     auto json = ParseJson(ReadDataFile(file));
     if (!json.is_object()) throw std::runtime_error("not a JSON object");
     std::map<std::string, std::string> values;
@@ -121,10 +122,8 @@ bool Prefs::Flush() {
         merged = _values;
     }
     for (const auto& [key, value] : _changes) {
-        if (value)
-            merged[key] = *value;
-        else
-            merged.erase(key);
+        if (value) merged[key] = *value;
+        else merged.erase(key);
     }
     Json json = Json::object();
     for (const auto& [key, value] : merged) json[key] = value;
@@ -168,7 +167,8 @@ void Prefs::RemoveStaleTemporaryFiles() const {
     // Called under the folder lock: no save is in progress, so every temporary file is left over.
     const auto prefix = std::string(FileName) + AtomicFile::TempInfix;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(_file.parent_path(), error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(_file.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
         const auto name = it->path().filename().string();
         if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && it->is_regular_file(error))
             std::filesystem::remove(it->path(), error);

@@ -54,7 +54,9 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
 }
 
 std::string ReadDataFile(const std::filesystem::path& path, std::size_t maxSize) {
-    const auto fail = [&](const std::string& why) { return std::runtime_error("Cannot read " + path.string() + ": " + why); };
+    const auto fail = [&](const std::string& why) {
+        return std::runtime_error("Cannot read " + path.string() + ": " + why);
+    };
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) throw fail("no such file");

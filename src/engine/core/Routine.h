@@ -83,9 +83,9 @@ inline Wait NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 // co_await expression twice, which would release a captured owner (a shared_ptr) one time too many.
 template <class Predicate>
 Wait Until(Predicate&& predicate) {
-    static_assert(std::is_lvalue_reference_v<Predicate> ||
-                      std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
-                  "An Until predicate made in the co_await expression must capture pointers or references only.");
+    static_assert(
+        std::is_lvalue_reference_v<Predicate> || std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
+        "An Until predicate made in the co_await expression must capture pointers or references only.");
     return {WaitKind::Until, 0, std::function<bool()>(std::forward<Predicate>(predicate))};
 }
 

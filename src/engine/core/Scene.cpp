@@ -63,8 +63,7 @@ void Scene::RunUpdates() {
         component->CallHook(&Component::Start, "Start");
     }
     for (auto* component : components) {
-        if (component->_started && component->IsActiveAndEnabled())
-            component->CallHook(&Component::Update, "Update");
+        if (component->_started && component->IsActiveAndEnabled()) component->CallHook(&Component::Update, "Update");
     }
 }
 
@@ -94,8 +93,7 @@ void Scene::FlushDestroyed() {
         for (auto* object : losing) SendDestroyHooks(*object);
         for (auto* object : losing)
             if (!object->_destroyed)
-                std::erase_if(object->_components,
-                              [](const auto& component) { return component->_destroyHooksSent; });
+                std::erase_if(object->_components, [](const auto& component) { return component->_destroyHooksSent; });
     }
     std::erase_if(_objects, [](const auto& object) { return object->_destroyed; });
 }

@@ -29,9 +29,9 @@ void SystemInfo::SetLanguage(std::string language) { Override() = std::move(lang
 
 std::optional<std::string> SystemInfo::LanguageOf(const std::vector<std::string>& locales) {
     static const std::map<std::string, std::string> names{
-        {"en", "English"}, {"ru", "Russian"}, {"de", "German"},     {"fr", "French"},  {"es", "Spanish"},
+        {"en", "English"}, {"ru", "Russian"},    {"de", "German"},    {"fr", "French"}, {"es", "Spanish"},
         {"it", "Italian"}, {"pt", "Portuguese"}, {"uk", "Ukrainian"}, {"pl", "Polish"}, {"tr", "Turkish"},
-        {"zh", "Chinese"}, {"ja", "Japanese"}, {"ko", "Korean"}};
+        {"zh", "Chinese"}, {"ja", "Japanese"},   {"ko", "Korean"}};
     if (locales.empty()) return std::nullopt;
     const std::string& locale = locales.front();
     std::string code = locale.substr(0, locale.find_first_of("_-.@"));

@@ -24,9 +24,12 @@ struct UtcTime {
         const auto day = floor<days>(milliseconds);
         const year_month_day date{day};
         const hh_mm_ss time{milliseconds - day};
-        return {static_cast<int>(date.year()),          static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()),      static_cast<int>(time.hours().count()),
-                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
+        return {static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()),
+                static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()),
                 static_cast<int>(time.subseconds().count())};
     }
     static UtcTime Now() { return Of(std::chrono::system_clock::now()); }

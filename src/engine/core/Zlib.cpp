@@ -27,8 +27,8 @@ std::string Zlib::Decompress(std::string_view data, std::size_t maxOutput) {
         stream.avail_out = sizeof buffer;
         result = inflate(&stream, Z_NO_FLUSH);
         if (result != Z_OK && result != Z_STREAM_END) {
-            std::string message = result == Z_BUF_ERROR ? "the stream is truncated"
-                                                        : (stream.msg ? stream.msg : zError(result));
+            std::string message =
+                result == Z_BUF_ERROR ? "the stream is truncated" : (stream.msg ? stream.msg : zError(result));
             inflateEnd(&stream);
             throw ZlibError("not a valid zlib stream: " + message);
         }

@@ -28,7 +28,8 @@ public:
     // An empty text gives the new record; text that is not an appearance is an error.
     static CharacterAppearance FromJson(const std::string& text);
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Hair", Hair);
         v("Ears", Ears);
         v("Eyebrows", Eyebrows);

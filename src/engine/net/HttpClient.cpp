@@ -140,10 +140,8 @@ void HttpClient::Poll() {
         HttpResponse response;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &response.Status);
         CURLcode result = message->data.result;
-        if (result != CURLE_OK)
-            response.Error = (*it)->ErrorText(result);
-        else if (response.Status >= 400)
-            response.Error = "HTTP status " + std::to_string(response.Status);
+        if (result != CURLE_OK) response.Error = (*it)->ErrorText(result);
+        else if (response.Status >= 400) response.Error = "HTTP status " + std::to_string(response.Status);
         response.Body = std::move((*it)->Body);
         curl_multi_remove_handle(Multi(_multi), message->easy_handle);
         finished.emplace_back(std::move(*it), std::move(response));

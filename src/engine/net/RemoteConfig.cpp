@@ -76,9 +76,8 @@ void RemoteConfig::Fetch(const Attributes& userAttributes, const Attributes& app
     query.emplace_back("Platform", Platform);
     for (const auto& [name, value] : userAttributes) query.emplace_back("User." + name, value);
     _fetching = true;
-    HttpClient::Instance().Get(WithQuery(url, query), Limits, [this](const HttpResponse& response) {
-        Complete(response.Body, response.Error);
-    });
+    HttpClient::Instance().Get(WithQuery(url, query), Limits,
+                               [this](const HttpResponse& response) { Complete(response.Body, response.Error); });
 }
 
 void RemoteConfig::Complete(const std::string& text, const std::string& error) {

@@ -143,10 +143,12 @@ bool Runner::WriteState(const Scene* scene) const {
     Json buttons = Json::object();
     if (scene) {
         for (auto* text : scene->FindAll<Text>())
-            if (text->GetGameObject().ActiveInHierarchy()) AddUnique(texts, PathOf(text->GetGameObject()), text->GetText());
+            if (text->GetGameObject().ActiveInHierarchy())
+                AddUnique(texts, PathOf(text->GetGameObject()), text->GetText());
         for (auto* button : scene->FindAll<Button>())
             if (button->GetGameObject().ActiveInHierarchy())
-                AddUnique(buttons, PathOf(button->GetGameObject()), button->Interactable() && button->IsActiveAndEnabled());
+                AddUnique(buttons, PathOf(button->GetGameObject()),
+                          button->Interactable() && button->IsActiveAndEnabled());
     }
     if (ExtraState) ExtraState(state);
     state["Texts"] = texts;
@@ -216,7 +218,8 @@ int Runner::Loop(Platform& platform, std::optional<ScriptedInput>& script) {
             if (_drawn) {
                 char name[32];
                 std::snprintf(name, sizeof name, "frame-%06lld.png", static_cast<long long>(Time::FrameCount()));
-                ok &= Save(platform.Device().ReadPixels(), (std::filesystem::path(_options.ScreenshotDir) / name).string());
+                ok &= Save(platform.Device().ReadPixels(),
+                           (std::filesystem::path(_options.ScreenshotDir) / name).string());
             }
             while (next + TimeSlack >= nextEvery) nextEvery += *_options.ScreenshotEvery;
         }

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/FrameStatsReport.h"
 #include "engine/platform/Platform.h"
-#include "engine/core/Json.h"
 #include "engine/platform/RunOptions.h"
 #include "engine/platform/ScriptedInput.h"
 #include "engine/render/DrawList.h"

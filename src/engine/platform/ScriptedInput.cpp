@@ -149,9 +149,8 @@ std::optional<Vector2> PressPoint(const Scene& scene, const std::string& path) {
     const Rect area = rect->ScreenRect();
     const Vector2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
     // Under an overlay, or behind another control, the tap would not reach it.
-    for (auto* hit = EventSystem::Raycast(scene, centre); hit; hit = hit->GetTransform().Parent()
-                                                                         ? &hit->GetTransform().Parent()->GetGameObject()
-                                                                         : nullptr)
+    for (auto* hit = EventSystem::Raycast(scene, centre); hit;
+         hit = hit->GetTransform().Parent() ? &hit->GetTransform().Parent()->GetGameObject() : nullptr)
         if (hit == &found->GetGameObject()) return centre;
     return std::nullopt;
 }

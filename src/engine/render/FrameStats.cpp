@@ -15,7 +15,9 @@ struct Bounds {
 // coordinate (x or y) against a limit, keeping the side where the coordinate is below (or above) it.
 void ClipAgainst(std::vector<Vector2>& polygon, std::vector<Vector2>& scratch, bool useX, float limit, bool keepBelow) {
     scratch.clear();
-    const auto inside = [&](Vector2 p) { return keepBelow ? (useX ? p.x : p.y) <= limit : (useX ? p.x : p.y) >= limit; };
+    const auto inside = [&](Vector2 p) {
+        return keepBelow ? (useX ? p.x : p.y) <= limit : (useX ? p.x : p.y) >= limit;
+    };
     for (std::size_t i = 0, n = polygon.size(); i < n; ++i) {
         const Vector2 a = polygon[i], b = polygon[(i + 1) % n];
         const bool inA = inside(a), inB = inside(b);
@@ -61,8 +63,9 @@ FrameStats FrameStats::Of(const DrawList& list, int width, int height) {
         ++stats.DrawCalls;
         stats.Triangles += batch.Indices.size() / 3;
         for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3)
-            covered += CoveredArea(batch.Vertices[batch.Indices[i]].Position, batch.Vertices[batch.Indices[i + 1]].Position,
-                                   batch.Vertices[batch.Indices[i + 2]].Position, bounds);
+            covered +=
+                CoveredArea(batch.Vertices[batch.Indices[i]].Position, batch.Vertices[batch.Indices[i + 1]].Position,
+                            batch.Vertices[batch.Indices[i + 2]].Position, bounds);
     }
     stats.Overdraw = covered / (double(width) * height);
     return stats;

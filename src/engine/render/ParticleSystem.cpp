@@ -41,8 +41,8 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::Emit() {
     std::uniform_real_distribution<float> spread(-0.5f, 0.5f);
-    float angle = std::atan2(Direction.y, Direction.x) +
-                  spread(_generator) * SpreadDegrees * std::numbers::pi_v<float> / 180.0f;
+    float angle =
+        std::atan2(Direction.y, Direction.x) + spread(_generator) * SpreadDegrees * std::numbers::pi_v<float> / 180.0f;
     _particles.push_back({{0, 0}, Vector2{std::cos(angle), std::sin(angle)} * Speed, 0});
 }
 

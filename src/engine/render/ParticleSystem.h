@@ -25,9 +25,9 @@ public:
         float Age = 0;
     };
 
-    float Rate = 10;      // particles per second
+    float Rate = 10;        // particles per second
     float Lifetime = 1.5f;  // seconds
-    float Speed = 1;      // world units per second
+    float Speed = 1;        // world units per second
     Vector2 Direction{0, 1};
     float SpreadDegrees = 30;  // the whole cone's width
     Vector2 Gravity{0, 0};

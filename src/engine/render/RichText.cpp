@@ -14,16 +14,16 @@ struct NamedColor {
 };
 
 constexpr std::array NamedColors{
-    NamedColor{"red", Color::FromBytes(255, 0, 0)},         NamedColor{"green", Color::FromBytes(0, 128, 0)},
-    NamedColor{"blue", Color::FromBytes(0, 0, 255)},        NamedColor{"yellow", Color::FromBytes(255, 255, 0)},
-    NamedColor{"white", Color::FromBytes(255, 255, 255)},   NamedColor{"black", Color::FromBytes(0, 0, 0)},
-    NamedColor{"orange", Color::FromBytes(255, 165, 0)},    NamedColor{"grey", Color::FromBytes(128, 128, 128)},
-    NamedColor{"gray", Color::FromBytes(128, 128, 128)},    NamedColor{"cyan", Color::FromBytes(0, 255, 255)},
-    NamedColor{"magenta", Color::FromBytes(255, 0, 255)},   NamedColor{"purple", Color::FromBytes(128, 0, 128)},
-    NamedColor{"lime", Color::FromBytes(0, 255, 0)},        NamedColor{"brown", Color::FromBytes(165, 42, 42)},
-    NamedColor{"silver", Color::FromBytes(192, 192, 192)},  NamedColor{"maroon", Color::FromBytes(128, 0, 0)},
-    NamedColor{"navy", Color::FromBytes(0, 0, 128)},        NamedColor{"olive", Color::FromBytes(128, 128, 0)},
-    NamedColor{"teal", Color::FromBytes(0, 128, 128)},      NamedColor{"aqua", Color::FromBytes(0, 255, 255)},
+    NamedColor{"red", Color::FromBytes(255, 0, 0)},        NamedColor{"green", Color::FromBytes(0, 128, 0)},
+    NamedColor{"blue", Color::FromBytes(0, 0, 255)},       NamedColor{"yellow", Color::FromBytes(255, 255, 0)},
+    NamedColor{"white", Color::FromBytes(255, 255, 255)},  NamedColor{"black", Color::FromBytes(0, 0, 0)},
+    NamedColor{"orange", Color::FromBytes(255, 165, 0)},   NamedColor{"grey", Color::FromBytes(128, 128, 128)},
+    NamedColor{"gray", Color::FromBytes(128, 128, 128)},   NamedColor{"cyan", Color::FromBytes(0, 255, 255)},
+    NamedColor{"magenta", Color::FromBytes(255, 0, 255)},  NamedColor{"purple", Color::FromBytes(128, 0, 128)},
+    NamedColor{"lime", Color::FromBytes(0, 255, 0)},       NamedColor{"brown", Color::FromBytes(165, 42, 42)},
+    NamedColor{"silver", Color::FromBytes(192, 192, 192)}, NamedColor{"maroon", Color::FromBytes(128, 0, 0)},
+    NamedColor{"navy", Color::FromBytes(0, 0, 128)},       NamedColor{"olive", Color::FromBytes(128, 128, 0)},
+    NamedColor{"teal", Color::FromBytes(0, 128, 128)},     NamedColor{"aqua", Color::FromBytes(0, 255, 255)},
 };
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

@@ -26,9 +26,7 @@ void ShapeRenderer::Tessellate(const Affine2& toScreen) const {
                     std::max(2, engine::Shapes::SegmentsFor(shape.CornerRadius * scale) / 4));
                 break;
             case ShapeKind::Polygon:
-            case ShapeKind::Path:
-                points = shape.Points;
-                break;
+            case ShapeKind::Path: points = shape.Points; break;
         }
         for (auto& point : points) point = toScreen.Apply(point);
         const bool closed = shape.Kind != ShapeKind::Path || shape.Closed;

@@ -231,7 +231,8 @@ void Shapes::AppendCubic(std::vector<Vector2>& points, Vector2 control1, Vector2
     segments = std::max(segments, 1);
     for (int i = 1; i <= segments; ++i) {
         const float t = float(i) / float(segments), u = 1 - t;
-        points.push_back(start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t));
+        points.push_back(start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
+                         end * (t * t * t));
     }
 }
 

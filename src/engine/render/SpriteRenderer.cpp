@@ -3,13 +3,15 @@
 namespace engine {
 
 void SpriteRenderer::Record(DrawList& list, const Camera& camera) const {
-    if (!Image || Image->Area.width <= 0 || Image->Area.height <= 0 || Image->PixelsPerUnit <= 0 || Color.a <= 0) return;
+    if (!Image || Image->Area.width <= 0 || Image->Area.height <= 0 || Image->PixelsPerUnit <= 0 || Color.a <= 0)
+        return;
     const Sprite& sprite = *Image;
     const Vector2 size = sprite.WorldSize();
     const float left = -sprite.Pivot.x * size.x;
     const float bottom = -sprite.Pivot.y * size.y;
     const Affine2 toScreen = LocalToScreen(camera);
-    const Vector2 corners[4] = {toScreen.Apply({left, bottom + size.y}), toScreen.Apply({left + size.x, bottom + size.y}),
+    const Vector2 corners[4] = {toScreen.Apply({left, bottom + size.y}),
+                                toScreen.Apply({left + size.x, bottom + size.y}),
                                 toScreen.Apply({left + size.x, bottom}), toScreen.Apply({left, bottom})};
 
     Vector2 uvs[4] = {};

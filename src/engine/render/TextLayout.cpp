@@ -77,8 +77,8 @@ std::vector<Token> BreakLongWords(std::vector<Token> tokens, float maxWidth, Fon
         for (const auto& fragment : token.Fragments) {
             Fragment part{{}, fragment.Color, 0};
             for (std::size_t at = 0; at < fragment.Text.size();) {
-                const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(fragment.Text[at])),
-                                                    fragment.Text.size() - at);
+                const std::size_t length =
+                    std::min(SequenceLength(static_cast<unsigned char>(fragment.Text[at])), fragment.Text.size() - at);
                 const std::string longer = part.Text + fragment.Text.substr(at, length);
                 const float width = fonts.Measure(longer, style.PixelSize, style.Bold);
                 if (piece.Width + width > maxWidth && (!part.Text.empty() || !piece.Fragments.empty())) {

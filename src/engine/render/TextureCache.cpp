@@ -41,7 +41,8 @@ std::shared_ptr<const Sprite> TextureCache::LoadSprite(const std::string& assetP
     std::shared_ptr<const Sprite> sprite;
     if (auto texture = Load(assetPath)) {
         const Rect area{0, 0, float(texture->Width), float(texture->Height)};
-        sprite = MakeSprite(texture, area, pixelsPerUnit, {0.5f, 0.5f}, std::filesystem::path(assetPath).stem().string());
+        sprite =
+            MakeSprite(texture, area, pixelsPerUnit, {0.5f, 0.5f}, std::filesystem::path(assetPath).stem().string());
     }
     sprites.emplace(key, sprite);
     return sprite;

@@ -37,8 +37,8 @@ Vector2 EdgeAt(const Rect& r, float angle) {
     return centre + direction * std::min(tx, ty);
 }
 
-void AddFan(DrawList& list, std::uint32_t texture, Shading mode, const Affine2& toScreen, Color tint,
-            const Rect& r, const UvRect& uv, float fill) {
+void AddFan(DrawList& list, std::uint32_t texture, Shading mode, const Affine2& toScreen, Color tint, const Rect& r,
+            const UvRect& uv, float fill) {
     constexpr float Turn = 2 * std::numbers::pi_v<float>;
     const float end = fill * Turn;
     const float corner = std::atan2(r.width, r.height);

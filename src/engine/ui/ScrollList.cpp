@@ -125,16 +125,12 @@ Vector2 ScrollList::OutOfBounds(Vector2 delta) const {
 
     Vector2 offset;
     if (Horizontal) {
-        if (size.x <= view.width || min.x > view.x)
-            offset.x = view.x - min.x;
-        else if (max.x < view.x + view.width)
-            offset.x = view.x + view.width - max.x;
+        if (size.x <= view.width || min.x > view.x) offset.x = view.x - min.x;
+        else if (max.x < view.x + view.width) offset.x = view.x + view.width - max.x;
     }
     if (Vertical) {
-        if (size.y <= view.height || max.y < view.y + view.height)
-            offset.y = view.y + view.height - max.y;
-        else if (min.y > view.y)
-            offset.y = view.y - min.y;
+        if (size.y <= view.height || max.y < view.y + view.height) offset.y = view.y + view.height - max.y;
+        else if (min.y > view.y) offset.y = view.y - min.y;
     }
     return offset;
 }

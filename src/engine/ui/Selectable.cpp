@@ -48,12 +48,9 @@ void Selectable::ApplyTint() {
     Graphic* target = TargetGraphic.Get();
     if (!target) target = GetGameObject().GetComponent<Graphic>();
     if (!target) return;
-    if (!_interactable)
-        target->StateTint = DisabledColor;
-    else if (Pressed())
-        target->StateTint = PressedColor;
-    else
-        target->StateTint = NormalColor;
+    if (!_interactable) target->StateTint = DisabledColor;
+    else if (Pressed()) target->StateTint = PressedColor;
+    else target->StateTint = NormalColor;
 }
 
 }  // namespace engine

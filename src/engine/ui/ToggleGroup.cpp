@@ -9,10 +9,8 @@ namespace engine {
 void ToggleGroup::NotifyToggleOn(Toggle& on, bool notify) {
     for (auto* toggle : Members()) {
         if (toggle == &on) continue;
-        if (notify)
-            toggle->SetIsOn(false);
-        else
-            toggle->SetIsOnWithoutNotify(false);
+        if (notify) toggle->SetIsOn(false);
+        else toggle->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -26,10 +24,8 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {
     for (auto* toggle : Members()) {
-        if (notify)
-            toggle->SetIsOn(false);
-        else
-            toggle->SetIsOnWithoutNotify(false);
+        if (notify) toggle->SetIsOn(false);
+        else toggle->SetIsOnWithoutNotify(false);
     }
 }
 

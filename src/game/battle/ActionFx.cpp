@@ -176,10 +176,8 @@ void ActionFx::Launch() {
         int spread = AnimationCurveRandomY;
         float arc = static_cast<float>(CRandom::Next(-spread, spread + 1)) / 100 + 1;
         auto offset = action.CustomOffset ? action.Offset : RandomOffset();
-        if (ReverseProjectile)
-            from += offset;
-        else
-            to += offset;
+        if (ReverseProjectile) from += offset;
+        else to += offset;
 
         if (projectile) {
             projectile->GetTransform().SetPosition({from.x, from.y, projectile->GetTransform().Position().z});
@@ -267,10 +265,8 @@ void ActionFx::ShowImpact(Creature& target, const UnitAction& action, const Impa
     engine::GameObject* impact = nullptr;
     if (action.HasTag(ActionTag::Critical) && manager && manager->Critical.Build)
         impact = &CopyPart(manager->Critical, ImpactScale);
-    else if (hit.Copy && Impact.Copy.Build)
-        impact = &CopyPart(Impact.Copy, ImpactScale);
-    else
-        impact = Impact.Object.Get();
+    else if (hit.Copy && Impact.Copy.Build) impact = &CopyPart(Impact.Copy, ImpactScale);
+    else impact = Impact.Object.Get();
     if (!impact) return;
     bool blocked = target.IsBlocked();
     place(*impact, AnchorOf(target, blocked ? target.ShieldTransform : target.BodyTransform) + hit.Offset);

@@ -88,16 +88,12 @@ void Actions::Update() {
         return tapped || (press && press->Pressed()) || engine::Input::GetKey(key) || _rightMouseHeld;
     };
     if (CanBlock) {
-        if (held(BlockButton, BlockKey, TapBlocking))
-            hero->Block();
-        else
-            hero->UnBlock();
+        if (held(BlockButton, BlockKey, TapBlocking)) hero->Block();
+        else hero->UnBlock();
     }
     if (CanEvade && !hero->Blocking) {
-        if (held(EvadeButton, EvadeKey, TapEvasion))
-            hero->StartEvasion();
-        else
-            hero->StopEvasion();
+        if (held(EvadeButton, EvadeKey, TapEvasion)) hero->StartEvasion();
+        else hero->StopEvasion();
     }
 }
 

@@ -81,8 +81,7 @@ void Battle::Start() {
         if (profile.Heroes.empty())
             profile.CreateHero(
                 std::make_shared<thornvale::Hero>(engine::JsonClone(*GameParams::Instance->StartHeroes.at(0))));
-        else
-            profile.LoadHero(0);
+        else profile.LoadHero(0);
     }
     Profile::Hero->UpdateState(0, true);
     Hero->Initialize(Profile::Hero, false);

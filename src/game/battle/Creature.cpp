@@ -98,10 +98,8 @@ std::optional<int> Creature::ApplyAction(UnitAction& action) {
     bool blocked = IsBlocked();
     int total = 0;
     for (const auto& e : action.Damage) {
-        if (!IsPoison(e))
-            total += e.Value;
-        else if (!blocked)
-            ApplyPoison(action, e);
+        if (!IsPoison(e)) total += e.Value;
+        else if (!blocked) ApplyPoison(action, e);
     }
 
     auto* training = TrainingHooks::Instance;
@@ -245,12 +243,9 @@ UnitPopup& Creature::CreatePopup(const std::string& message, engine::Color UnitP
 
 void Creature::CreateDamagePopup(const UnitAction& action, int damage) {
     auto text = std::to_string(damage);
-    if (action.HasElement(ElementId::Poison))
-        CreatePopup("-" + text, &UnitPopup::ColorPoison);
-    else if (action.HasTag(ActionTag::Critical))
-        CreatePopup("-" + text + " Critical!", &UnitPopup::ColorCritical);
-    else
-        CreatePopup("-" + text, &UnitPopup::ColorDamage);
+    if (action.HasElement(ElementId::Poison)) CreatePopup("-" + text, &UnitPopup::ColorPoison);
+    else if (action.HasTag(ActionTag::Critical)) CreatePopup("-" + text + " Critical!", &UnitPopup::ColorCritical);
+    else CreatePopup("-" + text, &UnitPopup::ColorDamage);
 }
 
 void Creature::CreateDamagePopup(int damage) { CreatePopup(std::to_string(damage), &UnitPopup::ColorDamage); }
@@ -258,10 +253,8 @@ void Creature::CreateDamagePopup(int damage) { CreatePopup(std::to_string(damage
 void Creature::CreateRestorePopup(int restore) { CreatePopup("+" + std::to_string(restore), &UnitPopup::ColorRestore); }
 
 void Creature::CreateGenericPopup(int value) {
-    if (value < 0)
-        CreateDamagePopup(value);
-    else
-        CreateRestorePopup(value);
+    if (value < 0) CreateDamagePopup(value);
+    else CreateRestorePopup(value);
 }
 
 void Creature::CreateMissPopup() { CreatePopup("Miss", &UnitPopup::ColorMiss); }
@@ -386,10 +379,8 @@ engine::Routine Creature::FadeOutRoutine(float delay) {
         },
         CommonTweenTag, 1, 0, FadeDuration);
 
-    if (auto* training = TrainingHooks::Instance)
-        training->OnUnitDied(*this);
-    else if (auto* battle = BattleHooks::Instance)
-        battle->OnUnitDied(*this);
+    if (auto* training = TrainingHooks::Instance) training->OnUnitDied(*this);
+    else if (auto* battle = BattleHooks::Instance) battle->OnUnitDied(*this);
 
     co_await engine::Seconds(RemoveDelay);
     scene.Destroy(GetGameObject());

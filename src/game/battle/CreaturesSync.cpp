@@ -4,11 +4,11 @@
 #include <unordered_map>
 
 #include "engine/core/EnumNames.h"
-#include "game/RecordJson.h"
 #include "game/GameParams.h"
+#include "game/RecordJson.h"
 #include "game/battle/CsvSheet.h"
-#include "game/battle/SheetPattern.h"
 #include "game/battle/SheetImport.h"
+#include "game/battle/SheetPattern.h"
 #include "game/common/TextParsing.h"
 #include "game/data/Property.h"
 #include "game/service/BalanceTest.h"
@@ -56,7 +56,8 @@ Moveset ReadMoveset(const CsvSheet::Row& row) {
         Moveset moveset;
         moveset.Delay = row.Float("Delay");
         int combo = row.Int("Combo");
-        if (combo > MaxCombo) throw SheetError(row.Number, "Combo", "more than " + std::to_string(MaxCombo) + " attacks.");
+        if (combo > MaxCombo)
+            throw SheetError(row.Number, "Combo", "more than " + std::to_string(MaxCombo) + " attacks.");
         for (int i = 0; i < combo; ++i) moveset.Actions.emplace_back(MovesetActionType::Attack, 0, 1);
         return moveset;
     }
@@ -115,8 +116,9 @@ std::vector<CreatureStatePtr> CreaturesSync::ReadCreatures(std::string_view text
         // Lookups by id take a single match: a balance file with two of one id is refused when read.
         auto [first, added] = rowOfId.emplace(creatures.back()->Id, row.Number);
         if (!added)
-            throw SheetError(row.Number, "Id",
-                             "\"" + first->first + "\" is already the id of row " + std::to_string(first->second) + ".");
+            throw SheetError(
+                row.Number, "Id",
+                "\"" + first->first + "\" is already the id of row " + std::to_string(first->second) + ".");
     }
     return creatures;
 }

@@ -51,23 +51,22 @@ void Effects::TickEffect(const Effect& effect, float dt, CreatureState& state, S
     auto amount = static_cast<float>(effect.Property.ValueInt);
     float h = effect.Duration > 0 ? dt * amount / effect.Duration : amount;
     switch (effect.Property.Id) {
-    case PropertyId::Damage:
-        // Poison weakens but never kills.
-        state.Health -= std::min(h, state.Health);
-        state.Health = std::max(state.Health, 1.0f);
-        if (status) status->SetHealth(state.Health, state.HealthMax);
-        break;
-    case PropertyId::HealthRestore:
-        state.Health += Room(h, state.Health, state.HealthMax);
-        state.Health = std::max(state.Health, 1.0f);
-        if (status) status->SetHealth(state.Health, state.HealthMax);
-        break;
-    case PropertyId::StaminaRestore:
-        state.Stamina += Room(h, state.Stamina, state.StaminaMax);
-        if (status) status->SetStamina(state.Stamina, state.StaminaMax);
-        break;
-    default:
-        break;
+        case PropertyId::Damage:
+            // Poison weakens but never kills.
+            state.Health -= std::min(h, state.Health);
+            state.Health = std::max(state.Health, 1.0f);
+            if (status) status->SetHealth(state.Health, state.HealthMax);
+            break;
+        case PropertyId::HealthRestore:
+            state.Health += Room(h, state.Health, state.HealthMax);
+            state.Health = std::max(state.Health, 1.0f);
+            if (status) status->SetHealth(state.Health, state.HealthMax);
+            break;
+        case PropertyId::StaminaRestore:
+            state.Stamina += Room(h, state.Stamina, state.StaminaMax);
+            if (status) status->SetStamina(state.Stamina, state.StaminaMax);
+            break;
+        default: break;
     }
 }
 

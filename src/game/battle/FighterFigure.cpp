@@ -40,9 +40,10 @@ void FighterFigure::Dress(engine::GameObject& instance, const Item* weapon, bool
         shapes->Shapes.push_back(engine::Shape::Path({{0.4f, 1.7f}, {0.65f, 1.2f}, {0.4f, 0.7f}}, Wood, 0.08f));
     else if (weapon)
         shapes->Shapes.push_back(engine::Shape::Path(
-            {{0.25f, 1.1f}, weapon->IsTwoHanded() ? engine::Vector2{0.95f, 1.85f} : engine::Vector2{0.75f, 1.6f}}, Steel,
-            0.08f));
-    if (shield) shapes->Shapes.push_back(engine::Shape::Ellipse({0.35f, 1.0f}, {0.3f, 0.6f}, Wood).WithOutline(Steel, 0.05f));
+            {{0.25f, 1.1f}, weapon->IsTwoHanded() ? engine::Vector2{0.95f, 1.85f} : engine::Vector2{0.75f, 1.6f}},
+            Steel, 0.08f));
+    if (shield)
+        shapes->Shapes.push_back(engine::Shape::Ellipse({0.35f, 1.0f}, {0.3f, 0.6f}, Wood).WithOutline(Steel, 0.05f));
 }
 
 engine::GameObject* FighterFigure::Anchor(engine::GameObject& instance, const std::string& name) {

@@ -138,20 +138,16 @@ void Humanoid::Start() {
     animator->OnEvent = [self = engine::Handle<Humanoid>(this)](const std::string& event) {
         auto* unit = self.Get();
         if (!unit) return;
-        if (event == FighterClips::ActionEnd)
-            unit->SetAction(false);
-        else
-            unit->OnAnimationEvent(event);
+        if (event == FighterClips::ActionEnd) unit->SetAction(false);
+        else unit->OnAnimationEvent(event);
     };
 
     // Lower units draw in front.
     SortingOrder = static_cast<int>(-GetTransform().LocalPosition.y);
     for (auto* renderer : instance.GetComponents<engine::Renderer>()) renderer->SortingOrder = SortingOrder;
     InitEquipment();
-    if (scene.Name() == "StoryDialog")
-        PlayStance("Idle");
-    else
-        PlayStance("Ready");
+    if (scene.Name() == "StoryDialog") PlayStance("Idle");
+    else PlayStance("Ready");
 }
 
 void Humanoid::InitEquipment() {
@@ -295,10 +291,8 @@ void Humanoid::NextCombo() {
         FxName = step == 0 ? "Slash" + suffix : step == 1 ? "Stab" : step == 2 ? "HeavySlash" + suffix : "FastStab";
         _combo = step + 1;
     }
-    if (_weapon && _weapon->IsBow())
-        _animationEventCallback = [this](const std::string& e) { OnShot(e); };
-    else
-        _animationEventCallback = [this](const std::string& e) { OnSlash(e); };
+    if (_weapon && _weapon->IsBow()) _animationEventCallback = [this](const std::string& e) { OnShot(e); };
+    else _animationEventCallback = [this](const std::string& e) { OnSlash(e); };
     PlayStrike(clip);
     SetAction(true);
     _comboTime = Now();
@@ -337,8 +331,7 @@ void Humanoid::OnSlash(const std::string& eventName) {
                 Scale(damage, stabFactor);
                 stamina *= 0.5f;
                 break;
-            default:
-                break;
+            default: break;
         }
         if (_weapon->IsDagger() && HasSkill(SkillId::Fencing) && (_combo == 2 || _combo == 4)) chance *= 2;
     }
@@ -484,10 +477,8 @@ void Humanoid::OnChargeRelease(const std::string& eventName) {
             if (TrainingHooks::Instance && !TrainingStepIs({TrainingStep::Charge, TrainingStep::Finish}))
                 damage.clear();
         } else {
-            if (!TrainingHooks::Instance)
-                Scale(damage, UntimedChargeFactor);
-            else if (TrainingStepIs({TrainingStep::Charge}))
-                damage.clear();
+            if (!TrainingHooks::Instance) Scale(damage, UntimedChargeFactor);
+            else if (TrainingStepIs({TrainingStep::Charge})) damage.clear();
             FxName = "Slash2H";
         }
         fx = CreateDamageFx(std::move(damage), 0, false);
@@ -510,10 +501,8 @@ void Humanoid::OnChargeRelease(const std::string& eventName) {
             arrow.Offset = {-ArrowSpread + along, -ArrowSpread + along};
             step.Nested.push_back(std::move(arrow));
         }
-        if (FxManager::Instance)
-            fx = FxManager::Instance->CreateFx(FxName, step, *this);
-        else
-            engine::Log::Error("Fx not found: " + FxName);
+        if (FxManager::Instance) fx = FxManager::Instance->CreateFx(FxName, step, *this);
+        else engine::Log::Error("Fx not found: " + FxName);
     }
     _combo = 0;
     _actionFx = fx;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "game/RecordJson.h"
 #include "game/GameParams.h"
+#include "game/RecordJson.h"
 #include "game/battle/CsvSheet.h"
-#include "game/battle/SheetPattern.h"
 #include "game/battle/SheetImport.h"
+#include "game/battle/SheetPattern.h"
 #include "game/common/TextParsing.h"
 
 namespace thornvale {
@@ -28,8 +28,8 @@ std::vector<LocationEnemyPtr> ReadEnemies(const std::string& text) {
     static const SheetPattern enemy(R"((\w+) Level=(\d+)-(\d+) Chance=(\d+))");
     std::vector<LocationEnemyPtr> enemies;
     for (const auto& match : enemy.FindAll(text))
-        enemies.push_back(
-            std::make_shared<LocationEnemy>(match[1], ToInt(match[2]), ToInt(match[3]), ToInt(match[4]), std::string()));
+        enemies.push_back(std::make_shared<LocationEnemy>(match[1], ToInt(match[2]), ToInt(match[3]), ToInt(match[4]),
+                                                          std::string()));
     return enemies;
 }
 
@@ -37,8 +37,7 @@ std::vector<LocationEnemyPtr> ReadEnemies(const std::string& text) {
 LocationEnemyPtr ReadFixedEnemy(const std::string& text, bool withMeta) {
     static const SheetPattern fixed(R"((\w+) Level=(\d+) *(\w+[\+-]\d+)*)");
     auto match = fixed.Search(text);
-    if (!match)
-        throw std::invalid_argument("\"" + text + "\" is not of the form \"Kind Level=N\".");
+    if (!match) throw std::invalid_argument("\"" + text + "\" is not of the form \"Kind Level=N\".");
     auto enemy = std::make_shared<LocationEnemy>((*match)[1], ToInt((*match)[2]));
     if (withMeta) enemy->Meta = (*match)[3];
     return enemy;
@@ -96,8 +95,9 @@ std::vector<LocationPtr> LocationsSync::ReadLocations(std::string_view text) {
         // Lookups by id take a single match: a balance file with two of one id is refused when read.
         auto [first, added] = rowOfId.emplace(locations.back()->Id, row.Number);
         if (!added)
-            throw SheetError(row.Number, "Id",
-                             "\"" + first->first + "\" is already the id of row " + std::to_string(first->second) + ".");
+            throw SheetError(
+                row.Number, "Id",
+                "\"" + first->first + "\" is already the id of row " + std::to_string(first->second) + ".");
     }
     return locations;
 }

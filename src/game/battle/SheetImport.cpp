@@ -32,7 +32,8 @@ engine::Routine SheetImport::Download(std::string tableId, std::string sheetId,
 
 std::shared_ptr<GameParams> SheetImport::TargetParams(const engine::Component& importer) {
     auto* sync = importer.GetGameObject().GetComponent<GameParamsSync>();
-    if (!sync) throw std::runtime_error("A sheet import needs a GameParamsSync on '" + importer.GetGameObject().Name + "'.");
+    if (!sync)
+        throw std::runtime_error("A sheet import needs a GameParamsSync on '" + importer.GetGameObject().Name + "'.");
     if (!sync->GameParams) sync->GameParams = GameParams::BuiltIn();
     return sync->GameParams;
 }

@@ -180,8 +180,7 @@ engine::GameObject& StandInVisuals::Background(engine::Scene& scene, const std::
         if (forest)
             hills.push_back(
                 Shape::Polygon({{x - 110, -120}, {x, 180 + static_cast<float>(i % 3) * 40}, {x + 110, -120}}, far));
-        else
-            hills.push_back(Shape::Ellipse({x, -120}, {420, 220 + static_cast<float>(i % 3) * 40}, far));
+        else hills.push_back(Shape::Ellipse({x, -120}, {420, 220 + static_cast<float>(i % 3) * 40}, far));
     }
     std::vector<Layer> layers{{"Sky", 0, {Shape::RoundedRect({0, 0}, {6000, 1000}, 0, sky)}},
                               {"Hills", 0.3f, std::move(hills)},

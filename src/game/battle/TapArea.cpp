@@ -28,10 +28,8 @@ void TapArea::OnPointerDown(const engine::PointerEventData& data) {
     auto point = WorldPoint(data.Position);
     if (point.x < 0) {
         if (!LivingHero()) return;
-        if (actions->CanBlock)
-            actions->TapBlocking = true;
-        else if (actions->CanEvade)
-            actions->TapEvasion = true;
+        if (actions->CanBlock) actions->TapBlocking = true;
+        else if (actions->CanEvade) actions->TapEvasion = true;
         return;
     }
     auto* hero = actions->Hero.Get();

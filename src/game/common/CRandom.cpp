@@ -26,7 +26,8 @@ int CRandom::Next() {
 }
 
 int CRandom::Next(int maxValue) {
-    if (maxValue <= 0) throw std::out_of_range("CRandom.Next: maxValue must be positive, got " + std::to_string(maxValue));
+    if (maxValue <= 0)
+        throw std::out_of_range("CRandom.Next: maxValue must be positive, got " + std::to_string(maxValue));
     return Next() % maxValue;
 }
 

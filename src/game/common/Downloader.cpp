@@ -31,9 +31,10 @@ std::string LoggedText(const std::string& body) {
     for (std::size_t i = 0; i < body.size();) {
         auto lead = static_cast<unsigned char>(body[i]);
         std::size_t length = SequenceLength(lead);
-        bool text = length > 0 && i + length <= body.size() && (lead >= 0x20 || lead == '\n' || lead == '\r' || lead == '\t') &&
-                    lead != 0x7F;
-        for (std::size_t k = 1; text && k < length; ++k) text = (static_cast<unsigned char>(body[i + k]) & 0xC0) == 0x80;
+        bool text = length > 0 && i + length <= body.size() &&
+                    (lead >= 0x20 || lead == '\n' || lead == '\r' || lead == '\t') && lead != 0x7F;
+        for (std::size_t k = 1; text && k < length; ++k)
+            text = (static_cast<unsigned char>(body[i + k]) & 0xC0) == 0x80;
         if (!text) return "<" + std::to_string(body.size()) + " bytes>";
         if (characters < MaxLoggedCharacters) shown.append(body, i, length);
         ++characters;
@@ -79,10 +80,8 @@ std::string Downloader::CleanupText(const std::string& text) {
     std::string clean;
     clean.reserve(text.size());
     for (char c : text) {
-        if (c == '\n')
-            clean += ' ';
-        else if (c != '\t')
-            clean += c;
+        if (c == '\n') clean += ' ';
+        else if (c != '\t') clean += c;
     }
     return clean;
 }
@@ -92,10 +91,8 @@ engine::Routine Downloader::Run(std::string url, std::optional<engine::HttpClien
     // Shared with the client's callback, which may outlive this routine when the scene goes first.
     auto finished = std::make_shared<std::optional<engine::HttpResponse>>();
     auto store = [finished](const engine::HttpResponse& response) { *finished = response; };
-    if (form)
-        engine::HttpClient::Instance().Post(url, *form, store);
-    else
-        engine::HttpClient::Instance().Get(url, store);
+    if (form) engine::HttpClient::Instance().Post(url, *form, store);
+    else engine::HttpClient::Instance().Get(url, store);
     // The frame keeps `finished` alive for as long as the scheduler can ask; a trivially copyable
     // capture also keeps clear of g++ 12's double destruction of captures in co_await operands.
     const auto* result = finished.get();

@@ -39,7 +39,9 @@ public:
     static bool IsEmpty(std::string_view text) { return text.empty(); }
 
     template <class T>
-    static T JsonCopy(const T& value) { return engine::JsonClone(value); }
+    static T JsonCopy(const T& value) {
+        return engine::JsonClone(value);
+    }
 
     template <class T>
     static const T& Random(const std::vector<T>& list) {
@@ -55,7 +57,9 @@ public:
     }
 
     template <class T>
-    static bool HasComponent(const engine::GameObject& object) { return object.GetComponent<T>() != nullptr; }
+    static bool HasComponent(const engine::GameObject& object) {
+        return object.GetComponent<T>() != nullptr;
+    }
 
     // Destroys every child object of the transform.
     static void Clear(engine::Transform& transform);

@@ -11,8 +11,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/UtcTime.h"
 #include "engine/core/Random.h"
+#include "engine/core/UtcTime.h"
 #include "game/common/TextParsing.h"
 
 namespace thornvale {
@@ -69,7 +69,8 @@ SecureStorage::DateTime ParseDateTime(const std::string& text) {
         rest.remove_prefix(1);
     }
     using namespace std::chrono;
-    year_month_day date{year{fields[2]}, month{static_cast<unsigned>(fields[0])}, day{static_cast<unsigned>(fields[1])}};
+    year_month_day date{year{fields[2]}, month{static_cast<unsigned>(fields[0])},
+                        day{static_cast<unsigned>(fields[1])}};
     if (!rest.empty() || !date.ok() || fields[2] < 1 || fields[3] > 23 || fields[4] > 59 || fields[5] > 59)
         return fail();
     return sys_days{date} + hours{fields[3]} + minutes{fields[4]} + seconds{fields[5]};
@@ -116,8 +117,9 @@ std::string SecureStorage::DecodeValue(const std::string& stored) {
     }
     // EVP_DecodeBlock counts the bytes that padding stands for; they are dropped below.
     std::string bytes(base64.size() / 4 * 3, '\0');
-    int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                 reinterpret_cast<const unsigned char*>(base64.data()), static_cast<int>(base64.size()));
+    int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(base64.data()), static_cast<int>(base64.size()));
     if (length < 0) NotBase64("rejected by the decoder");
     bytes.resize(static_cast<std::size_t>(length) - padding);
     if (!IsText(bytes)) throw std::runtime_error("Invalid stored value: not UTF-8 text");

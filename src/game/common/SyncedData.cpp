@@ -54,8 +54,7 @@ std::optional<std::string> SyncedData::Read() const {
     std::optional<std::string> text;
     if (!_dataKey.empty() && engine::Prefs::Current().HasKey(_dataKey))
         text = engine::Prefs::Current().GetString(_dataKey);
-    else
-        text = ReadBytes();
+    else text = ReadBytes();
     if (text && text->empty()) return std::nullopt;
     return text;
 }
@@ -86,10 +85,8 @@ void SyncedData::Store(const std::string& stamp, const std::string& body, const 
     auto& prefs = engine::Prefs::Current();
     try {
         if (Verify) Verify(body);
-        if (_dataPath.empty())
-            prefs.SetString(_dataKey, body);
-        else
-            engine::AtomicFile::Write(_dataPath, body);
+        if (_dataPath.empty()) prefs.SetString(_dataKey, body);
+        else engine::AtomicFile::Write(_dataPath, body);
     } catch (const std::exception& error) {
         engine::Log::Warning("The download of " + Id + " is not kept: " + error.what());
         return;

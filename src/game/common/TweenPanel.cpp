@@ -58,7 +58,8 @@ void TweenPanel::Tween(bool open, float timeout, thornvale::TweenDirection direc
         panel->State = open ? TweenPanelState::Opened : TweenPanelState::Hidden;
         if (!open) panel->GetGameObject().SetActive(false);
     };
-    if (Transparency && group) TweenUnscaled::Alpha(*group, open ? 1.0f : 0.0f, timeout).AnimationCurve = TransparencyCurve;
+    if (Transparency && group)
+        TweenUnscaled::Alpha(*group, open ? 1.0f : 0.0f, timeout).AnimationCurve = TransparencyCurve;
     if (TweenScale < 1) {
         TweenUnscaled::Scale(transform, open ? TweenScale : 1.0f, open ? 1.0f : TweenScale, DefaultTimeout)
             .AnimationCurve = TweenScaleCurve;

@@ -24,7 +24,8 @@ public:
 
     virtual ~CreatureParams() = default;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("Nickname", Nickname);
         v("Name", Name);

@@ -56,7 +56,8 @@ public:
     // A copy of every statistic, without the equipment's skill levels and without active effects.
     std::shared_ptr<CreatureState> JsonClone() const;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("Humanoid", Humanoid);
         v("Health", Health);

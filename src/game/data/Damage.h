@@ -27,7 +27,8 @@ public:
 
     bool operator==(const Damage&) const = default;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Min", Min);
         v("Max", Max);
         v("Element", Element);

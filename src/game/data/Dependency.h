@@ -11,7 +11,8 @@ public:
 
     float Evaluate(int level) const;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("_min", _min);
         v("_max", _max);
         v("_levels", _levels);

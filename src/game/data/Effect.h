@@ -10,8 +10,8 @@ namespace thornvale {
 class Effect {
 public:
     thornvale::Property Property;
-    float Duration = 0;  // seconds
-    float EndTime = 0;   // game-clock seconds
+    float Duration = 0;                           // seconds
+    float EndTime = 0;                            // game-clock seconds
     engine::Handle<engine::GameObject> Instance;  // the icon in the unit's status bar
 };
 

@@ -22,7 +22,8 @@ public:
 
     bool operator==(const ElementValue&) const = default;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Value", Value);
         v("Element", Element);
     }

@@ -14,7 +14,8 @@ public:
     std::vector<int> Levels;
     std::vector<int> Positions;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Index", Index);
         v("Enemies", Enemies);
         v("Levels", Levels);

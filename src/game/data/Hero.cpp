@@ -36,10 +36,8 @@ int ResistanceOf(const Item* item, const ItemParams* params) {
 std::shared_ptr<Hero> Hero::JsonClone() const { return std::make_shared<Hero>(engine::JsonClone(*this)); }
 
 void Hero::Inc(int& value, const Property& property) {
-    if (property.Percentage)
-        value = ScaleByPercent(value, property.ValueInt);
-    else
-        value += property.ValueInt;
+    if (property.Percentage) value = ScaleByPercent(value, property.ValueInt);
+    else value += property.ValueInt;
 }
 
 int Hero::Inc(int value, int percent) { return ScaleByPercent(value, percent); }
@@ -104,40 +102,38 @@ void Hero::ApplyEquipment(const std::vector<ItemPtr>& items, const HeroGear& gea
         for (const auto& property : params->Properties) {
             int v = property.ValueInt;
             switch (property.Id) {
-            case PropertyId::Blocking:
-                s.Blocking = std::max(s.Blocking, v);
-                s.BlockingStamina = Round(k.StaminaBlockingFactor * static_cast<float>(s.Blocking));
-                break;
-            case PropertyId::CriticalBonus: s.CriticalBonus += v; break;
-            case PropertyId::CriticalChance:
-                if (params->Class == ItemClass::Dagger && !gear.Shield) s.CriticalChance += v;
-                break;
-            case PropertyId::Damage: {
-                auto& d = EntryOf(s.Damage, property.Element);
-                if (weapon) {
-                    d.Min += property.Min;
-                    d.Max += property.Max;
-                } else {
-                    Inc(d.Min, property);
-                    Inc(d.Max, property);
+                case PropertyId::Blocking:
+                    s.Blocking = std::max(s.Blocking, v);
+                    s.BlockingStamina = Round(k.StaminaBlockingFactor * static_cast<float>(s.Blocking));
+                    break;
+                case PropertyId::CriticalBonus: s.CriticalBonus += v; break;
+                case PropertyId::CriticalChance:
+                    if (params->Class == ItemClass::Dagger && !gear.Shield) s.CriticalChance += v;
+                    break;
+                case PropertyId::Damage: {
+                    auto& d = EntryOf(s.Damage, property.Element);
+                    if (weapon) {
+                        d.Min += property.Min;
+                        d.Max += property.Max;
+                    } else {
+                        Inc(d.Min, property);
+                        Inc(d.Max, property);
+                    }
+                    break;
                 }
-                break;
-            }
-            case PropertyId::HealthMax: Inc(s.HealthMax, property); break;
-            case PropertyId::Range: s.Range += v; break;
-            case PropertyId::Resistance: Inc(EntryOf(s.Resistance, property.Element).Value, property); break;
-            case PropertyId::SkillUp: s.SkillUp[Extensions::ToEnum<SkillId>(property.Value)] += 1; break;
-            case PropertyId::Speed:
-                if (weapon)
-                    s.Speed = v;
-                else
-                    Inc(s.Speed, property);
-                break;
-            case PropertyId::StaminaMax: Inc(s.StaminaMax, property); break;
-            case PropertyId::StaminaRecovery: Inc(s.StaminaRecovery, property); break;
-            case PropertyId::StaminaRecoveryInBlock: s.StaminaRecoveryInBlock = v; break;
-            case PropertyId::Fatigue: s.Fatigue = v; break;
-            default: break;  // charge, consumable, trade and craft properties act elsewhere
+                case PropertyId::HealthMax: Inc(s.HealthMax, property); break;
+                case PropertyId::Range: s.Range += v; break;
+                case PropertyId::Resistance: Inc(EntryOf(s.Resistance, property.Element).Value, property); break;
+                case PropertyId::SkillUp: s.SkillUp[Extensions::ToEnum<SkillId>(property.Value)] += 1; break;
+                case PropertyId::Speed:
+                    if (weapon) s.Speed = v;
+                    else Inc(s.Speed, property);
+                    break;
+                case PropertyId::StaminaMax: Inc(s.StaminaMax, property); break;
+                case PropertyId::StaminaRecovery: Inc(s.StaminaRecovery, property); break;
+                case PropertyId::StaminaRecoveryInBlock: s.StaminaRecoveryInBlock = v; break;
+                case PropertyId::Fatigue: s.Fatigue = v; break;
+                default: break;  // charge, consumable, trade and craft properties act elsewhere
             }
         }
         s.Weight += params->Weight;

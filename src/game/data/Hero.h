@@ -17,7 +17,7 @@ class Property;
 // order, because additions and percentage increases are mixed.
 class Hero : public HumanoidParams {
 public:
-    int Exp = 0;  // experience available to spend on skills
+    int Exp = 0;                                           // experience available to spend on skills
     engine::OrderedMap<std::string, float> WeaponMastery;  // per weapon item id, 0..1
 
     // A deep copy through JSON: no statistics and no boosters.
@@ -30,7 +30,8 @@ public:
     // round(value × (percent + 100) / 100).
     static int Inc(int value, int percent);
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         HumanoidParams::Visit(v);
         v("Exp", Exp);
         v("WeaponMastery", WeaponMastery);

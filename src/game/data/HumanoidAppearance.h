@@ -31,7 +31,8 @@ public:
     std::vector<std::string> Shields;
 
     // The colour lists are part of the authored table asset, which is the only JSON this record has.
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("Bodies", Bodies);
         v("BodyColors", BodyColors);

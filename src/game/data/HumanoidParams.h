@@ -13,9 +13,9 @@ namespace thornvale {
 
 class HumanoidParams : public CreatureParams {
 public:
-    std::vector<ItemPtr> Equipped;               // equipped items and carried consumables
-    engine::OrderedMap<SkillId, int> Skills;     // learned skills, in the order learned, by level index
-    std::vector<ItemPtr> Boosters;               // active for the next battle only; never saved
+    std::vector<ItemPtr> Equipped;            // equipped items and carried consumables
+    engine::OrderedMap<SkillId, int> Skills;  // learned skills, in the order learned, by level index
+    std::vector<ItemPtr> Boosters;            // active for the next battle only; never saved
 
     engine::CharacterAppearance Appearance() const;
     void SetAppearance(const engine::CharacterAppearance& appearance);
@@ -24,7 +24,8 @@ public:
     // The single equipped item of that type, or none; two are an error.
     ItemPtr FindEquipped(ItemType type) const;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         CreatureParams::Visit(v);
         v("Equipped", Equipped);
         v("Skills", Skills);

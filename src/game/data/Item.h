@@ -40,7 +40,8 @@ public:
 
     std::shared_ptr<Item> Clone() const { return std::make_shared<Item>(*this); }
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("Count", Count);
         v("Mod", Mod);

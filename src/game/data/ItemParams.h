@@ -40,7 +40,8 @@ public:
     std::string GetLocalizedName(const std::string& language) const;
     bool HasTag(ItemTag tag) const;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("Level", Level);
         v("Rarity", Rarity);

@@ -24,7 +24,8 @@ public:
 
     bool operator==(const ItemReward&) const = default;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("Min", Min);
         v("Max", Max);

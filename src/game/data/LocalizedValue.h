@@ -9,7 +9,8 @@ public:
     std::string Language;  // a language name, such as "English"
     std::string Value;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Language", Language);
         v("Value", Value);
     }

@@ -24,7 +24,8 @@ public:
     LocationRewardPtr Reward;
     std::vector<EnemyGroupPtr> EnemyGroups;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("ZoneId", ZoneId);
         v("UnlockedBy", UnlockedBy);

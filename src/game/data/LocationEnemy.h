@@ -19,7 +19,8 @@ public:
         : Id(std::move(id)), LevelMin(levelMin), LevelMax(levelMax), Chance(chance), Meta(std::move(meta)) {}
     LocationEnemy(std::string id, int level) : Id(std::move(id)), LevelMin(level), LevelMax(level), Chance(1) {}
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("LevelMin", LevelMin);
         v("LevelMax", LevelMax);

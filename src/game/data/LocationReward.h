@@ -12,7 +12,8 @@ public:
     std::vector<ItemReward> RegularItems;  // rolled on every victory
     std::vector<ItemReward> OneTimeItems;  // given on the first completion
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("RegularItems", RegularItems);
         v("OneTimeItems", OneTimeItems);
     }

@@ -14,7 +14,8 @@ public:
     LocationStatistics() = default;
     LocationStatistics(std::string id, bool completed) : Id(std::move(id)), Visits(1), Completed(completed) {}
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("Visits", Visits);
         v("Completed", Completed);

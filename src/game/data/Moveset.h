@@ -21,7 +21,8 @@ public:
 
     bool operator==(const Moveset&) const = default;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Actions", Actions);
         v("SpecialActions", SpecialActions);
         v("SpecialActionsCondition", SpecialActionsCondition);

@@ -16,7 +16,8 @@ public:
 
     bool operator==(const MovesetAction&) const = default;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Type", Type);
         v("Delay", Delay);
         v("Modifier", Modifier);

@@ -13,7 +13,8 @@ public:
     std::int64_t PlayTime = 0;   // stored, not maintained
     std::vector<LocationStatisticsPtr> Locations;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("StartTime", StartTime);
         v("PlayTime", PlayTime);
         v("Locations", Locations);

@@ -74,7 +74,8 @@ std::shared_ptr<Profile> Profile::Load() {
         Instance->RepairItems();
     } catch (const std::exception& error) {
         if (stored) KeepUnreadable(text ? *text : *stored);
-        engine::Log::Error(std::string("The saved profile cannot be read (") + error.what() + "); a new profile starts.");
+        engine::Log::Error(std::string("The saved profile cannot be read (") + error.what() +
+                           "); a new profile starts.");
         Instance = CreateDefault();
     }
     return Instance;
@@ -95,7 +96,8 @@ void Profile::RepairItems() {
             std::erase(Items, item);
             engine::Log::Info("Unknown item removed: " + item->Id + ".");
         } catch (const std::exception& error) {
-            engine::Log::Error("The item " + item->Id + " of the stash is kept, though its parameters fail: " + error.what());
+            engine::Log::Error("The item " + item->Id +
+                               " of the stash is kept, though its parameters fail: " + error.what());
         }
     }
     for (const auto& hero : Heroes) {
@@ -136,10 +138,8 @@ void Profile::LoadHero(int index) {
 void Profile::UnloadHero() { Hero.reset(); }
 
 void Profile::AddItem(const ItemPtr& item) {
-    if (auto* stack = FindStack(Items, *item))
-        (*stack)->Count += item->Count;
-    else
-        Items.push_back(item);
+    if (auto* stack = FindStack(Items, *item)) (*stack)->Count += item->Count;
+    else Items.push_back(item);
 }
 
 void Profile::RemoveItem(const Item& item) {

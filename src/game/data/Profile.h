@@ -46,7 +46,8 @@ public:
     // Takes the count out of the matching entry; an entry left at 0 is removed.
     void RemoveItem(const Item& item);
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Heroes", Heroes);
         v("Items", Items);
         v("Settings", Settings);

@@ -33,7 +33,8 @@ public:
     void ReplaceValue(int value);
     void ReplaceValue(float value);
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("Value", Value);
     }

@@ -25,7 +25,8 @@ public:
     // Whether the profile meets the quest now.
     bool Completed() const;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("UnlockedBy", UnlockedBy);
         v("UnlockedLocations", UnlockedLocations);

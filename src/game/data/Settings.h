@@ -12,7 +12,8 @@ public:
     float SfxVolume = 0.25f;
     int GraphicsQuality = 1;
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Language", Language);
         v("MusicVolume", MusicVolume);
         v("SfxVolume", SfxVolume);

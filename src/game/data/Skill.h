@@ -23,7 +23,8 @@ public:
     Skill(SkillId id, int effect, int maxLevel);
     Skill(SkillId id, std::vector<int> effect) : Id(id), Effect(std::move(effect)) {}
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Id", Id);
         v("Effect", Effect);
         v("Unique", Unique);

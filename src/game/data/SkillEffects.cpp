@@ -15,8 +15,7 @@ using S = SkillId;
 int MetaAt(const SkillUse& use, const std::string& key) {
     const auto& skill = use.Definition;
     auto it = skill.Meta.find(key);
-    if (it == skill.Meta.end())
-        throw std::out_of_range("Skill meta missed: " + engine::EnumName(skill.Id) + "." + key);
+    if (it == skill.Meta.end()) throw std::out_of_range("Skill meta missed: " + engine::EnumName(skill.Id) + "." + key);
     if (use.Level >= static_cast<int>(it->second.size()))
         throw std::out_of_range("Skill meta too short: " + engine::EnumName(skill.Id) + "." + key);
     return it->second[static_cast<std::size_t>(use.Level)];
@@ -70,10 +69,8 @@ void LightArmorMastery(const SkillUse& use) {
 void Fencing(const SkillUse& use) {
     const auto& weapon = use.Gear.Weapon;
     if (!use.Gear.MeleeWeapon() || use.Gear.Shield) return;
-    if (weapon.Is(ItemClass::Sword) || weapon.Is(ItemClass::Axe))
-        use.State.CriticalChance += use.Value;
-    else if (weapon.Is(ItemClass::Blunt) || weapon.Is(ItemClass::Wand))
-        IncDamage(use);
+    if (weapon.Is(ItemClass::Sword) || weapon.Is(ItemClass::Axe)) use.State.CriticalChance += use.Value;
+    else if (weapon.Is(ItemClass::Blunt) || weapon.Is(ItemClass::Wand)) IncDamage(use);
 }
 
 const std::map<SkillId, SkillEffect>& Effects() {

@@ -30,7 +30,8 @@ public:
         return Min == Max ? std::to_string(Min) : std::to_string(Min) + "-" + std::to_string(Max);
     }
 
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Min", Min);
         v("Max", Max);
     }

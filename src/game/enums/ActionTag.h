@@ -5,7 +5,7 @@
 namespace thornvale {
 
 #define THORNVALE_ACTION_TAG_MEMBERS(X) \
-    X(Missed, 0) \
+    X(Missed, 0)                        \
     X(Critical, 1)
 THORNVALE_ENUM(ActionTag, THORNVALE_ACTION_TAG_MEMBERS)
 

@@ -5,8 +5,8 @@
 namespace thornvale {
 
 #define THORNVALE_ITEM_TAG_MEMBERS(X) \
-    X(Undefined, 0) \
-    X(NotForSale, 1) \
+    X(Undefined, 0)                   \
+    X(NotForSale, 1)                  \
     X(TwoHanded, 2)
 THORNVALE_ENUM(ItemTag, THORNVALE_ITEM_TAG_MEMBERS)
 

@@ -5,7 +5,7 @@
 namespace thornvale {
 
 #define THORNVALE_MOVESET_ACTION_TYPE_MEMBERS(X) \
-    X(Attack, 0) \
+    X(Attack, 0)                                 \
     X(Block, 1)
 THORNVALE_ENUM(MovesetActionType, THORNVALE_MOVESET_ACTION_TYPE_MEMBERS)
 

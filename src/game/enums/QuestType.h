@@ -5,7 +5,7 @@
 namespace thornvale {
 
 #define THORNVALE_QUEST_TYPE_MEMBERS(X) \
-    X(CompleteLocation, 0) \
+    X(CompleteLocation, 0)              \
     X(CollectItems, 1)
 THORNVALE_ENUM(QuestType, THORNVALE_QUEST_TYPE_MEMBERS)
 

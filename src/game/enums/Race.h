@@ -5,8 +5,8 @@
 namespace thornvale {
 
 #define THORNVALE_RACE_MEMBERS(X) \
-    X(Human, 0) \
-    X(Goblin, 1) \
+    X(Human, 0)                   \
+    X(Goblin, 1)                  \
     X(Boar, 2)
 THORNVALE_ENUM(Race, THORNVALE_RACE_MEMBERS)
 

@@ -64,7 +64,8 @@ void BaseInterface::Show() {
     OnOpen();
     if (auto* background = Background.Get()) background->SetActive(true);
     if (auto* panel = PanelObject()) {
-        if (auto* tween = panel->GetComponent<TweenPanel>()) tween->Tween(true, tween->DefaultTimeout, tween->TweenDirection);
+        if (auto* tween = panel->GetComponent<TweenPanel>())
+            tween->Tween(true, tween->DefaultTimeout, tween->TweenDirection);
         else panel->SetActive(true);
     }
     Current.push_back(this);
@@ -75,7 +76,8 @@ void BaseInterface::Close() {
     auto* fade = Fade.Get();
     if (fade && (fade->Leave || !Blackout)) fade->Hide();
     auto* panel = PanelObject();
-    if (auto* tween = panel->GetComponent<TweenPanel>()) tween->Tween(false, tween->DefaultTimeout, tween->TweenDirection);
+    if (auto* tween = panel->GetComponent<TweenPanel>())
+        tween->Tween(false, tween->DefaultTimeout, tween->TweenDirection);
     else panel->SetActive(false);
     std::erase_if(Current, [this](const auto& entry) { return entry.Get() == this; });
     OnClose();

@@ -28,11 +28,11 @@ void Keep(const std::string& message) {
 }
 
 // Listens from the program's start, so errors logged before any message box exists are kept.
-const engine::Log::ListenerId UnshownListener = engine::Log::AddListener([](engine::LogLevel level,
-                                                                            const std::string& message) {
-    if (!Shown(level, message)) return;
-    if (!Dialog::Instance || !Dialog::Instance->IsActiveAndEnabled()) Keep(message);
-});
+const engine::Log::ListenerId UnshownListener =
+    engine::Log::AddListener([](engine::LogLevel level, const std::string& message) {
+        if (!Shown(level, message)) return;
+        if (!Dialog::Instance || !Dialog::Instance->IsActiveAndEnabled()) Keep(message);
+    });
 
 }  // namespace
 
@@ -46,10 +46,10 @@ void Dialog::Start() {
 }
 
 void Dialog::OnEnable() {
-    _listener = engine::Log::AddListener([self = engine::Handle<Dialog>(this)](engine::LogLevel level,
-                                                                               const std::string& message) {
-        if (auto* dialog = self.Get()) dialog->HandleLog(level, message);
-    });
+    _listener = engine::Log::AddListener(
+        [self = engine::Handle<Dialog>(this)](engine::LogLevel level, const std::string& message) {
+            if (auto* dialog = self.Get()) dialog->HandleLog(level, message);
+        });
 }
 
 void Dialog::OnDisable() { engine::Log::RemoveListener(std::exchange(_listener, 0)); }

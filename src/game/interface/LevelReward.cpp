@@ -30,10 +30,8 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 
 void LevelReward::AddItem(ItemPtr item) {
     auto same = std::ranges::find_if(CollectedItems, [&item](const ItemPtr& held) { return held->Id == item->Id; });
-    if (same != CollectedItems.end())
-        (*same)->Count += item->Count;
-    else
-        CollectedItems.push_back(std::move(item));
+    if (same != CollectedItems.end()) (*same)->Count += item->Count;
+    else CollectedItems.push_back(std::move(item));
 }
 
 void LevelReward::Initialize(bool success, const thornvale::Location& location) {

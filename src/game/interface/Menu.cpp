@@ -15,7 +15,8 @@ void Menu::Play() {
     // Until the hero selection is part of the game: straight to the map with the last hero.
     auto& profile = *Profile::Instance;
     if (!Profile::Hero)
-        profile.LoadHero(profile.LastHero >= 0 && profile.LastHero < static_cast<int>(profile.Heroes.size()) ? profile.LastHero : 0);
+        profile.LoadHero(
+            profile.LastHero >= 0 && profile.LastHero < static_cast<int>(profile.Heroes.size()) ? profile.LastHero : 0);
     Map::Instance->Open();
 }
 

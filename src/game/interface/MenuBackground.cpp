@@ -46,7 +46,8 @@ protected:
     void Start() override { _home = GetTransform().LocalPosition; }
     void Update() override {
         const float t = engine::Time::RealTime() + Phase;
-        GetTransform().LocalPosition = _home + engine::Vector3{0.35f * std::sin(t * 0.7f), 0.2f * std::sin(t * 1.3f), 0};
+        GetTransform().LocalPosition =
+            _home + engine::Vector3{0.35f * std::sin(t * 0.7f), 0.2f * std::sin(t * 1.3f), 0};
         auto* shape = GetGameObject().GetComponent<engine::ShapeRenderer>();
         shape->Color.a = 0.55f + 0.45f * std::sin(t * 2.1f);
     }
@@ -77,8 +78,8 @@ void Sky(engine::ShapeRenderer& layer) {
         layer.Shapes.push_back(
             Shape::Polygon({{-HalfWidth, y}, {HalfWidth, y}, {HalfWidth, Bottom}, {-HalfWidth, Bottom}}, color));
     }
-    layer.Shapes.push_back(
-        Shape::Polygon({{-HalfWidth, horizon}, {HalfWidth, horizon}, {HalfWidth, Bottom}, {-HalfWidth, Bottom}}, stops[4]));
+    layer.Shapes.push_back(Shape::Polygon(
+        {{-HalfWidth, horizon}, {HalfWidth, horizon}, {HalfWidth, Bottom}, {-HalfWidth, Bottom}}, stops[4]));
 }
 
 void Stars(engine::ShapeRenderer& layer) {
@@ -110,7 +111,8 @@ float RidgeAt(float x, float base, float height, float waves, float phase) {
 // A ridge line from the left edge to the right, closed along the bottom.
 void Hills(engine::ShapeRenderer& layer, float base, float height, float waves, float phase, Color color) {
     std::vector<Vector2> points;
-    for (float x = -HalfWidth; x <= HalfWidth + 0.01f; x += 0.2f) points.push_back({x, RidgeAt(x, base, height, waves, phase)});
+    for (float x = -HalfWidth; x <= HalfWidth + 0.01f; x += 0.2f)
+        points.push_back({x, RidgeAt(x, base, height, waves, phase)});
     points.push_back({HalfWidth, Bottom});
     points.push_back({-HalfWidth, Bottom});
     layer.Shapes.push_back(Shape::Polygon(std::move(points), color));

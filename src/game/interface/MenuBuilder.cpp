@@ -32,22 +32,20 @@ Menu& MenuBuilder::Build(const ScreenFrame& frame) {
     title.OutlineColor = Style::Ink;
     title.ShadowOffset = {0, -10};
     title.ShadowColor = {0, 0, 0, 0.55f};
-    Style::Label(column, "Tagline", "Menu.Tagline", Style::BodySize, {0.5f, 0.5f}, {1100, 60},
-                 Style::Muted)
-        .Bold = true;
+    Style::Label(column, "Tagline", "Menu.Tagline", Style::BodySize, {0.5f, 0.5f}, {1100, 60}, Style::Muted).Bold =
+        true;
     Style::Element(column, "Gap", {0.5f, 0.5f}, {0, ButtonsGap});
 
     const engine::Handle<Menu> self(menu);
     Bind(Style::Button(column, "PlayButton", "Common.Play", Style::ButtonKind::Primary, {0.5f, 0.5f}), self,
          &Menu::Play);
-    auto& settings = Style::Button(column, "SettingsButton", "Common.Settings", Style::ButtonKind::Secondary,
-                                   {0.5f, 0.5f});
+    auto& settings =
+        Style::Button(column, "SettingsButton", "Common.Settings", Style::ButtonKind::Secondary, {0.5f, 0.5f});
     settings.OnClick.AddListener([] { SettingsScreen::Instance->Open(); });
     Bind(Style::Button(column, "QuitButton", "Common.Quit", Style::ButtonKind::Secondary, {0.5f, 0.5f}), self,
          &Menu::Quit);
 
-    auto& version = Style::Label(screen, "Version", "", VersionSize, {1, 0}, {520, 60},
-                                 Style::Muted);
+    auto& version = Style::Label(screen, "Version", "", VersionSize, {1, 0}, {520, 60}, Style::Muted);
     version.GetGameObject().GetComponent<engine::RectTransform>()->Pivot = {1, 0};
     version.GetTransform().LocalPosition = {-Style::Gap, Style::Gap * 0.5f, 0};
     version.Alignment = engine::TextAlignment::Right;

@@ -48,7 +48,8 @@ void Navigator::LoadScene(const std::string& sceneName) {
     _leaving = true;
     if (auto* fade = Fade.Get()) fade->Show();
     if (MusicManager::Instance) MusicManager::Instance->Muffle();
-    engine::ExecuteIn(*this, [&manager, sceneName] { manager.LoadScene(sceneName); }, SwitchDelay);
+    engine::ExecuteIn(
+        *this, [&manager, sceneName] { manager.LoadScene(sceneName); }, SwitchDelay);
 }
 
 void Navigator::Back() {

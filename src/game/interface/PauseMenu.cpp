@@ -16,10 +16,11 @@ void PauseMenu::OnClose() { engine::Time::TimeScale = 1; }
 void PauseMenu::Continue() { Close(); }
 
 void PauseMenu::TryExit() {
-    Dialog::Instance->ShowMessage(engine::Localization::Localize("Dialog.Abort"), [] {},
-                                  [self = engine::Handle<PauseMenu>(this)] {
-                                      if (auto* pause = self.Get()) pause->Exit();
-                                  });
+    Dialog::Instance->ShowMessage(
+        engine::Localization::Localize("Dialog.Abort"), [] {},
+        [self = engine::Handle<PauseMenu>(this)] {
+            if (auto* pause = self.Get()) pause->Exit();
+        });
 }
 
 void PauseMenu::Exit() {

@@ -6,15 +6,15 @@
 #include "game/SoundAssets.h"
 #include "game/interface/AdRewardBuilder.h"
 #include "game/interface/HeroGuideBuilder.h"
-#include "game/interface/MenuBackground.h"
 #include "game/interface/InventoryBuilder.h"
-#include "game/interface/TraderBuilder.h"
-#include "game/interface/MapBuilder.h"
 #include "game/interface/LevelRewardBuilder.h"
+#include "game/interface/MapBuilder.h"
+#include "game/interface/MenuBackground.h"
 #include "game/interface/MenuBuilder.h"
 #include "game/interface/PauseMenuBuilder.h"
 #include "game/interface/ScreenFrame.h"
 #include "game/interface/SettingsScreenBuilder.h"
+#include "game/interface/TraderBuilder.h"
 
 namespace thornvale {
 

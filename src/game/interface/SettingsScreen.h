@@ -12,8 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/data/Settings.h"
 #include "game/common/SceneSingleton.h"
+#include "game/data/Settings.h"
 #include "game/interface/BaseInterface.h"
 
 namespace thornvale {

@@ -47,8 +47,8 @@ SettingsScreen& SettingsScreenBuilder::Build(const ScreenFrame& frame) {
         .Bold = true;
     const Rows rows{column};
 
-    auto& music = Style::Slider(rows.Add("MusicRow", "Settings.Music").second, "MusicVolume", {0.5f, 0.5f},
-                                ControlWidth);
+    auto& music =
+        Style::Slider(rows.Add("MusicRow", "Settings.Music").second, "MusicVolume", {0.5f, 0.5f}, ControlWidth);
     music.OnValueChanged.AddListener([self](float volume) {
         if (auto* screen = self.Get()) screen->OnMusicVolumeChanged(volume);
     });
@@ -68,9 +68,8 @@ SettingsScreen& SettingsScreenBuilder::Build(const ScreenFrame& frame) {
     });
     settings.GraphicsQuality = quality;
 
-    auto& choices =
-        Style::Row(rows.Add("LanguageRow", "Settings.Language").second, "Languages", {ControlWidth, ChoiceSize.y},
-                   Style::Gap);
+    auto& choices = Style::Row(rows.Add("LanguageRow", "Settings.Language").second, "Languages",
+                               {ControlWidth, ChoiceSize.y}, Style::Gap);
     auto& languages = choices.GetGameObject().AddComponent<engine::ToggleGroup>();
     const struct {
         const char* Language;

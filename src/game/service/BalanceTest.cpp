@@ -81,20 +81,23 @@ std::vector<ItemPtr> Equipment(int level, int heroIndex) {
             twoHanded ? "two-handed Sword" : "one-handed Sword");
     };
     switch (heroIndex) {
-    case 0:
-        return {HeavyOrLight(level, ItemType::Armor), HeavyOrLight(level, ItemType::Helmet), sword(false),
-                PickItem(level, [](const ItemParams& p) { return p.Type == ItemType::Shield; }, "Shield")};
-    case 1: return {HeavyOrLight(level, ItemType::Armor), HeavyOrLight(level, ItemType::Helmet), sword(true)};
-    case 2:
-        return {light(ItemType::Armor), light(ItemType::Helmet),
-                PickItem(level, [](const ItemParams& p) { return p.Class == ItemClass::Bow; }, "Bow")};
-    case 3:
-        return {light(ItemType::Armor), light(ItemType::Helmet),
+        case 0:
+            return {HeavyOrLight(level, ItemType::Armor), HeavyOrLight(level, ItemType::Helmet), sword(false),
+                    PickItem(
+                        level, [](const ItemParams& p) { return p.Type == ItemType::Shield; }, "Shield")};
+        case 1: return {HeavyOrLight(level, ItemType::Armor), HeavyOrLight(level, ItemType::Helmet), sword(true)};
+        case 2:
+            return {light(ItemType::Armor), light(ItemType::Helmet),
+                    PickItem(
+                        level, [](const ItemParams& p) { return p.Class == ItemClass::Bow; }, "Bow")};
+        case 3:
+            return {
+                light(ItemType::Armor), light(ItemType::Helmet),
                 PickItem(
                     level,
                     [](const ItemParams& p) { return p.Class == ItemClass::Dagger && p.Rarity >= ItemRarity::Common; },
                     "Dagger")};
-    default: throw std::invalid_argument("Balance test: hero index " + to_string(heroIndex) + " is not supported.");
+        default: throw std::invalid_argument("Balance test: hero index " + to_string(heroIndex) + " is not supported.");
     }
 }
 
@@ -180,12 +183,14 @@ std::string BalanceTest::TestLocation(Hero& hero, const Location& location) {
         if (1 <= e.Damage && e.Damage < h.Resistance) Log::Error(name + " can't make any damage to " + nickname + ".");
         const int i = HitsToKill(h.Damage, e.Resistance, e.Health);
         const int a = HitsToKill(e.Damage, h.Resistance, h.Health);
-        Log::Info(location.Id + " > <color=yellow>" + name + ": HP=" + to_string(e.Health) + ", RES=" +
-                  to_string(e.Resistance) + ", DMG=" + to_string(e.Damage) + "</color> vs <color=green>" + nickname +
-                  ": HP=" + to_string(h.Health) + ", RES=" + to_string(h.Resistance) + ", DMG=" + to_string(h.Damage) +
-                  "</color> >> " + to_string(i) + ":" + to_string(a));
-        const auto heroKills = nickname + " can kill " + name + " with " + to_string(i) + " hits (" + location.Id + ").";
-        const auto enemyKills = name + " can kill " + nickname + " with " + to_string(a) + " hits (" + location.Id + ").";
+        Log::Info(location.Id + " > <color=yellow>" + name + ": HP=" + to_string(e.Health) +
+                  ", RES=" + to_string(e.Resistance) + ", DMG=" + to_string(e.Damage) + "</color> vs <color=green>" +
+                  nickname + ": HP=" + to_string(h.Health) + ", RES=" + to_string(h.Resistance) +
+                  ", DMG=" + to_string(h.Damage) + "</color> >> " + to_string(i) + ":" + to_string(a));
+        const auto heroKills =
+            nickname + " can kill " + name + " with " + to_string(i) + " hits (" + location.Id + ").";
+        const auto enemyKills =
+            name + " can kill " + nickname + " with " + to_string(a) + " hits (" + location.Id + ").";
         if (1 <= i && i <= 7) Log::Error(heroKills);
         if (1 <= a && a <= 7) Log::Error(enemyKills);
         if (i > 20 && !e.Boss) Log::Error(heroKills);

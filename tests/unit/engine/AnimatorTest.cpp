@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
@@ -25,9 +25,9 @@ std::shared_ptr<AnimationClip> Clip(std::string name, float length, bool loop,
 // state); an upper-body layer that is empty until Shoot.
 std::shared_ptr<AnimatorController> Fighter() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->Parameters = {{"Walking", Type::Bool}, {"Speed", Type::Float}, {"Stance", Type::Int},
-                              {"Attack", Type::Trigger}, {"Hit", Type::Trigger},
-                              {"Shoot", Type::Trigger}, {"AttackSpeed", Type::Float, 1}};
+    controller->Parameters = {{"Walking", Type::Bool},        {"Speed", Type::Float}, {"Stance", Type::Int},
+                              {"Attack", Type::Trigger},      {"Hit", Type::Trigger}, {"Shoot", Type::Trigger},
+                              {"AttackSpeed", Type::Float, 1}};
     AnimatorController::Layer body{"Body", {}, "Idle", {}};
     body.States = {{"Idle", Clip("Idle", 1, true)},
                    {"Walk", Clip("Walk", 1, true)},

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
@@ -9,8 +9,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLength.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/Resources.h"
 #include "unit/engine/SceneTestSupport.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/RecordingAudioDevice.h"

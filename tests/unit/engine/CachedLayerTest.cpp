@@ -90,12 +90,36 @@ TEST_F(CachedLayerTest, DrawnOnceThenAQuadUntilTheScreenOrTheContentChanges) {
         bool Redraws;
     } steps[] = {
         {"nothing", [] {}, false},
-        {"the firefly outside it moves", [&] { firefly->GetTransform().LocalPosition = {1, 1, 0}; }, false},
-        {"a held shape's colour", [&] { hill->Color = {0.5f, 0.5f, 0.5f, 1}; }, true},
-        {"a held object moves", [&] { hill->GetTransform().LocalPosition = {0.5f, 0, 0}; }, true},
-        {"its shapes", [&] { hill->Shapes.push_back(Shape::Circle({0, 0}, 1, {1, 1, 1, 1})); }, true},
-        {"the camera", [&] { camera->GetTransform().LocalPosition = {1, 0, 0}; }, true},
-        {"the background", [&] { camera->BackgroundColor = {0, 0, 0, 1}; }, true},
+        {"the firefly outside it moves",
+         [&] {
+             firefly->GetTransform().LocalPosition = {1, 1, 0};
+         },
+         false},
+        {"a held shape's colour",
+         [&] {
+             hill->Color = {0.5f, 0.5f, 0.5f, 1};
+         },
+         true},
+        {"a held object moves",
+         [&] {
+             hill->GetTransform().LocalPosition = {0.5f, 0, 0};
+         },
+         true},
+        {"its shapes",
+         [&] {
+             hill->Shapes.push_back(Shape::Circle({0, 0}, 1, {1, 1, 1, 1}));
+         },
+         true},
+        {"the camera",
+         [&] {
+             camera->GetTransform().LocalPosition = {1, 0, 0};
+         },
+         true},
+        {"the background",
+         [&] {
+             camera->BackgroundColor = {0, 0, 0, 1};
+         },
+         true},
         {"the screen size", [] { Screen::Width = 960; }, true},
         {"the device lost its textures", [&] { ++device.Lost; }, true},
         {"a held renderer switched off", [&] { hill->SetEnabled(false); }, true},

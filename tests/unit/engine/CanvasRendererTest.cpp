@@ -74,9 +74,9 @@ TEST_F(CanvasRendererTest, FillsShowPartOfTheImage) {
         float RightEdge;
     };
     const Case cases[] = {
-        {FillMethod::None, 0.3f, 2, 900},      {FillMethod::Horizontal, 0.25f, 2, 750},
-        {FillMethod::Horizontal, 0, 0, 0},     {FillMethod::Radial360, 0.5f, 3, 900},
-        {FillMethod::Radial360, 0.1f, 1, 0},   {FillMethod::Radial360, 1, 2, 900},
+        {FillMethod::None, 0.3f, 2, 900},    {FillMethod::Horizontal, 0.25f, 2, 750},
+        {FillMethod::Horizontal, 0, 0, 0},   {FillMethod::Radial360, 0.5f, 3, 900},
+        {FillMethod::Radial360, 0.1f, 1, 0}, {FillMethod::Radial360, 1, 2, 900},
     };
     for (const auto& c : cases) {
         Image* image = nullptr;

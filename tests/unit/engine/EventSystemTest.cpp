@@ -115,8 +115,8 @@ TEST_F(EventSystemTest, AFingerThatSlidesOffAButtonReleasesItButDoesNotClick) {
     Move({500, 0}, 1);
     Move({10, 0}, 1);
     Up({10, 0}, 1);
-    EXPECT_EQ(TakeEvents(), (testing::Events{"Button.Enter", "Button.Down", "Button.Exit", "Button.Enter",
-                                             "Button.Up", "Button.OnClick", "Button.Click", "Button.Exit"}));
+    EXPECT_EQ(TakeEvents(), (testing::Events{"Button.Enter", "Button.Down", "Button.Exit", "Button.Enter", "Button.Up",
+                                             "Button.OnClick", "Button.Click", "Button.Exit"}));
 }
 
 TEST_F(EventSystemTest, APressThatMovesLessThanTheThresholdFromWhereItBeganStaysAClick) {

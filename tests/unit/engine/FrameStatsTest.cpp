@@ -29,7 +29,11 @@ TEST(FrameStats, CountsCallsTrianglesAndTheCoveredShareOfTheScreen) {
     } cases[] = {
         {"nothing", [](DrawList&) {}, 0, 0, 0},
         {"the screen", [](DrawList& list) { Quad(list, 0, 0, Width, Height); }, 1, 2, 1},
-        {"twice in one batch", [](DrawList& list) { Quad(list, 0, 0, Width, Height); Quad(list, 0, 0, Width, Height); },
+        {"twice in one batch",
+         [](DrawList& list) {
+             Quad(list, 0, 0, Width, Height);
+             Quad(list, 0, 0, Width, Height);
+         },
          1, 4, 2},
         {"a batch a texture",
          [](DrawList& list) {

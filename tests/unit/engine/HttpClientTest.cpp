@@ -47,7 +47,10 @@ TEST_F(HttpClientTest, EachKindOfAnswerGivesItsStatusBodyAndError) {
     };
     const std::vector<Case> cases{
         {"/ok", {{"body", "hello"}}, 200, "hello", ""},
-        {"/error-status", {{"status", 503}, {"body", "down for maintenance"}}, 503, "down for maintenance",
+        {"/error-status",
+         {{"status", 503}, {"body", "down for maintenance"}},
+         503,
+         "down for maintenance",
          "HTTP status 503"},
         {"/truncated", {{"body", "0123456789"}, {"length", 1000}}, 200, "0123456789", "partial file"},
         {"/stall", {{"body", "late"}, {"stall", 3}}, 200, "", "Timeout"},

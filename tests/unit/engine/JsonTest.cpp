@@ -13,7 +13,8 @@ THORNVALE_ENUM(Colour, TEST_COLOUR_MEMBERS)
 struct Leaf {
     int Count = 7;
     std::vector<int> Values{1, 2};
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Count", Count);
         v("Values", Values);
     }
@@ -28,7 +29,8 @@ struct Record {
     std::optional<std::vector<Leaf>> Maybe;
     int Hidden = 3;  // not in JSON
     bool Derived() const { return Alpha > 1; }
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Zeta", Zeta);
         v("Alpha", Alpha);
         v("Tint", Tint);
@@ -42,9 +44,8 @@ struct Record {
 TEST(Json, WritesMembersInDeclarationOrderWithEnumsAsIntegersAndShortestFloats) {
     Record record;
     record.Hidden = 9;
-    EXPECT_EQ(engine::WriteJsonText(record),
-              R"({"Zeta":"z","Alpha":0.001,"Tint":1,"ByColour":{"Blue":1,"Red":2},)"
-              R"("Child":{"Count":7,"Values":[1,2]},"Maybe":null,"Derived":false})");
+    EXPECT_EQ(engine::WriteJsonText(record), R"({"Zeta":"z","Alpha":0.001,"Tint":1,"ByColour":{"Blue":1,"Red":2},)"
+                                             R"("Child":{"Count":7,"Values":[1,2]},"Maybe":null,"Derived":false})");
 }
 
 TEST(Json, PresentMembersReplaceDefaultsWholeAndAbsentOnesKeepThem) {
@@ -95,7 +96,8 @@ struct Lists {
     std::vector<std::shared_ptr<Leaf>> Items;
     engine::OrderedMap<std::string, std::shared_ptr<Leaf>> ById;
     std::shared_ptr<Leaf> Single = std::make_shared<Leaf>();
-    template <class V> void Visit(V& v) {
+    template <class V>
+    void Visit(V& v) {
         v("Items", Items);
         v("ById", ById);
         v("Single", Single);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Csv.h"
 #include "engine/core/Localization.h"
@@ -84,11 +84,27 @@ TEST_F(LocalizationTest, TheGameTableHasEveryKeyInBothLanguages) {
     ASSERT_TRUE(Localization::Read("Localization"));
     EXPECT_THAT(Localization::Languages(), ElementsAre("English", "Russian"));
     testsupport::LogCapture log;
-    for (const char* key : {"Common.Play", "Common.Settings", "Common.Quit", "Common.Back", "Common.Apply",
-                            "Common.Ok", "Common.Cancel", "Common.Yes", "Common.No", "Settings.Music",
-                            "Settings.Sound", "Settings.Quality", "Settings.Language", "Pause.Title",
-                            "Pause.Resume", "Pause.Exit", "Pause.ExitConfirm", "Dialog.Abort", "Settings.Graphics",
-                            "Settings.Graphics.Performance", "Settings.Graphics.Balanced",
+    for (const char* key : {"Common.Play",
+                            "Common.Settings",
+                            "Common.Quit",
+                            "Common.Back",
+                            "Common.Apply",
+                            "Common.Ok",
+                            "Common.Cancel",
+                            "Common.Yes",
+                            "Common.No",
+                            "Settings.Music",
+                            "Settings.Sound",
+                            "Settings.Quality",
+                            "Settings.Language",
+                            "Pause.Title",
+                            "Pause.Resume",
+                            "Pause.Exit",
+                            "Pause.ExitConfirm",
+                            "Dialog.Abort",
+                            "Settings.Graphics",
+                            "Settings.Graphics.Performance",
+                            "Settings.Graphics.Balanced",
                             "Settings.Graphics.Quality"}) {
         Localization::SetLanguage("English");
         const auto english = Localization::Localize(key);

@@ -174,7 +174,8 @@ TEST_F(PrefsTest, FailedFlushKeepsTheOldFile) {
     Prefs prefs(folder.Path());
     prefs.SetString("Key", "old");
     prefs.Flush();
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     bool writable = ::access(folder.Path().c_str(), W_OK) == 0;
     if (!writable) {
         prefs.SetString("Key", "new");
@@ -211,7 +212,8 @@ TEST_F(PrefsTest, TwoStoresOnOneFolderKeepEachOthersKeysAndTheLaterSaveOfAKeyBot
 }
 
 TEST_F(PrefsTest, OpeningRemovesTemporaryFilesOfInterruptedSavesButNotALiveOneOrOtherFiles) {
-    for (const char* name : {"prefs.json.tmp-a1B2c3", "prefs.json.tmp-zzzzzz", "prefs.json.tmp-short", "other.tmp-a1B2c3"})
+    for (const char* name :
+         {"prefs.json.tmp-a1B2c3", "prefs.json.tmp-zzzzzz", "prefs.json.tmp-short", "other.tmp-a1B2c3"})
         std::ofstream(folder.Path() / name) << "{";
     // Another process is saving: it holds the folder's lock, and its temporary file is live.
     int fd = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);

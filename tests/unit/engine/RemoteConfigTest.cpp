@@ -30,7 +30,8 @@ protected:
         settings.RemoteConfigUrl = server->Url("/config");
         BuildSettings::Set(settings);
         server->TakeRequests();
-        listener = config.FetchCompleted.AddListener([this](const RemoteConfig::FetchResult& r) { results.push_back(r); });
+        listener =
+            config.FetchCompleted.AddListener([this](const RemoteConfig::FetchResult& r) { results.push_back(r); });
     }
     void TearDown() override {
         config.FetchCompleted.RemoveListener(listener);
@@ -64,12 +65,13 @@ protected:
 };
 
 TEST_F(RemoteConfigTest, AFetchSendsTheAttributesAndALaterRunStartsFromItsCache) {
-    server->SetRoutes({{"/config",
-                        {{{"body", R"({"GameParams.Url": "http://x/p.bin", "GameParams.Timestamp": "7"})"}},
-                         {{"status", 500}}}}});
+    server->SetRoutes(
+        {{"/config",
+          {{{"body", R"({"GameParams.Url": "http://x/p.bin", "GameParams.Timestamp": "7"})"}}, {{"status", 500}}}}});
     FetchAndWait();
-    EXPECT_EQ(server->TakeRequests(), std::vector<std::string>{"GET /config?Store=GooglePlay&Version=" +
-                                                               Application::Version + "&Platform=Linux"});
+    EXPECT_EQ(
+        server->TakeRequests(),
+        std::vector<std::string>{"GET /config?Store=GooglePlay&Version=" + Application::Version + "&Platform=Linux"});
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].Source, ConfigSource::Server);
     EXPECT_EQ(results[0].Status, FetchStatus::Succeeded);
@@ -125,8 +127,9 @@ TEST_F(RemoteConfigTest, APlainHttpAddressOffThisMachineIsAFailedFetchWithAWarni
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].Status, FetchStatus::Failed);
     EXPECT_TRUE(results[0].Error.starts_with("refused address: ")) << results[0].Error;
-    EXPECT_TRUE(log.Has("Warning: Remote configuration not fetched: refused address: plain http is fetched only "
-                        "from this machine; use https"));
+    EXPECT_TRUE(
+        log.Has("Warning: Remote configuration not fetched: refused address: plain http is fetched only "
+                "from this machine; use https"));
     EXPECT_TRUE(server->TakeRequests().empty());
 }
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -156,22 +156,21 @@ TEST_P(RoutineCancelTest, ActionNeverRunsAndTheFrameIsDestroyed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cancellations, RoutineCancelTest,
-    ::testing::Values(
-        CancelCase{"Deactivated",
-                   [](Probe& owner) {
-                       owner.GetGameObject().SetActive(false);
-                       owner.GetGameObject().SetActive(true);
-                   }},
-        CancelCase{"ParentDeactivated",
-                   [](Probe& owner) {
-                       auto& parent = owner.GetGameObject().GetScene().CreateObject("Parent");
-                       parent.SetActive(false);
-                       owner.GetTransform().SetParent(&parent.GetTransform());
-                       owner.GetTransform().SetParent(nullptr);
-                   }},
-        CancelCase{"Destroyed",
-                   [](Probe& owner) { owner.GetGameObject().GetScene().Destroy(owner.GetGameObject()); }},
-        CancelCase{"AllStopped", [](Probe& owner) { owner.StopAllRoutines(); }}),
+    ::testing::Values(CancelCase{"Deactivated",
+                                 [](Probe& owner) {
+                                     owner.GetGameObject().SetActive(false);
+                                     owner.GetGameObject().SetActive(true);
+                                 }},
+                      CancelCase{"ParentDeactivated",
+                                 [](Probe& owner) {
+                                     auto& parent = owner.GetGameObject().GetScene().CreateObject("Parent");
+                                     parent.SetActive(false);
+                                     owner.GetTransform().SetParent(&parent.GetTransform());
+                                     owner.GetTransform().SetParent(nullptr);
+                                 }},
+                      CancelCase{"Destroyed",
+                                 [](Probe& owner) { owner.GetGameObject().GetScene().Destroy(owner.GetGameObject()); }},
+                      CancelCase{"AllStopped", [](Probe& owner) { owner.StopAllRoutines(); }}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(RoutineTest, StopRoutineStopsOnlyThatRoutine) {
@@ -189,7 +188,8 @@ TEST_F(RoutineTest, OwnerDeactivatedEarlierInTheSamePassNeverResumes) {
     auto& second = Owner("Second");
     Frame();
     Handle<GameObject> target = second.GetGameObject();
-    ExecuteIn(first, [target] { target->SetActive(false); }, 0.1f);
+    ExecuteIn(
+        first, [target] { target->SetActive(false); }, 0.1f);
     ExecuteIn(second, Note("second"), 0.2f);
     Frame();
     EXPECT_THAT(Recorded, Not(Contains("second")));

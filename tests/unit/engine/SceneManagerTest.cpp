@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -31,10 +31,9 @@ TEST_F(SceneManagerTest, LoadWaitsForTheEndOfTheFrameAndReplacesTheSceneWhole) {
     TakeEvents();
 
     Frame();
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre("Loader.Start", "Child.Start", "Loader.Update", "Child.Update", "routine", "stage",
-                            "Loader.OnDisable", "Loader.OnDestroy", "Child.OnDisable", "Child.OnDestroy",
-                            "build Second", "New.Awake", "New.OnEnable"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("Loader.Start", "Child.Start", "Loader.Update", "Child.Update", "routine",
+                                          "stage", "Loader.OnDisable", "Loader.OnDestroy", "Child.OnDisable",
+                                          "Child.OnDestroy", "build Second", "New.Awake", "New.OnEnable"));
     EXPECT_EQ(Manager.ActiveScene()->Name(), "Second");
 
     Frame();
@@ -77,8 +76,8 @@ TEST_F(SceneManagerTest, StageThatThrowsIsLoggedAndTheFrameGoesOn) {
     Manager.AddFrameStage("Next", [this] { Recorded.push_back("next stage"); });
     TakeEvents();
     Frame();
-    EXPECT_THAT(TakeEvents(), ElementsAre("Doomed.Start", "Doomed.Update", "next stage", "Doomed.OnDisable",
-                                          "Doomed.OnDestroy"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Doomed.Start", "Doomed.Update", "next stage", "Doomed.OnDisable", "Doomed.OnDestroy"));
     EXPECT_THAT(Logged.Errors, ElementsAre("tween failed"));
 }
 

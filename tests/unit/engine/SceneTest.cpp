@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -163,8 +163,9 @@ TEST_F(SceneTest, AnObjectDestroyedByAnotherOnesOnDestroyGetsItsHooksInTheSameFl
     TakeEvents();
     Manager.ActiveScene()->Destroy(first->GetGameObject());
     Frame();
-    EXPECT_THAT(TakeEvents(), ElementsAre("Second.Update", "Third.Update", "First.OnDisable", "First.OnDestroy",
-                                          "Second.OnDisable", "Second.OnDestroy", "Third.OnDisable", "Third.OnDestroy"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Second.Update", "Third.Update", "First.OnDisable", "First.OnDestroy", "Second.OnDisable",
+                            "Second.OnDestroy", "Third.OnDisable", "Third.OnDestroy"));
     EXPECT_TRUE(Manager.ActiveScene()->RootObjects().empty());
     Frame();
     EXPECT_THAT(TakeEvents(), IsEmpty());
@@ -214,8 +215,8 @@ TEST_F(SceneTest, ObjectDestroyedEarlierInThePassDoesNotUpdate) {
     });
     TakeEvents();
     Frame();
-    EXPECT_THAT(TakeEvents(), ElementsAre("Killer.Start", "Victim.Start", "Killer.Update", "Victim.OnDisable",
-                                          "Victim.OnDestroy"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Killer.Start", "Victim.Start", "Killer.Update", "Victim.OnDisable", "Victim.OnDestroy"));
 }
 
 TEST_F(SceneTest, ObjectsMadeDuringAFrameJoinTheNextOne) {

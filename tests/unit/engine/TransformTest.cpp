@@ -13,7 +13,9 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 class TransformTest : public SceneFixture {
 protected:
-    void SetUp() override { _scene = &Load([](Scene&) {}); }
+    void SetUp() override {
+        _scene = &Load([](Scene&) {});
+    }
 
     Transform& Make(const char* name, Transform* parent = nullptr) {
         return _scene->CreateObject(name, parent).GetTransform();

@@ -8,8 +8,8 @@
 #include "game/battle/ActionFx.h"
 #include "game/battle/ElementDamageList.h"
 #include "game/battle/FxSound.h"
-#include "unit/support/RecordingAudioDevice.h"
 #include "unit/game/BattleFixture.h"
+#include "unit/support/RecordingAudioDevice.h"
 
 namespace thornvale::testing {
 namespace {

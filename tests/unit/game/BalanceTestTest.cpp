@@ -57,8 +57,8 @@ TEST_F(BalanceTestTest, HitsNeedOneMoreThanTheWholeQuotient) {
     struct Case {
         int Damage, Resistance, Health, Hits;
     };
-    for (const auto& c : {Case{20, 10, 100, 11}, Case{20, 10, 95, 10}, Case{10, 10, 100, 0}, Case{5, 10, 100, 0},
-                          Case{11, 10, 0, 1}})
+    for (const auto& c :
+         {Case{20, 10, 100, 11}, Case{20, 10, 95, 10}, Case{10, 10, 100, 0}, Case{5, 10, 100, 0}, Case{11, 10, 0, 1}})
         EXPECT_EQ(BalanceTest::HitsToKill(c.Damage, c.Resistance, c.Health), c.Hits)
             << c.Damage << " " << c.Resistance << " " << c.Health;
     CreatureState s;
@@ -96,9 +96,11 @@ TEST_F(BalanceTestTest, AWalkBackThatNeverReachesTheMainLineStopsWithAnError) {
     struct Case {
         std::string Id, Error;
     };
-    for (const auto& c : {Case{"Forest.Loop.1", "Balance test: the UnlockedBy chain of Forest.Loop.1 loops at Forest.Loop.1."},
-                          Case{"Forest.Lost.1", "Balance test: Forest.Lost.1 leads to no main-line location (Forest.Lost.1 has an empty UnlockedBy)."},
-                          Case{"Forest.Gone.1", "Balance test: location Forest.Gone.1 (from Forest.Gone.1) missed."}}) {
+    for (const auto& c :
+         {Case{"Forest.Loop.1", "Balance test: the UnlockedBy chain of Forest.Loop.1 loops at Forest.Loop.1."},
+          Case{"Forest.Lost.1",
+               "Balance test: Forest.Lost.1 leads to no main-line location (Forest.Lost.1 has an empty UnlockedBy)."},
+          Case{"Forest.Gone.1", "Balance test: location Forest.Gone.1 (from Forest.Gone.1) missed."}}) {
         try {
             BalanceTest::EvaluateHeroForLocation(c.Id, 0);
             ADD_FAILURE() << c.Id;
@@ -116,9 +118,9 @@ TEST_F(BalanceTestTest, TestLocationLogsEachEnemyAndSumsTheTaps) {
     const int hh = hero->State->HealthMax;
     const auto& name = hero->Nickname;
 
-    AddCreature("Brute", 10 * dh, rh + hh / 3 + 1, 0);     // quick on both sides
-    AddCreature("Boss", 25 * dh, rh + hh / 15, 0, true);   // long, but a boss
-    AddCreature("Wall", 100, 0, dh + 1);                   // neither side hurts the other
+    AddCreature("Brute", 10 * dh, rh + hh / 3 + 1, 0);    // quick on both sides
+    AddCreature("Boss", 25 * dh, rh + hh / 15, 0, true);  // long, but a boss
+    AddCreature("Wall", 100, 0, dh + 1);                  // neither side hurts the other
     auto& location = AddLocation("Forest.Main.1", "");
     location.Enemies = {std::make_shared<LocationEnemy>("Brute", 0, 2, 1, ""),
                         std::make_shared<LocationEnemy>("Boss", 0, 1, 1, "")};

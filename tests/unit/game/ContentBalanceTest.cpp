@@ -12,8 +12,8 @@
 
 #include "game/GameParams.h"
 #include "game/HumanoidAppearanceTable.h"
-#include "game/service/BalanceTest.h"
 #include "game/RunState.h"
+#include "game/service/BalanceTest.h"
 #include "unit/support/LogCapture.h"
 
 namespace thornvale {

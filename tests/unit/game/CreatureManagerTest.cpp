@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/RecordJson.h"
 #include "engine/core/Random.h"
 #include "game/HumanoidAppearanceTable.h"
+#include "game/RecordJson.h"
 #include "game/battle/CreatureManager.h"
 #include "unit/game/GameFixture.h"
 
@@ -74,7 +74,7 @@ TEST_F(CreatureManagerTest, CurvesScaleEachValueAndDropMinimaRoundDown) {
     auto s = CreatureManager::PrepareState("Wolf", 0, 2);
     EXPECT_EQ(s->HealthMax, 200);
     EXPECT_EQ(s->Damage[0], Damage(19, 21, ElementId::Physic));
-    EXPECT_EQ(s->Resistance[0].Value, 2);  // 2.5 to even
+    EXPECT_EQ(s->Resistance[0].Value, 2);                          // 2.5 to even
     EXPECT_EQ(s->DropItems[0], ItemReward("WolfSkin", 1, 4, 33));  // floor(1.5) and round(4.5)
 }
 

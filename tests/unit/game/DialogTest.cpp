@@ -48,9 +48,7 @@ protected:
 
     std::vector<std::string> Ran;
     Dialog::Callback Record(std::string name, Dialog* dialog = nullptr) {
-        return [this, name, dialog] {
-            Ran.push_back(name + (dialog && dialog->Opened() ? " (open)" : ""));
-        };
+        return [this, name, dialog] { Ran.push_back(name + (dialog && dialog->Opened() ? " (open)" : "")); };
     }
 };
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/RecordJson.h"
 #include "engine/core/Resources.h"
 #include "engine/services/Analytics.h"
+#include "game/RecordJson.h"
 #include "game/enums/SkillId.h"
 #include "game/service/Events.h"
 #include "unit/support/TempDir.h"

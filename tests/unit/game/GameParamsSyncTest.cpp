@@ -104,7 +104,8 @@ TEST_F(GameParamsSyncTest, TwoNewStampsInOneRunLeadToOneDownload) {
 
 TEST_F(GameParamsSyncTest, AConfigurationWithoutAStampDownloadsNothing) {
     auto url = server->Url("/GameParams.bin");
-    for (const Json& config : {Json{{"GameParams.Url", url}, {"GameParams.Timestamp", ""}}, Json{{"GameParams.Url", url}}}) {
+    for (const Json& config :
+         {Json{{"GameParams.Url", url}, {"GameParams.Timestamp", ""}}, Json{{"GameParams.Url", url}}}) {
         server->SetRoutes({{"/config", {{{"body", config.dump()}}}}});
         Run();
         EXPECT_EQ(FileRequests(), 0) << config.dump();
@@ -135,7 +136,8 @@ TEST_F(GameParamsSyncTest, ADownloadThatFailsOrIsNoBalanceFileKeepsTheCacheAndIt
         {"stalled", {{"file", good}, {"stall", 3}}, "Timeout"},
         // Ten bytes a second: under a kilobyte a second for longer than the (shortened) stall time.
         {"dripping", {{"file", good}, {"drip", 0.1}}, "Timeout"},
-        {"bytes after the stream", {{"file", server->WriteFile("tail.bin", Packed(1002) + "<html>")}},
+        {"bytes after the stream",
+         {{"file", server->WriteFile("tail.bin", Packed(1002) + "<html>")}},
          "bytes follow its end"},
     };
     for (const auto& c : cases) {
@@ -232,8 +234,8 @@ TEST_F(GameParamsSyncTest, ACachedFileWithANullRecordOrBeyondTheSizeLimitIsIgnor
         EXPECT_EQ(HealthBase(), SceneParams()->KeyBalanceParams.HealthBase);
         const char* reason = huge ? "larger than 64 MB" : "Locations[0]: expected an object";
         EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [&](const std::string& line) {
-            return line.starts_with("Warning: The cached balance file is ignored: ") && line.find(reason) != std::string::npos &&
-                   line.find(CacheFile().string()) != std::string::npos;
+            return line.starts_with("Warning: The cached balance file is ignored: ") &&
+                   line.find(reason) != std::string::npos && line.find(CacheFile().string()) != std::string::npos;
         })) << testing::PrintToString(log.Lines);
     }
 }
@@ -245,16 +247,19 @@ TEST_F(GameParamsSyncTest, TheDownloadLogHidesTheQueryAndShortensTheText) {
                                  .dump()}};
     };
     auto address = server->Url("/GameParams.bin");
-    server->SetRoutes({{"/config", {config("1")}}, {"/GameParams.bin", {{{"status", 500}, {"body", std::string(300, 'x')}}}}});
+    server->SetRoutes(
+        {{"/config", {config("1")}}, {"/GameParams.bin", {{{"status", 500}, {"body", std::string(300, 'x')}}}}});
     testsupport::LogCapture log;
     Run();
     EXPECT_TRUE(log.Has("Info: Downloading: " + address));
     EXPECT_TRUE(log.Has("Info: Downloaded: " + address + ", text = " + std::string(200, 'x') +
                         "… (300 bytes), error = HTTP status 500"));
     auto packed = Packed(1001);
-    server->SetRoutes({{"/config", {config("1")}}, {"/GameParams.bin", {{{"file", server->WriteFile("p1.bin", packed)}}}}});
+    server->SetRoutes(
+        {{"/config", {config("1")}}, {"/GameParams.bin", {{{"file", server->WriteFile("p1.bin", packed)}}}}});
     Run();
-    EXPECT_TRUE(log.Has("Info: Downloaded: " + address + ", text = <" + std::to_string(packed.size()) + " bytes>, error = "));
+    EXPECT_TRUE(
+        log.Has("Info: Downloaded: " + address + ", text = <" + std::to_string(packed.size()) + " bytes>, error = "));
     for (const auto& line : log.Lines) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
@@ -270,7 +275,8 @@ TEST_F(GameParamsSyncTest, SerializeWritesThePackedContainerToTheWorkingFolder) 
         sync.Serialize();
         EXPECT_TRUE(log.Has("Info: GameParamsSync.Serialize"));
         EXPECT_EQ(engine::ReadFileText("GameParams.bin"), GameParamsSync::Pack(*sync.GameParams));
-        EXPECT_EQ(GameParamsSync::Unpack(*engine::ReadFileText("GameParams.bin"))->ToJsonText(), sync.GameParams->ToJsonText());
+        EXPECT_EQ(GameParamsSync::Unpack(*engine::ReadFileText("GameParams.bin"))->ToJsonText(),
+                  sync.GameParams->ToJsonText());
     });
     manager.LoadScene("Main");
     manager.Frame(Step);

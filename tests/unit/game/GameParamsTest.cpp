@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/RecordJson.h"
+#include "game/Engine.h"
 #include "game/GameParams.h"
 #include "game/HumanoidAppearanceTable.h"
-#include "game/Engine.h"
+#include "game/RecordJson.h"
 #include "game/data/Hero.h"
 
 namespace thornvale {
@@ -44,9 +44,12 @@ TEST(GameParams, AFileWithANullRecordInAListOrTwoEntriesOfOneIdIsRefused) {
              Case{R"({"Locations":[{"Id":"A","Enemies":[null]}]})", "Locations[0].Enemies[0]: expected an object"},
              Case{R"({"Items":[{"Id":"Sword"},{"Id":"Axe"},{"Id":"Sword"}]})",
                   R"(Items[2].Id: "Sword" is already the id of Items[0])"},
-             Case{R"({"Creatures":[{"Id":"Wolf"},{"Id":"Wolf"}]})", R"(Creatures[1].Id: "Wolf" is already the id of Creatures[0])"},
-             Case{R"({"Locations":[{"Id":"A"},{"Id":"A"}]})", R"(Locations[1].Id: "A" is already the id of Locations[0])"},
-             Case{R"({"KeyBalanceParams":{"SkillPricePow":1e39}})", "KeyBalanceParams.SkillPricePow: number out of range"},
+             Case{R"({"Creatures":[{"Id":"Wolf"},{"Id":"Wolf"}]})",
+                  R"(Creatures[1].Id: "Wolf" is already the id of Creatures[0])"},
+             Case{R"({"Locations":[{"Id":"A"},{"Id":"A"}]})",
+                  R"(Locations[1].Id: "A" is already the id of Locations[0])"},
+             Case{R"({"KeyBalanceParams":{"SkillPricePow":1e39}})",
+                  "KeyBalanceParams.SkillPricePow: number out of range"},
          }) {
         try {
             GameParams::FromJsonText(c.Text);
@@ -76,8 +79,8 @@ TEST(GameParams, WritesSkillsByNameAndCurvesByTheirPrivateNames) {
     auto json = engine::ToJson(GameParams());
     std::vector<std::string> members;
     for (auto& [key, value] : json.items()) members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"Items", "Creatures", "Locations", "KeyBalanceParams", "EquipmentBalance",
-                                                 "EnemyBalance", "Skills", "StartHeroes"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"Items", "Creatures", "Locations", "KeyBalanceParams",
+                                                 "EquipmentBalance", "EnemyBalance", "Skills", "StartHeroes"}));
     EXPECT_EQ(json["Skills"].begin().key(), "ConstitutionUp");
     EXPECT_EQ(json["Skills"]["Parry"]["Id"], 31);
     EXPECT_EQ(engine::DumpJson(json["EquipmentBalance"]["WeaponMastery"]),

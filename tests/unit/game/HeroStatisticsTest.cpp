@@ -17,12 +17,14 @@ class HeroStatistics : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        AddParams("Sword", ItemType::Weapon, ItemClass::Sword, {{PropertyId::Damage, "10-20"}, {PropertyId::Speed, "120"}});
+        AddParams("Sword", ItemType::Weapon, ItemClass::Sword,
+                  {{PropertyId::Damage, "10-20"}, {PropertyId::Speed, "120"}});
         AddParams("Dagger", ItemType::Weapon, ItemClass::Dagger,
                   {{PropertyId::Damage, "4-6"}, {PropertyId::CriticalChance, "5"}}, 0, 1);
         AddParams("Shield", ItemType::Shield, ItemClass::Heavy, {{PropertyId::Blocking, "20"}});
         AddParams("Ring", ItemType::Jewelry, ItemClass::Ring, {{PropertyId::CriticalChance, "5"}});
-        AddParams("Cap", ItemType::Helmet, ItemClass::Light, {{PropertyId::Resistance, "4"}, {PropertyId::Speed, "-5%"}});
+        AddParams("Cap", ItemType::Helmet, ItemClass::Light,
+                  {{PropertyId::Resistance, "4"}, {PropertyId::Speed, "-5%"}});
         AddParams("Swordsman", ItemType::Jewelry, ItemClass::Ring, {{PropertyId::SkillUp, "SwordMastery"}});
         AddParams("Speedster", ItemType::Jewelry, ItemClass::Ring, {{PropertyId::SkillUp, "Speed"}});
         for (auto [id, itemClass] : {std::pair{"Axe", ItemClass::Axe}, std::pair{"Mace", ItemClass::Blunt},

@@ -190,7 +190,8 @@ protected:
         status.Damage = Make("Damage", &object.GetTransform()).AddComponent<engine::Text>();
         status.Resistance = Make("Resistance", &object.GetTransform()).AddComponent<engine::Text>();
         status.EffectGrid = Make("Effects", &object.GetTransform());
-        status.EffectIconTemplate = {"EffectIcon", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+        status.EffectIconTemplate = {"EffectIcon",
+                                     [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
                                          auto& icon = scene.CreateObject("EffectIcon", parent);
                                          icon.AddComponent<CreatureEffect>().Icon = icon.AddComponent<engine::Image>();
                                          return icon;

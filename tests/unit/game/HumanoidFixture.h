@@ -49,7 +49,8 @@ protected:
         for (const char* name :
              {"AttackSimple", "Slash1H", "Slash2H", "Stab", "HeavySlash1H", "HeavySlash2H", "FastStab", "ShotBow",
               "ChargedSlash2H", "SpreadShot", "PowerSlash1H", "MortalBlow", "TripleStab", "Arrow"}) {
-            bool lands = std::string(name) == "ShotBow" || std::string(name) == "SpreadShot" || std::string(name) == "Arrow";
+            bool lands =
+                std::string(name) == "ShotBow" || std::string(name) == "SpreadShot" || std::string(name) == "Arrow";
             Fx->ActionAnimations.push_back(
                 {name, name, {name, [name, lands](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
                                   auto& object = s.CreateObject(name, parent);

@@ -328,10 +328,8 @@ TEST_F(HumanoidTest, AParryEvadesBlowsInItsWindowAndCountersWithATripleStab) {
         Frames(c.Frames);
         testsupport::LogCapture log;
         EXPECT_EQ(hero.IsEvaded(), c.Evaded);
-        if (*c.Log)
-            EXPECT_TRUE(log.Has(std::string("Info: ") + c.Log));
-        else
-            EXPECT_TRUE(std::ranges::none_of(log.Lines, [](const std::string& l) { return l.ends_with(" ms"); }));
+        if (*c.Log) EXPECT_TRUE(log.Has(std::string("Info: ") + c.Log));
+        else EXPECT_TRUE(std::ranges::none_of(log.Lines, [](const std::string& l) { return l.ends_with(" ms"); }));
         // The counter costs nothing and plays as a skill.
         EXPECT_EQ(hero.IsAction(), c.Evaded);
         EXPECT_EQ(hero.FxName, c.Evaded ? "TripleStab" : "");

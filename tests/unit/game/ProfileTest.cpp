@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/DataFolder.h"
-#include "game/RecordJson.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SystemInfo.h"
+#include "game/RecordJson.h"
 #include "game/common/SecureStorage.h"
 #include "unit/game/GameFixture.h"
 #include "unit/support/LogCapture.h"
@@ -115,8 +115,12 @@ TEST_F(ProfileTest, WithoutAnItemDatabaseNothingIsRemoved) {
 }
 
 TEST_F(ProfileTest, AnUnreadableProfileIsKeptAsideAsItsTextAndADefaultOneLoads) {
-    const std::string damaged[] = {"{\"Heroes\": [", "", R"({"Heroes":{"x":1}})", R"({"Heroes":[null]})",
-                                   R"({"Items":[{"Id":"Gold","Count":1},null]})", R"({"Settings":{"MusicVolume":1e39}})"};
+    const std::string damaged[] = {"{\"Heroes\": [",
+                                   "",
+                                   R"({"Heroes":{"x":1}})",
+                                   R"({"Heroes":[null]})",
+                                   R"({"Items":[{"Id":"Gold","Count":1},null]})",
+                                   R"({"Settings":{"MusicVolume":1e39}})"};
     std::vector<std::string> kept;
     for (const auto& text : damaged) {
         SCOPED_TRACE(text);
@@ -161,10 +165,12 @@ TEST_F(ProfileTest, ALookupThatFailsForAnotherReasonKeepsTheItemAndTheProfile) {
     EXPECT_EQ(profile->Heroes[0]->Equipped[0]->Id, "Gold");
     EXPECT_TRUE(log.Has("Info: Unknown item removed: Sword9."));
     EXPECT_TRUE(log.Has("Info: Unknown item removed: Axe7, Item params missed: Axe7"));
-    EXPECT_TRUE(log.Has("Error: The item Gold of the stash is kept, though its parameters fail: "
-                        "Sequence contains more than one matching element"));
-    EXPECT_TRUE(log.Has("Error: The item Gold of A is kept, though its parameters fail: "
-                        "Sequence contains more than one matching element"));
+    EXPECT_TRUE(
+        log.Has("Error: The item Gold of the stash is kept, though its parameters fail: "
+                "Sequence contains more than one matching element"));
+    EXPECT_TRUE(
+        log.Has("Error: The item Gold of A is kept, though its parameters fail: "
+                "Sequence contains more than one matching element"));
     EXPECT_TRUE(KeptCopies().empty());
 }
 

@@ -15,18 +15,12 @@ struct Parsed {
 
 TEST(Property, ParsesTheTextForm) {
     const Parsed cases[] = {
-        {"12", 12, 0, 0, 0, ElementId::Physic, false},
-        {"-5", -5, 0, 0, 0, ElementId::Physic, false},
-        {"-3", -3, 0, 0, 0, ElementId::Physic, false},
-        {"15%", 15, 0, 0, 0, ElementId::Physic, true},
-        {"-5%", -5, 0, 0, 0, ElementId::Physic, true},
-        {"8-12", 0, 8, 12, 0, ElementId::Physic, false},
-        {"0-0", 0, 0, 0, 0, ElementId::Physic, false},
-        {"8-12/Fire", 0, 8, 12, 0, ElementId::Fire, false},
-        {"3/Poison/50", 3, 0, 0, 50, ElementId::Poison, false},
-        {"10%/Fire", 10, 0, 0, 0, ElementId::Fire, true},
-        {"5/", 5, 0, 0, 0, ElementId::Physic, false},
-        {"SwordMastery", 0, 0, 0, 0, ElementId::Physic, false},
+        {"12", 12, 0, 0, 0, ElementId::Physic, false},          {"-5", -5, 0, 0, 0, ElementId::Physic, false},
+        {"-3", -3, 0, 0, 0, ElementId::Physic, false},          {"15%", 15, 0, 0, 0, ElementId::Physic, true},
+        {"-5%", -5, 0, 0, 0, ElementId::Physic, true},          {"8-12", 0, 8, 12, 0, ElementId::Physic, false},
+        {"0-0", 0, 0, 0, 0, ElementId::Physic, false},          {"8-12/Fire", 0, 8, 12, 0, ElementId::Fire, false},
+        {"3/Poison/50", 3, 0, 0, 50, ElementId::Poison, false}, {"10%/Fire", 10, 0, 0, 0, ElementId::Fire, true},
+        {"5/", 5, 0, 0, 0, ElementId::Physic, false},           {"SwordMastery", 0, 0, 0, 0, ElementId::Physic, false},
         {"1/Fire/2/3", 1, 0, 0, 0, ElementId::Physic, false},
     };
     for (const auto& c : cases) {
@@ -47,7 +41,8 @@ TEST(Property, TextsThatDoNotParseNameTheText) {
             Property property(PropertyId::Damage, text);
             ADD_FAILURE() << text;
         } catch (const std::invalid_argument& error) {
-            EXPECT_NE(std::string(error.what()).find(std::string("\"") + text + "\""), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(std::string("\"") + text + "\""), std::string::npos)
+                << error.what();
         }
     }
 }

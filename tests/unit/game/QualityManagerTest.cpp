@@ -50,9 +50,7 @@ protected:
         EXPECT_EQ(particles.at(1)->ActiveSelf(), first);
         return first;
     }
-    engine::PostProcess& Pass() const {
-        return *manager.ActiveScene()->FindAll<engine::PostProcess>().at(0);
-    }
+    engine::PostProcess& Pass() const { return *manager.ActiveScene()->FindAll<engine::PostProcess>().at(0); }
 
     testsupport::TempDir folder;
     engine::SceneManager manager;

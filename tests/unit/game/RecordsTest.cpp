@@ -3,8 +3,8 @@
 #include <limits>
 #include <set>
 
-#include "game/RecordJson.h"
 #include "engine/core/Random.h"
+#include "game/RecordJson.h"
 #include "game/common/Extensions.h"
 #include "game/common/Numbers.h"
 #include "game/data/Dependency.h"

@@ -9,8 +9,8 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/services/AnalyticsFileSink.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/AnalyticsFileSink.h"
 #include "engine/ui/Image.h"
 #include "game/interface/BaseInterface.h"
 #include "game/interface/Dialog.h"
@@ -87,7 +87,8 @@ protected:
     int OpenWindowEvents() const {
         auto text = engine::ReadFileText(_analytics.Path() / engine::AnalyticsFileSink::FileName).value_or("");
         int count = 0;
-        for (std::size_t at = text.find("\"OpenWindow\""); at != std::string::npos; at = text.find("\"OpenWindow\"", at + 1))
+        for (std::size_t at = text.find("\"OpenWindow\""); at != std::string::npos;
+             at = text.find("\"OpenWindow\"", at + 1))
             ++count;
         return count;
     }

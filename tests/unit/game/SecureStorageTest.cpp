@@ -88,17 +88,17 @@ TEST_F(SecureStorageTest, KeysAreCaseSensitive) {
 
 TEST_F(SecureStorageTest, RejectsDamagedValues) {
     const char* damaged[] = {
-        "WYj",       // length not a multiple of 4
-        "WY",        // likewise
-        "WYjJ\n",    // a line break
-        "WY*J",      // outside the alphabet
-        "W Yj",      // a space
-        "=QY=",      // padding in the middle once swapped back
-        "Q===",      // three padding characters
-        "====",      // nothing but padding
-        "w/==",      // 0xFF: not UTF-8
-        "Kw=8",      // an overlong form of "/"
-        "a7AC",      // an encoded surrogate
+        "WYj",     // length not a multiple of 4
+        "WY",      // likewise
+        "WYjJ\n",  // a line break
+        "WY*J",    // outside the alphabet
+        "W Yj",    // a space
+        "=QY=",    // padding in the middle once swapped back
+        "Q===",    // three padding characters
+        "====",    // nothing but padding
+        "w/==",    // 0xFF: not UTF-8
+        "Kw=8",    // an overlong form of "/"
+        "a7AC",    // an encoded surrogate
     };
     for (const char* stored : damaged) {
         SCOPED_TRACE(stored);
@@ -171,9 +171,17 @@ TEST_F(SecureStorageTest, DateTimesUseTheGeneralFormat) {
 }
 
 TEST_F(SecureStorageTest, RejectsTextsThatAreNotDateTimes) {
-    const char* texts[] = {"", "12/23/2026", "13/01/2026 00:00:00", "02/30/2026 00:00:00", "12/23/0000 00:00:00",
-                           "12/23/2026 24:00:00", "12/23/2026 08:60:00", "12/23/26 08:51:26",
-                           "2026-12-23T08:51:26", "12/23/2026 08:51:26 PM", "12/23/2026  08:51:26"};
+    const char* texts[] = {"",
+                           "12/23/2026",
+                           "13/01/2026 00:00:00",
+                           "02/30/2026 00:00:00",
+                           "12/23/0000 00:00:00",
+                           "12/23/2026 24:00:00",
+                           "12/23/2026 08:60:00",
+                           "12/23/26 08:51:26",
+                           "2026-12-23T08:51:26",
+                           "12/23/2026 08:51:26 PM",
+                           "12/23/2026  08:51:26"};
     for (const char* text : texts) {
         SecureStorage::SetString("Time", text);
         EXPECT_THROW(SecureStorage::GetDateTime("Time"), std::runtime_error) << text;

@@ -28,7 +28,8 @@ std::string ErrorOf(const std::function<void()>& action) {
 }
 
 TEST(SheetImportTest, QuotedCellsKeepTheirCommasAndLineBreaks) {
-    auto rows = CsvSheet::Read("A, B ,C\n\"10, 20\",\"two\nlines\",\"say [quotes]hi[quotes]\"\n\n x ,y,z,extra\n", true);
+    auto rows =
+        CsvSheet::Read("A, B ,C\n\"10, 20\",\"two\nlines\",\"say [quotes]hi[quotes]\"\n\n x ,y,z,extra\n", true);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Cell("A"), "10, 20");
     EXPECT_EQ(rows[0].Cell("B"), "two\nlines");
@@ -78,11 +79,14 @@ TEST(SheetImportTest, AMalformedCreatureSheetNamesRowAndColumnAndReplacesNothing
         std::string Sheet, Error;
     };
     for (const auto& c : {
-             Case{CreatureHeader + good + "Bat,0,lots,10,,0,0,0,5,20,,,,,1,1\n", "Row 3, column Health: \"lots\" is not an integer."},
-             Case{CreatureHeader + good + "Bat,0,8,10,,0,0,0,5/Frost,20,,,,,1,1\n", "Row 3, column Resistance: \"Frost\" is not an element name."},
+             Case{CreatureHeader + good + "Bat,0,lots,10,,0,0,0,5,20,,,,,1,1\n",
+                  "Row 3, column Health: \"lots\" is not an integer."},
+             Case{CreatureHeader + good + "Bat,0,8,10,,0,0,0,5/Frost,20,,,,,1,1\n",
+                  "Row 3, column Resistance: \"Frost\" is not an element name."},
              Case{CreatureHeader + "Bat,0,8,10,3/Frost,0,0,0,5,20,,,,,1,1\n", "Row 2, column Element: "},
              Case{CreatureHeader + "Bat,0,8,10,,0,0,0,5,20,,,,{'Delay':,,\n", "Row 2, column Moveset: invalid JSON"},
-             Case{CreatureHeader + "Bat,0,8,10,,0,0,0,5,20,,,,,soon,1\n", "Row 2, column Delay: \"soon\" is not a number."},
+             Case{CreatureHeader + "Bat,0,8,10,,0,0,0,5,20,,,,,soon,1\n",
+                  "Row 2, column Delay: \"soon\" is not a number."},
              Case{CreatureHeader + "Bat,0,8\n", "Row 2, column Damage: the row has 3 cells for 16 columns."},
              Case{"Id,Health\nBat,8\n", "Row 2, column Humanoid: the sheet has no such column."},
              Case{"Id,Health,Id\n", "Row 1, column Id: the column name is repeated."},
@@ -96,7 +100,8 @@ TEST(SheetImportTest, AMalformedCreatureSheetNamesRowAndColumnAndReplacesNothing
          }) {
         GameParams params;
         params.Creatures = CreaturesSync::ReadCreatures(CreatureHeader + good);
-        EXPECT_EQ(ErrorOf([&] { CreaturesSync::Import(c.Sheet, params); }).substr(0, c.Error.size()), c.Error) << c.Sheet;
+        EXPECT_EQ(ErrorOf([&] { CreaturesSync::Import(c.Sheet, params); }).substr(0, c.Error.size()), c.Error)
+            << c.Sheet;
         ASSERT_EQ(params.Creatures->size(), 1u);
         EXPECT_EQ((*params.Creatures)[0]->Id, "Wolf");
     }
@@ -117,7 +122,8 @@ TEST(SheetImportTest, LocationRowsBecomeLocations) {
     EXPECT_EQ(main.Background, "Glade");
     EXPECT_EQ(main.UnlockedBy, "Forest.Main.1");
     EXPECT_EQ(main.EnemyCount, 4);
-    EXPECT_EQ(main.Reward->RegularItems, (std::vector{ItemReward("Gold", 10, 20, 100), ItemReward("WolfSkin", 1, 1, 30)}));
+    EXPECT_EQ(main.Reward->RegularItems,
+              (std::vector{ItemReward("Gold", 10, 20, 100), ItemReward("WolfSkin", 1, 1, 30)}));
     EXPECT_EQ(main.Reward->OneTimeItems, std::vector{ItemReward("Gold", 5, 5, 100)});
     ASSERT_EQ(main.Enemies.size(), 2u);
     EXPECT_EQ(engine::ToJson(*main.Enemies[0]), engine::ToJson(LocationEnemy("Wolf", 1, 3, 60, "")));
@@ -158,16 +164,22 @@ TEST(SheetImportTest, AMalformedLocationSheetNamesRowAndColumnAndReplacesNothing
     for (const auto& c : {
              Case{"Forest.Main.2,Forest,Glade,,3,,,,,,Chest\n", "Row 3, column Lootbox: \"Chest\" is not of the form"},
              Case{"Forest.Main.2,Forest,Glade,,3,,,,,Boss Level=x,Chest Level=1\n", "Row 3, column Boss: "},
-             Case{"Forest.Main.2,Forest,Glade,,many,,,,,,Chest Level=1\n", "Row 3, column Count: \"many\" is not an integer."},
-             Case{"Forest.Main.2,Forest,Glade,,3,\"Gold Count=1\nGold\",,,,,Chest Level=1\n", "Row 3, column RegularReward: \"Gold\" is named twice."},
-             Case{"Forest.Main.2,Forest,Glade,,3,,Gold Count=1-2-3,,,,Chest Level=1\n", "Row 3, column OneTimeReward: "},
-             Case{"Forest.Main.2,Forest,Glade,,3,,Gold Many,,,,Chest Level=1\n", "Row 3, column OneTimeReward: \"Many\" is not of the form key=value."},
-             Case{"Forest.Main.2,Forest,Glade,,3,,,,{'Index':'x'},,Chest Level=1\n", "Row 3, column EnemyGroups: Index: expected an integer"},
+             Case{"Forest.Main.2,Forest,Glade,,many,,,,,,Chest Level=1\n",
+                  "Row 3, column Count: \"many\" is not an integer."},
+             Case{"Forest.Main.2,Forest,Glade,,3,\"Gold Count=1\nGold\",,,,,Chest Level=1\n",
+                  "Row 3, column RegularReward: \"Gold\" is named twice."},
+             Case{"Forest.Main.2,Forest,Glade,,3,,Gold Count=1-2-3,,,,Chest Level=1\n",
+                  "Row 3, column OneTimeReward: "},
+             Case{"Forest.Main.2,Forest,Glade,,3,,Gold Many,,,,Chest Level=1\n",
+                  "Row 3, column OneTimeReward: \"Many\" is not of the form key=value."},
+             Case{"Forest.Main.2,Forest,Glade,,3,,,,{'Index':'x'},,Chest Level=1\n",
+                  "Row 3, column EnemyGroups: Index: expected an integer"},
          }) {
         GameParams params;
         params.Locations = LocationsSync::ReadLocations(LocationHeader + good);
-        EXPECT_EQ(ErrorOf([&] { LocationsSync::Import(LocationHeader + good + c.Row, params); }).substr(0, c.Error.size()),
-                  c.Error)
+        EXPECT_EQ(
+            ErrorOf([&] { LocationsSync::Import(LocationHeader + good + c.Row, params); }).substr(0, c.Error.size()),
+            c.Error)
             << c.Row;
         ASSERT_EQ(params.Locations->size(), 1u);
     }
@@ -179,9 +191,9 @@ TEST(SheetImportTest, RewardCellsReadCountsAndChances) {
         std::vector<ItemReward> Rewards;
     };
     for (const auto& c : {Case{"Gold Count=5", {ItemReward("Gold", 5, 5, 100)}},
-                          Case{"Gold Count=10-20\nWolfSkin Chance=30", {ItemReward("Gold", 10, 20, 100), ItemReward("WolfSkin", 1, 1, 30)}},
-                          Case{"Gemstone Chance=5 Count=1-2\r\n", {ItemReward("Gemstone", 1, 2, 5)}},
-                          Case{"", {}}})
+                          Case{"Gold Count=10-20\nWolfSkin Chance=30",
+                               {ItemReward("Gold", 10, 20, 100), ItemReward("WolfSkin", 1, 1, 30)}},
+                          Case{"Gemstone Chance=5 Count=1-2\r\n", {ItemReward("Gemstone", 1, 2, 5)}}, Case{"", {}}})
         EXPECT_EQ(LocationsSync::ReadReward(c.Cell), c.Rewards) << c.Cell;
     auto parsed = LocationsSync::ParseSpaceSeparated("Gold Count=5 Chance=7\nApple");
     ASSERT_EQ(parsed.size(), 2u);

@@ -118,8 +118,9 @@ TEST_F(SheetSyncTest, LocationsComeFromTheirOwnSheet) {
     locations->TableId = "T2";
     locations->SheetId = "9";
     server.SetRoutes({{"/spreadsheets/d/T2/export",
-                       {{{"body", "Id,Zone,Background,UnlockedBy,Count,RegularReward,OneTimeReward,Enemies,EnemyGroups,"
-                                  "Boss,Lootbox\nForest.Main.1,Forest,Forest,,3,,,,,,Chest Level=0\n"}}}}});
+                       {{{"body",
+                          "Id,Zone,Background,UnlockedBy,Count,RegularReward,OneTimeReward,Enemies,EnemyGroups,"
+                          "Boss,Lootbox\nForest.Main.1,Forest,Forest,,3,,,,,,Chest Level=0\n"}}}}});
     locations->Sync();
     RunDownload();
     ASSERT_TRUE(sync->GameParams->Locations);

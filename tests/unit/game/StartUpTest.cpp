@@ -9,8 +9,8 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SystemInfo.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "game/Engine.h"
 #include "game/GameParams.h"
@@ -147,7 +147,8 @@ TEST_F(StartUpTest, TheHumanoidTableLoadsAtStartUpAndABrokenOneFailsThereWithIts
     Load("StoryComics");
     engine::Resources::SetRoot(authored);
     EXPECT_EQ(HumanoidAppearanceTable::Instance, nullptr);
-    EXPECT_TRUE(log.Has("Error: Humanoids.json: Humanoids[0]: expected an object")) << testing::PrintToString(log.Lines);
+    EXPECT_TRUE(log.Has("Error: Humanoids.json: Humanoids[0]: expected an object"))
+        << testing::PrintToString(log.Lines);
     EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [](const std::string& line) {
         return line.starts_with("Error: ") && line.find("Instance == null") != std::string::npos;
     })) << testing::PrintToString(log.Lines);
@@ -170,8 +171,8 @@ TEST_F(StartUpTest, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguage) {
     const auto unwritable = folder.Path() / "file";
     std::ofstream(unwritable) << "x";
     engine::Prefs::Open(unwritable);
-    for (auto [language, start] : {std::pair{"English", "Error: Progress cannot be saved: "},
-                                   {"Russian", "Error: Прогресс не сохранится: "}}) {
+    for (auto [language, start] :
+         {std::pair{"English", "Error: Progress cannot be saved: "}, {"Russian", "Error: Прогресс не сохранится: "}}) {
         SCOPED_TRACE(language);
         run(language);
         auto told = std::count_if(log.Lines.begin(), log.Lines.end(), [&](const std::string& line) {

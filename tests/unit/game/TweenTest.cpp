@@ -113,9 +113,12 @@ TEST_F(TweenTest, CommonAndGraphicColourKeepTheCallbackOfTheAnimationTheyTakeOve
     auto& object = Make();
     float value = 0;
     int kept = 0;
-    Tween::Common(object, [&](float v) { value = v; }, 999, 0, 1, 1).OnComplete = [&] { ++kept; };
+    Tween::Common(
+        object, [&](float v) { value = v; }, 999, 0, 1, 1)
+        .OnComplete = [&] { ++kept; };
     Frames(3);
-    Tween::Common(object, [&](float v) { value = v; }, 999, 5, 6, 1);
+    Tween::Common(
+        object, [&](float v) { value = v; }, 999, 5, 6, 1);
     Frames(11);
     EXPECT_EQ(kept, 1);
     EXPECT_EQ(value, 6);

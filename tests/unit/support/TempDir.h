@@ -11,7 +11,8 @@ class TempDir {
 public:
     TempDir() {
         std::random_device device;
-        _path = std::filesystem::temp_directory_path() / ("thornvale-test-" + std::to_string(device()) + std::to_string(device()));
+        _path = std::filesystem::temp_directory_path() /
+                ("thornvale-test-" + std::to_string(device()) + std::to_string(device()));
         std::filesystem::create_directories(_path);
     }
     ~TempDir() {

@@ -42,9 +42,10 @@ TEST_F(BalanceToolTest, CreateHumanoidDressesAGoblinRepeatablyWithASeed) {
 }
 
 TEST_F(BalanceToolTest, ImportsReplaceTheirListOrStopNamingRowAndColumn) {
-    auto creatures = Write("creatures.csv",
-                           "Id,Humanoid,Health,Damage,Element,Range,Blocking,Boss,Resistance,Exp,DropItems,AttackTrigger,"
-                           "AttackFxName,Moveset,Delay,Combo\nBat,0,30,5,,0,0,0,1,3,,Attack,Bite,,1,2\n");
+    auto creatures =
+        Write("creatures.csv",
+              "Id,Humanoid,Health,Damage,Element,Range,Blocking,Boss,Resistance,Exp,DropItems,AttackTrigger,"
+              "AttackFxName,Moveset,Delay,Combo\nBat,0,30,5,,0,0,0,1,3,,Attack,Bite,,1,2\n");
     auto run = Tool("import-creatures " + creatures);
     ASSERT_EQ(run.Status, 0) << run.Err;
     auto params = engine::ParseJson(run.Out);
@@ -52,10 +53,11 @@ TEST_F(BalanceToolTest, ImportsReplaceTheirListOrStopNamingRowAndColumn) {
     EXPECT_EQ(params["Creatures"][0]["Id"], "Bat");
     EXPECT_GT(params["Items"].size(), 0u);
 
-    auto locations = Write("locations.csv",
-                           "Id,Zone,Background,UnlockedBy,Count,RegularReward,OneTimeReward,Enemies,EnemyGroups,Boss,Lootbox\n"
-                           "Forest.Main.1,Forest,Forest,,3,Gold Count=5,,Wolf Level=0-1 Chance=100,,,Chest Level=0\n"
-                           "Forest.Main.2,Forest,Forest,Forest.Main.1,x,,,,,,Chest Level=0\n");
+    auto locations =
+        Write("locations.csv",
+              "Id,Zone,Background,UnlockedBy,Count,RegularReward,OneTimeReward,Enemies,EnemyGroups,Boss,Lootbox\n"
+              "Forest.Main.1,Forest,Forest,,3,Gold Count=5,,Wolf Level=0-1 Chance=100,,,Chest Level=0\n"
+              "Forest.Main.2,Forest,Forest,Forest.Main.1,x,,,,,,Chest Level=0\n");
     run = Tool("import-locations " + locations);
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.LastErrLine(), locations + ": Row 3, column Count: \"x\" is not an integer.");

@@ -47,24 +47,26 @@ TEST_F(SyncCommandsTest, UnreadableInputsFailNamingTheFile) {
 TEST_F(SyncCommandsTest, SyncReportsWhereTheParametersCameFrom) {
     testsupport::ScriptedServer server;
     auto packed = engine::Zlib::Compress(R"({"KeyBalanceParams":{"HealthBase":1001}})");
-    server.SetRoutes({{"/config", {{{"body", Json{{"GameParams.Url", server.Url("/GameParams.bin")},
-                                                  {"GameParams.Timestamp", "1"}}
-                                                 .dump()}}}},
-                      {"/GameParams.bin", {{{"file", server.WriteFile("p.bin", packed)}}}}});
+    server.SetRoutes(
+        {{"/config",
+          {{{"body", Json{{"GameParams.Url", server.Url("/GameParams.bin")}, {"GameParams.Timestamp", "1"}}.dump()}}}},
+         {"/GameParams.bin", {{{"file", server.WriteFile("p.bin", packed)}}}}});
     auto staging = "THORNVALE_CONFIG=" + Write("staging.json", Json{{"RemoteConfigUrl", server.Url("/config")}}.dump());
     auto data = " --data-dir " + (folder.Path() / "data").string();
     struct Case {
         std::string Env;
         const char* Expected;
     };
-    for (const auto& c : {Case{staging, R"({"Source":"download","Timestamp":"1"})"},
-                          Case{staging, R"({"Source":"cache","Timestamp":"1"})"},
-                          Case{"THORNVALE_CONFIG=" + Write("off.json", "{}"), R"({"Source":"cache","Timestamp":"1"})"}}) {
+    for (const auto& c :
+         {Case{staging, R"({"Source":"download","Timestamp":"1"})"},
+          Case{staging, R"({"Source":"cache","Timestamp":"1"})"},
+          Case{"THORNVALE_CONFIG=" + Write("off.json", "{}"), R"({"Source":"cache","Timestamp":"1"})"}}) {
         auto run = Tool(data + " sync", c.Env);
         ASSERT_EQ(run.Status, 0) << run.Err;
         EXPECT_EQ(engine::ParseJson(run.Out), engine::ParseJson(c.Expected)) << c.Env;
     }
-    auto fresh = Tool("--data-dir " + (folder.Path() / "fresh").string() + " sync", "THORNVALE_CONFIG=" + Write("off2.json", "{}"));
+    auto fresh = Tool("--data-dir " + (folder.Path() / "fresh").string() + " sync",
+                      "THORNVALE_CONFIG=" + Write("off2.json", "{}"));
     EXPECT_EQ(engine::ParseJson(fresh.Out), engine::ParseJson(R"({"Source":"builtin","Timestamp":null})"));
 
     auto missing = (folder.Path() / "missing.json").string();

@@ -16,8 +16,10 @@ using ToolTest = testsupport::ToolFixture;
 TEST_F(ToolTest, PropertyPrintsTheParsedFields) {
     auto run = Tool("property 8-12/Fire");
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(engine::ParseJson(run.Out),
-              engine::ParseJson(R"({"Value":"8-12/Fire","ValueInt":0,"Min":8,"Max":12,"Duration":0,"Element":2,"Percentage":false})"));
+    EXPECT_EQ(
+        engine::ParseJson(run.Out),
+        engine::ParseJson(
+            R"({"Value":"8-12/Fire","ValueInt":0,"Min":8,"Max":12,"Duration":0,"Element":2,"Percentage":false})"));
     auto bad = Tool("property 3/Frost");
     EXPECT_EQ(bad.Status, 1);
     EXPECT_NE(bad.LastErrLine().find("\"3/Frost\""), std::string::npos) << bad.Err;
@@ -99,7 +101,8 @@ TEST_F(ToolTest, ParamsThatCannotBeUsedFailNamingTheFileAndThePathInIt) {
     std::filesystem::resize_file(huge, 64 * 1024 * 1024 + 1);
     for (const auto& c : {
              Case{params(R"({"Items":[null]})"), ": Items[0]: expected an object"},
-             Case{params(R"({"Items":[{"Id":"A"},{"Id":"A"}]})"), R"(: Items[1].Id: "A" is already the id of Items[0])"},
+             Case{params(R"({"Items":[{"Id":"A"},{"Id":"A"}]})"),
+                  R"(: Items[1].Id: "A" is already the id of Items[0])"},
              Case{params(R"({"KeyBalanceParams":{"SkillPricePow":1e39}})"),
                   ": KeyBalanceParams.SkillPricePow: number out of range"},
              Case{params(R"({"KeyBalanceParams":{"SkillPricePow":1e400}})"),

@@ -37,8 +37,9 @@ constexpr float OneMonsterRow = -4.35f;
 constexpr float OneScale = 1.05f;
 constexpr float ColumnGap = 2.05f;
 const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior", "GoblinShaman"};
-const char* const MonsterKinds[] = {"Scarecrow", "Wolf", "WolfLeader", "ShadowWolf", "Boar",  "BlackBoar",  "PirateBoar",
-                                    "Rat",       "GiantRat", "Wasp",     "Beetle",     "Chest", "ShadowBeast"};
+const char* const MonsterKinds[] = {"Scarecrow", "Wolf",       "WolfLeader", "ShadowWolf", "Boar",
+                                    "BlackBoar", "PirateBoar", "Rat",        "GiantRat",   "Wasp",
+                                    "Beetle",    "Chest",      "ShadowBeast"};
 
 engine::Character& Place(engine::Scene& scene, engine::Transform& stage, const std::string& name,
                          const HumanoidParams& params) {

@@ -41,10 +41,8 @@ void BuildGallery(engine::Scene& scene) {
     panelButton.OnClick.AddListener([target = engine::Handle<TweenPanel>(panel)] {
         auto* sliding = target.Get();
         if (!sliding) return;
-        if (sliding->State == TweenPanelState::Opened || sliding->State == TweenPanelState::Opening)
-            sliding->Hide();
-        else
-            sliding->Show();
+        if (sliding->State == TweenPanelState::Opened || sliding->State == TweenPanelState::Opening) sliding->Hide();
+        else sliding->Show();
     });
 }
 

@@ -123,7 +123,8 @@ void HudSectionBuilder::Build(Scene& scene, Transform& canvas) {
     auto& note = Element(scene, "Note", section.GetTransform());
     TopRow(note, ContentTop + 278, 90);
     Label(scene, note.GetTransform(),
-          "Tap the skill: it greys and cools down, and each use fills a quarter of the bar.", 19, TextAlignment::TopLeft, colors::Muted);
+          "Tap the skill: it greys and cools down, and each use fills a quarter of the bar.", 19,
+          TextAlignment::TopLeft, colors::Muted);
 }
 
 }  // namespace thornvale::gallery

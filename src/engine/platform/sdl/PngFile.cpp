@@ -32,9 +32,9 @@ std::optional<Bitmap> PngFile::Read(const std::filesystem::path& path) {
 }
 
 bool PngFile::Write(const Bitmap& bitmap, const std::filesystem::path& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.Pixels.data()),
-                                                              bitmap.Width, bitmap.Height, 32, bitmap.Width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.Pixels.data()), bitmap.Width, bitmap.Height,
+                                           32, bitmap.Width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error("Cannot write the image " + path.string() + ": " + SDL_GetError());
         return false;

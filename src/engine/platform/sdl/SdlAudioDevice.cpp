@@ -25,7 +25,8 @@ SdlAudioDevice::SdlAudioDevice() {
             throw std::runtime_error(std::string("Cannot start SDL audio: ") + SDL_GetError());
         _ownsSubsystem = true;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning(std::string("OGG sounds unavailable: ") + Mix_GetError());
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        Log::Warning(std::string("OGG sounds unavailable: ") + Mix_GetError());
     // The game's sounds are made at this rate: a clip converted on load would lose its last
     // milliseconds, and a loop its seam.
     if (Mix_OpenAudio(OutputRate, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -125,8 +126,7 @@ void SdlAudioDevice::Start(int index, Sound& sound, float pitch, double position
     voice.PausedTicks = _paused ? -static_cast<Sint64>(Now() - _pausedSince) : 0;
     if (Mix_PlayChannel(index, &voice.Chunk, voice.Loop ? -1 : 0) < 0)
         Log::Error(std::string("Cannot play a sound: ") + Mix_GetError());
-    else if (_paused)
-        Mix_Pause(index);
+    else if (_paused) Mix_Pause(index);
 }
 
 AudioDevice::Channel SdlAudioDevice::Play(const AudioClip& clip, float volume, float pitch, bool loop) {

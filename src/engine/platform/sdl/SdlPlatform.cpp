@@ -11,8 +11,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Input.h"
-#include "engine/core/LogException.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogException.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
@@ -144,22 +144,15 @@ int SdlPlatform::AssignPointer(std::int64_t finger) {
 bool SdlPlatform::Handle(const SDL_Event& event) {
     const float scale = Screen::DpiScale;
     switch (event.type) {
-        case SDL_QUIT:
-            return false;
-        case SDL_APP_WILLENTERBACKGROUND:
-            SetPaused(true);
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            SetPaused(false);
-            break;
+        case SDL_QUIT: return false;
+        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
             else if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
             break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            _device->RestoreTextures();
-            break;
+        case SDL_RENDER_DEVICE_RESET: _device->RestoreTextures(); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
@@ -173,8 +166,8 @@ bool SdlPlatform::Handle(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            Input::PushPointer({PointerPhase::Move, 0, PointerButton::Primary,
-                                {event.motion.x * scale, event.motion.y * scale}});
+            Input::PushPointer(
+                {PointerPhase::Move, 0, PointerButton::Primary, {event.motion.x * scale, event.motion.y * scale}});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -187,7 +180,8 @@ bool SdlPlatform::Handle(const SDL_Event& event) {
                 Input::PushPointer({PointerPhase::Down, id, PointerButton::Primary, position});
             } else if (held != _fingers.end()) {
                 const bool up = event.type == SDL_FINGERUP;
-                Input::PushPointer({up ? PointerPhase::Up : PointerPhase::Move, held->second, PointerButton::Primary, position});
+                Input::PushPointer(
+                    {up ? PointerPhase::Up : PointerPhase::Move, held->second, PointerButton::Primary, position});
                 if (up) _fingers.erase(held);
             }
             break;
@@ -197,8 +191,7 @@ bool SdlPlatform::Handle(const SDL_Event& event) {
             if (event.key.repeat) break;
             Input::PushKey({KeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN});
             break;
-        default:
-            break;
+        default: break;
     }
     return true;
 }

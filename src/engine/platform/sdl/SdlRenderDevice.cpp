@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
 
 float Luma(float r, float g, float b) { return r * 0.299f + g * 0.587f + b * 0.114f; }
 
@@ -154,7 +156,8 @@ void SdlRenderDevice::UpdateTexture(const Texture& texture, const Bitmap& pixels
     if (found == _textures.end() || found->second.Target) return;
     if (pixels.Width != texture.Width || pixels.Height != texture.Height) {
         Log::Error("A texture of " + std::to_string(texture.Width) + "x" + std::to_string(texture.Height) +
-                   " cannot take pixels of " + std::to_string(pixels.Width) + "x" + std::to_string(pixels.Height) + ".");
+                   " cannot take pixels of " + std::to_string(pixels.Width) + "x" + std::to_string(pixels.Height) +
+                   ".");
         return;
     }
     Entry& entry = found->second;
@@ -243,8 +246,7 @@ void SdlRenderDevice::Draw(const DrawList& list) {
     const ColorGrade* grade = list.Grade ? &*list.Grade : nullptr;
     const Color background = grade ? Graded(list.Background, *grade) : list.Background;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, Byte(background.r), Byte(background.g), Byte(background.b),
-                           Byte(background.a));
+    SDL_SetRenderDrawColor(_renderer, Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a));
     SDL_RenderClear(_renderer);
     const auto& batches = list.Batches();
     for (std::size_t index = 0; index < batches.size(); ++index) {

@@ -16,10 +16,10 @@ namespace thornvale {
 class Tween : public TweenOperations<Tween, true, 6> {
 public:
     // Any float through a callback, under the caller's tag (999 by convention).
-    static Tween& Common(engine::GameObject& target, std::function<void(float)> callback, int tag, float from,
-                         float to, float duration);
-    static Tween& Common(engine::Component& target, std::function<void(float)> callback, int tag, float from,
-                         float to, float duration);
+    static Tween& Common(engine::GameObject& target, std::function<void(float)> callback, int tag, float from, float to,
+                         float duration);
+    static Tween& Common(engine::Component& target, std::function<void(float)> callback, int tag, float from, float to,
+                         float duration);
 
     static Tween& Spacing(engine::GridLayout& target, engine::Vector2 from, engine::Vector2 to, float duration);
     static Tween& Spacing(engine::GridLayout& target, engine::Vector2 to, float duration);

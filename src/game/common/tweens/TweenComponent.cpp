@@ -89,8 +89,8 @@ void TweenComponent::Advance() {
     if (onComplete) onComplete();
 }
 
-TweenComponent::Animation TweenComponent::GraphicColor(engine::Graphic& target, engine::Color from,
-                                                       engine::Color to, float duration) {
+TweenComponent::Animation TweenComponent::GraphicColor(engine::Graphic& target, engine::Color from, engine::Color to,
+                                                       float duration) {
     target.Color = from;
     auto* graphic = &target;
     return {0, duration, [=](float p) { graphic->Color = Mix(from, to, p); }, [=] { graphic->Color = to; }};
@@ -100,8 +100,7 @@ TweenComponent::Animation TweenComponent::SpriteColor(engine::SpriteRenderer& ta
                                                       engine::Color to, float duration) {
     target.Color = from;
     auto* sprite = &target;
-    return {SpriteColorTag, duration, [=](float p) { sprite->Color = Mix(from, to, p); },
-            [=] { sprite->Color = to; }};
+    return {SpriteColorTag, duration, [=](float p) { sprite->Color = Mix(from, to, p); }, [=] { sprite->Color = to; }};
 }
 
 TweenComponent::Animation TweenComponent::GroupAlpha(engine::CanvasGroup& target, float from, float to,
@@ -115,10 +114,8 @@ TweenComponent::Animation TweenComponent::Move(engine::Transform& target, engine
                                                float duration, bool local) {
     auto* transform = &target;
     auto write = [transform, local](engine::Vector3 position) {
-        if (local)
-            transform->LocalPosition = position;
-        else
-            transform->SetPosition(position);
+        if (local) transform->LocalPosition = position;
+        else transform->SetPosition(position);
     };
     write(from);
     return {2, duration, [=](float p) { write(from + (to - from) * p); }, [=] { write(to); }};
@@ -135,8 +132,7 @@ TweenComponent::Animation TweenComponent::Resize(engine::Transform& target, engi
 TweenComponent::Animation TweenComponent::Fill(engine::Image& target, float from, float to, float duration) {
     target.FillAmount = from;
     auto* image = &target;
-    return {4, duration, [=](float p) { image->FillAmount = from + (to - from) * p; },
-            [=] { image->FillAmount = to; }};
+    return {4, duration, [=](float p) { image->FillAmount = from + (to - from) * p; }, [=] { image->FillAmount = to; }};
 }
 
 TweenComponent::Animation TweenComponent::Gap(engine::GridLayout& target, engine::Vector2 from, engine::Vector2 to,
@@ -150,8 +146,7 @@ TweenComponent::Animation TweenComponent::Loudness(engine::AudioSource& target, 
                                                    float duration) {
     target.SetVolume(from);
     auto* source = &target;
-    return {tag, duration, [=](float p) { source->SetVolume(from + (to - from) * p); },
-            [=] { source->SetVolume(to); }};
+    return {tag, duration, [=](float p) { source->SetVolume(from + (to - from) * p); }, [=] { source->SetVolume(to); }};
 }
 
 TweenComponent::Animation TweenComponent::Value(std::function<void(float)> callback, int tag, float from, float to,

@@ -63,8 +63,7 @@ protected:
     // Each writes the start value at once and gives the steps that animate the property. The steps
     // keep plain pointers to the target: it lives on the tween's own object, which owns both.
     static Animation GraphicColor(engine::Graphic& target, engine::Color from, engine::Color to, float duration);
-    static Animation SpriteColor(engine::SpriteRenderer& target, engine::Color from, engine::Color to,
-                                 float duration);
+    static Animation SpriteColor(engine::SpriteRenderer& target, engine::Color from, engine::Color to, float duration);
     static Animation GroupAlpha(engine::CanvasGroup& target, float from, float to, float duration);
     static Animation Move(engine::Transform& target, engine::Vector3 from, engine::Vector3 to, float duration,
                           bool local);

@@ -13,8 +13,8 @@ namespace thornvale {
 
 void GameVersion::Apply() {
     if (auto* text = GetGameObject().GetComponent<engine::Text>())
-        text->SetText(engine::Localization::Format(engine::Localization::Localize("Menu.Version"),
-                                                   engine::Application::Version));
+        text->SetText(
+            engine::Localization::Format(engine::Localization::Localize("Menu.Version"), engine::Application::Version));
 }
 
 void GameVersion::OnEnable() {

@@ -65,7 +65,8 @@ int SkillInfo::GetExpPrice(SkillId id, int level) {
     float price = power * static_cast<float>(k.SkillPriceBase) * static_cast<float>(SkillOf(id).PriceFactor) / 100.0f;
     // A price no integer holds is refused rather than clamped: nothing could pay it.
     if (!(std::fabs(price) < 2147483648.0f))
-        throw std::out_of_range("Skill price out of range: " + engine::EnumName(id) + " at level " + std::to_string(level) + ".");
+        throw std::out_of_range("Skill price out of range: " + engine::EnumName(id) + " at level " +
+                                std::to_string(level) + ".");
     return Round(price);
 }
 

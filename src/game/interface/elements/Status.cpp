@@ -19,9 +19,9 @@ void SetText(const engine::Handle<engine::Text>& text, std::string value) {
 void Status::Initialize(const CreatureState& state) {
     SetText(Health, std::to_string(state.HealthMax) + " / " + std::to_string(state.HealthMax));
     if (auto* stamina = Stamina.Get()) stamina->GetGameObject().SetActive(state.StaminaMax > 0);
-    SetText(Damage, state.Damage.empty() ? "-"
-                                         : std::to_string(state.Damage.front().Min) + "-" +
-                                               std::to_string(state.Damage.front().Max));
+    SetText(Damage, state.Damage.empty()
+                        ? "-"
+                        : std::to_string(state.Damage.front().Min) + "-" + std::to_string(state.Damage.front().Max));
     SetText(Resistance, state.Resistance.empty() ? "" : std::to_string(state.Resistance.front().Value));
 }
 
@@ -48,11 +48,14 @@ CreatureEffect& Status::AddEffect(std::shared_ptr<const engine::Sprite> sprite) 
     if (!grid) throw std::logic_error("Status of '" + GetGameObject().Name + "' has no effect grid.");
     auto& icon = EffectIconTemplate.Instantiate(grid->GetScene(), &grid->GetTransform());
     auto* effect = icon.GetComponent<CreatureEffect>();
-    if (!effect) throw std::logic_error("Effect icon template '" + EffectIconTemplate.Name + "' has no CreatureEffect.");
+    if (!effect)
+        throw std::logic_error("Effect icon template '" + EffectIconTemplate.Name + "' has no CreatureEffect.");
     if (auto* image = effect->Icon.Get()) image->Sprite = std::move(sprite);
     return *effect;
 }
 
-void Status::ShowHealth(float value, int max) { SetText(Health, std::to_string(Round(value)) + " / " + std::to_string(max)); }
+void Status::ShowHealth(float value, int max) {
+    SetText(Health, std::to_string(Round(value)) + " / " + std::to_string(max));
+}
 
 }  // namespace thornvale
