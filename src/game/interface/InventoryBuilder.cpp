@@ -37,17 +37,6 @@ engine::RectTransform& Area(engine::GameObject& object, float left, float right,
     return rect;
 }
 
-// Anchors, pivot, size beyond the anchors' span and the offset from the pivot's point of them.
-void Place(engine::GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
-           Vector2 position) {
-    auto& rect = *object.GetComponent<engine::RectTransform>();
-    rect.AnchorMin = anchorMin;
-    rect.AnchorMax = anchorMax;
-    rect.Pivot = pivot;
-    rect.SizeDelta = size;
-    object.GetTransform().LocalPosition = {position.x, position.y, 0};
-}
-
 // Two capitals of the skill's name on a tile: the stand-in for its picture.
 std::string Initials(SkillId id) {
     std::string initials;
@@ -113,7 +102,7 @@ std::vector<engine::Handle<SkillButton>> BuildSkillGrid(engine::Transform& area)
     auto& list = viewport.AddComponent<engine::ScrollList>();
     // As many columns as the width holds.
     auto& grid = Style::Element(viewport.GetTransform(), "Grid", {0.5f, 1}, {0, 0});
-    Place(grid, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    Style::Place(grid, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto& gridRect = *grid.GetComponent<engine::RectTransform>();
     auto& layout = grid.AddComponent<engine::GridLayout>();
     layout.CellSize = {Cell, Cell};
@@ -130,7 +119,7 @@ std::vector<engine::Handle<SkillButton>> BuildSkillGrid(engine::Transform& area)
 
 SkillInfo& BuildSkillInfo(engine::Transform& area, HeroState& panel) {
     auto& box = Style::Panel(area, "SkillInfo", {0.5f, 0}, {0, InfoHeight});
-    Place(box, {0, 0}, {1, 0}, {0.5f, 0}, {0, InfoHeight}, {0, 0});
+    Style::Place(box, {0, 0}, {1, 0}, {0.5f, 0}, {0, InfoHeight}, {0, 0});
     auto& info = box.AddComponent<SkillInfo>();
     info.HeroState = panel;
     auto& inner = box.GetTransform();
@@ -145,8 +134,8 @@ SkillInfo& BuildSkillInfo(engine::Transform& area, HeroState& panel) {
 
     constexpr float TextLeft = Style::PanelPad + IconSize + Style::Gap;
     auto& name = Style::Label(inner, "Name", "", Style::HeadingSize * 3 / 4, {0, 1}, {0, 70}, Style::TitleGold);
-    Place(name.GetGameObject(), {0, 1}, {1, 1}, {0, 1}, {-(TextLeft + Style::PanelPad), 70},
-          {TextLeft, -Style::PanelPad * 0.75f});
+    Style::Place(name.GetGameObject(), {0, 1}, {1, 1}, {0, 1}, {-(TextLeft + Style::PanelPad), 70},
+                 {TextLeft, -Style::PanelPad * 0.75f});
     name.Alignment = engine::TextAlignment::Left;
     name.Bold = true;
     name.MaxLines = 1;
@@ -214,7 +203,7 @@ Inventory& InventoryBuilder::Build(const ScreenFrame& frame, BaseInterface& retu
     auto& screen = panel.GetTransform();
 
     auto& bar = Style::Fill(screen, "TopBar");
-    Place(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, TopBar}, {0, 0});
+    Style::Place(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, TopBar}, {0, 0});
     auto& back = Style::Button(bar.GetTransform(), "BackButton", "Common.Back", Style::ButtonKind::Secondary, {0, 0.5f},
                                {280, Style::ButtonHeight});
     back.GetTransform().LocalPosition = {140 + Style::Gap, 0, 0};
@@ -223,7 +212,7 @@ Inventory& InventoryBuilder::Build(const ScreenFrame& frame, BaseInterface& retu
     inventory.SkillTreeSwitch = view;
 
     auto& stats = Style::Panel(screen, "Stats", {0, 0}, {StatsWidth, 0});
-    Place(stats, {0, 0}, {0, 1}, {0, 1}, {StatsWidth, -(TopBar + Style::Gap)}, {Style::Gap, -TopBar});
+    Style::Place(stats, {0, 0}, {0, 1}, {0, 1}, {StatsWidth, -(TopBar + Style::Gap)}, {Style::Gap, -TopBar});
     auto& heroState = HeroStatsBuilder::Build(stats.GetTransform());
     inventory.HeroState = heroState;
 

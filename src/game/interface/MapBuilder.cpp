@@ -46,16 +46,6 @@ const std::map<std::string, Vector2>& Layout() {
     return layout;
 }
 
-void Place(engine::GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
-           Vector2 position) {
-    auto& rect = *object.GetComponent<engine::RectTransform>();
-    rect.AnchorMin = anchorMin;
-    rect.AnchorMax = anchorMax;
-    rect.Pivot = pivot;
-    rect.SizeDelta = size;
-    object.GetTransform().LocalPosition = {position.x, position.y, 0};
-}
-
 RoundedBox& Box(engine::Transform& parent, const std::string& name, Vector2 anchor, Vector2 size, Color color,
                 float radius) {
     auto& box = Style::Element(parent, name, anchor, size).AddComponent<RoundedBox>();
@@ -198,7 +188,7 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
     list.Horizontal = true;
     list.Vertical = false;
     auto& content = Style::Element(viewport.GetTransform(), "Forest", {0, 0.5f}, {MapWidth, 0});
-    Place(content, {0, 0}, {0, 1}, {0, 0.5f}, {MapWidth, 0}, {0, 0});
+    Style::Place(content, {0, 0}, {0, 1}, {0, 0.5f}, {MapWidth, 0}, {0, 0});
     list.Content = *content.GetComponent<engine::RectTransform>();
     map.ScrollView = *viewport.GetComponent<engine::RectTransform>();
     map.ScrollContent = *content.GetComponent<engine::RectTransform>();
@@ -223,8 +213,8 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
 
     auto& row = Style::Row(screen, "Buttons", {5 * RowButtonWidth + 4 * Style::Gap * 0.75f, Style::ButtonHeight},
                            Style::Gap * 0.75f);
-    Place(row.GetGameObject(), {0, 0}, {0, 0}, {0, 0}, {5 * RowButtonWidth + 3 * Style::Gap, Style::ButtonHeight},
-          {Style::Gap, Style::Gap});
+    Style::Place(row.GetGameObject(), {0, 0}, {0, 0}, {0, 0},
+                 {5 * RowButtonWidth + 3 * Style::Gap, Style::ButtonHeight}, {Style::Gap, Style::Gap});
     auto& trader = RowButton(row.GetTransform(), "TraderButton", "Map.Trader");
     Badge(trader, "Trader");
     trader.OnClick.AddListener([] { Trader::Instance->Open(); });
@@ -250,7 +240,7 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
 
     constexpr float TestsHeight = 5 * Style::ButtonHeight + 4 * Style::Gap;
     auto& tests = Style::Column(screen, "TestButtons", {300, TestsHeight}, Style::Gap);
-    Place(tests.GetGameObject(), {1, 1}, {1, 1}, {1, 1}, {300, TestsHeight}, {-Style::Gap, -Style::Gap});
+    Style::Place(tests.GetGameObject(), {1, 1}, {1, 1}, {1, 1}, {300, TestsHeight}, {-Style::Gap, -Style::Gap});
     map.TestButtons = tests.GetGameObject();
     const engine::Handle<Map> self(map);
     const struct {

@@ -190,6 +190,16 @@ engine::Button& Style::CloseButton(engine::Transform& panel) {
     return button;
 }
 
+void Style::Place(engine::GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
+                  Vector2 position) {
+    auto& rect = *object.GetComponent<engine::RectTransform>();
+    rect.AnchorMin = anchorMin;
+    rect.AnchorMax = anchorMax;
+    rect.Pivot = pivot;
+    rect.SizeDelta = size;
+    object.GetTransform().LocalPosition = {position.x, position.y, 0};
+}
+
 engine::StackLayout& Style::Column(engine::Transform& parent, const std::string& name, Vector2 size, float spacing) {
     auto& stack = Element(parent, name, {0.5f, 0.5f}, size).AddComponent<engine::StackLayout>();
     stack.Spacing = spacing;

@@ -109,6 +109,10 @@ public:
                                     float spacing);
     // A column filling the parent inside `padding`, the run of rows in the middle: what a panel holds.
     static engine::StackLayout& Content(engine::Transform& parent, engine::Padding padding, float spacing);
+    // Sets an element's anchors, pivot, size beyond the anchors' span and its offset from the pivot's
+    // point of them.
+    static void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                      engine::Vector2 pivot, engine::Vector2 size, engine::Vector2 position);
     // A full-screen overlay, down and inactive until shown.
     static Fade& Overlay(engine::Transform& parent, const std::string& name, float alpha, float duration,
                          bool leave = false);

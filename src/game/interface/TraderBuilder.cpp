@@ -35,16 +35,6 @@ constexpr int Grades = 5;
 constexpr int HeaderSize = 34;
 constexpr float HeaderPad = 30;
 
-void Place(engine::GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
-           Vector2 position) {
-    auto& rect = *object.GetComponent<engine::RectTransform>();
-    rect.AnchorMin = anchorMin;
-    rect.AnchorMax = anchorMax;
-    rect.Pivot = pivot;
-    rect.SizeDelta = size;
-    object.GetTransform().LocalPosition = {position.x, position.y, 0};
-}
-
 // A list under a heading with its purse: a scrolling grid of tiles.
 struct ListParts {
     engine::GameObject& Grid;
@@ -55,12 +45,12 @@ ListParts BuildList(engine::Transform& area, const std::string& name, const std:
     auto& box = Style::Panel(area, name, {0.5f, 0.5f}, {0, 0});
     box.GetComponent<engine::RectTransform>()->Stretch();
     auto& heading = Style::Label(box.GetTransform(), "Heading", key, HeaderSize, {0, 1}, {0, Header}, Style::TitleGold);
-    Place(heading.GetGameObject(), {0, 1}, {1, 1}, {0, 1}, {-2 * HeaderPad, Header}, {HeaderPad, -12});
+    Style::Place(heading.GetGameObject(), {0, 1}, {1, 1}, {0, 1}, {-2 * HeaderPad, Header}, {HeaderPad, -12});
     heading.Wrap = false;
     heading.Alignment = engine::TextAlignment::Left;
     heading.Bold = true;
     auto& purse = Style::Label(box.GetTransform(), "Purse", "", HeaderSize, {1, 1}, {140, Header}, Style::TitleGold);
-    Place(purse.GetGameObject(), {1, 1}, {1, 1}, {1, 1}, {140, Header}, {-HeaderPad, -12});
+    Style::Place(purse.GetGameObject(), {1, 1}, {1, 1}, {1, 1}, {140, Header}, {-HeaderPad, -12});
     purse.Alignment = engine::TextAlignment::Right;
     purse.Bold = true;
 
@@ -70,7 +60,7 @@ ListParts BuildList(engine::Transform& area, const std::string& name, const std:
     hit.Color = {0, 0, 0, 0};
     auto& list = viewport.AddComponent<engine::ScrollList>();
     auto& grid = Style::Element(viewport.GetTransform(), "Grid", {0.5f, 1}, {0, 0});
-    Place(grid, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    Style::Place(grid, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto& layout = grid.AddComponent<engine::GridLayout>();
     layout.CellSize = {ItemTile::Size, ItemTile::Size};
     layout.Spacing = {14, 14};
@@ -92,8 +82,8 @@ engine::Button& SmallButton(engine::Transform& parent, const std::string& name, 
 void BuildFilters(engine::Transform& bar, Trader& trader) {
     const engine::Handle<Trader> self(trader);
     auto& row = Style::Row(bar, "Filters", {4 * ChoiceWidth + 3 * 12 + 24 + 240, Style::ButtonHeight}, 12);
-    Place(row.GetGameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
-          {4 * ChoiceWidth + 3 * 12 + 24 + 240, Style::ButtonHeight}, {-Style::Gap, 0});
+    Style::Place(row.GetGameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
+                 {4 * ChoiceWidth + 3 * 12 + 24 + 240, Style::ButtonHeight}, {-Style::Gap, 0});
     auto& group = row.GetGameObject().AddComponent<engine::ToggleGroup>();
     const struct {
         const char* Name;
@@ -155,7 +145,7 @@ Trader& TraderBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     auto& screen = panel.GetTransform();
 
     auto& bar = Style::Fill(screen, "TopBar");
-    Place(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, TopBar}, {0, 0});
+    Style::Place(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, TopBar}, {0, 0});
     auto& back = Style::Button(bar.GetTransform(), "BackButton", "Common.Back", Style::ButtonKind::Secondary, {0, 0.5f},
                                {240, Style::ButtonHeight});
     back.GetTransform().LocalPosition = {120 + Style::Gap, 0, 0};
@@ -163,16 +153,16 @@ Trader& TraderBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     BuildFilters(bar.GetTransform(), trader);
 
     auto& stats = Style::Panel(screen, "Stats", {0, 1}, {SideWidth, StatsHeight});
-    Place(stats, {0, 1}, {0, 1}, {0, 1}, {SideWidth, StatsHeight}, {Style::Gap, -TopBar});
+    Style::Place(stats, {0, 1}, {0, 1}, {0, 1}, {SideWidth, StatsHeight}, {Style::Gap, -TopBar});
     trader.HeroState = HeroStatsBuilder::Build(stats.GetTransform(), true);
 
     auto& previewBox = Style::Panel(screen, "Preview", {0, 0}, {SideWidth, 0});
-    Place(previewBox, {0, 0}, {0, 1}, {0, 0}, {SideWidth, -(TopBar + StatsHeight + 2 * Style::Gap)},
-          {Style::Gap, Style::Gap});
+    Style::Place(previewBox, {0, 0}, {0, 1}, {0, 0}, {SideWidth, -(TopBar + StatsHeight + 2 * Style::Gap)},
+                 {Style::Gap, Style::Gap});
     auto& preview = previewBox.AddComponent<CharacterPreview>();
     auto& worn = Style::Label(previewBox.GetTransform(), "Heading", "Inventory.Worn", HeaderSize, {0, 1}, {0, Header},
                               Style::TitleGold);
-    Place(worn.GetGameObject(), {0, 1}, {1, 1}, {0, 1}, {-2 * HeaderPad, Header}, {HeaderPad, -12});
+    Style::Place(worn.GetGameObject(), {0, 1}, {1, 1}, {0, 1}, {-2 * HeaderPad, Header}, {HeaderPad, -12});
     worn.Alignment = engine::TextAlignment::Left;
     worn.Bold = true;
     auto& stand = Style::Fill(previewBox.GetTransform(), "Stand");
@@ -186,9 +176,9 @@ Trader& TraderBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     auto& body = Style::Fill(screen, "Body");
     body.GetComponent<engine::RectTransform>()->Stretch(SideWidth + 2 * Style::Gap, Style::Gap, TopBar, Footer);
     auto& left = Style::Fill(body.GetTransform(), "TraderSide");
-    Place(left, {0, 0}, {0.5f, 1}, {0, 0.5f}, {-Style::Gap * 0.5f, 0}, {0, 0});
+    Style::Place(left, {0, 0}, {0.5f, 1}, {0, 0.5f}, {-Style::Gap * 0.5f, 0}, {0, 0});
     auto& right = Style::Fill(body.GetTransform(), "BagSide");
-    Place(right, {0.5f, 0}, {1, 1}, {1, 0.5f}, {-Style::Gap * 0.5f, 0}, {0, 0});
+    Style::Place(right, {0.5f, 0}, {1, 1}, {1, 0.5f}, {-Style::Gap * 0.5f, 0}, {0, 0});
     auto traderList = BuildList(left.GetTransform(), "Stock", "Trader.Title");
     auto bagList = BuildList(right.GetTransform(), "Bag", "Trader.Bag");
 
@@ -199,10 +189,10 @@ Trader& TraderBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     shop.BagPurse = bagList.Purse;
 
     auto& footer = Style::Fill(screen, "Footer");
-    Place(footer, {0, 0}, {1, 0}, {0.5f, 0}, {-(SideWidth + 3 * Style::Gap), Footer},
-          {(SideWidth + Style::Gap) * 0.5f, 0});
+    Style::Place(footer, {0, 0}, {1, 0}, {0.5f, 0}, {-(SideWidth + 3 * Style::Gap), Footer},
+                 {(SideWidth + Style::Gap) * 0.5f, 0});
     auto& selected = Style::Label(footer.GetTransform(), "Selected", "", Style::BodySize, {0, 0.5f}, {0, Footer});
-    Place(selected.GetGameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {-340, 0}, {0, 0});
+    Style::Place(selected.GetGameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {-340, 0}, {0, 0});
     selected.Alignment = engine::TextAlignment::Left;
     selected.MaxLines = 2;
     shop.SelectedName = selected;
