@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "dressup/DressupScenes.h"
-#include "dressup/StandInRewardedAds.h"
 #include "dressup/Unlock.h"
 #include "engine/core/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTree.h"
+#include "game/InstallAds.h"
 #include "game/common/tweens/TweenComponent.h"
 
 namespace thornvale::dressup {
@@ -24,9 +24,7 @@ void InstallDressup(engine::SceneManager& manager) {
         if (auto* scene = manager.ActiveScene()) engine::UiTree::LayOut(*scene);
     });
     manager.AddFrameStage("tweens", &TweenComponent::AdvanceAll);
-    manager.AddFrameStage("ads", [] {
-        if (auto* standIn = dynamic_cast<StandInRewardedAds*>(&engine::RewardedAds::Current())) standIn->Deliver();
-    });
+    InstallAds(manager);
 }
 
 }  // namespace thornvale::dressup

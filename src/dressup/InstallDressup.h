@@ -11,8 +11,8 @@ namespace thornvale::dressup {
 //   input "pointer"   routes the frame's pointer events to the interface of the active scene
 //   frame "layout"    lays the interface out
 //         "tweens"    advances the tweens of both clocks
-//         "ads"       hands the stand-in ad service's finished ads to their listeners, when it is
-//                     the one installed
+//         "ads"       tells the ad listeners what the simulated ad service did, the game's own
+//                     (game/InstallAds.h: installed where no store service was installed before)
 // The runner adds its "render" stage after these.
 void InstallDressup(engine::SceneManager& manager);
 

@@ -8,34 +8,17 @@
 #include "engine/kits/Monster.h"
 #include "engine/net/HttpClient.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/SimulatedAds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTree.h"
+#include "game/InstallAds.h"
 #include "game/RunState.h"
 #include "game/Scenes.h"
 #include "game/common/tweens/TweenComponent.h"
-#include "game/interface/SimulatedAdOverlay.h"
 
 namespace thornvale {
 
-namespace {
-
-// Where no store service is installed (the desktop, headless runs): the simulated one, whose
-// stand-in ad is drawn over the scene that shows it.
-void InstallAds() {
-    if (engine::RewardedAds::HasService()) return;
-    auto ads = std::make_unique<engine::SimulatedAds>();
-    ads->OnShow.AddListener([] {
-        if (auto* scene = engine::SceneManager::Current()) SimulatedAdOverlay::Build(*scene);
-    });
-    engine::RewardedAds::Install(std::move(ads));
-}
-
-}  // namespace
-
 void InstallGame(engine::SceneManager& manager, RunStatics statics) {
     if (statics == RunStatics::Reset) ResetRunState();
-    InstallAds();
     RegisterScenes(manager);
 
     // One event system for the whole run: a press keeps its element across frames.
@@ -58,9 +41,7 @@ void InstallGame(engine::SceneManager& manager, RunStatics statics) {
     });
     manager.AddFrameStage("http", [] { engine::HttpClient::Instance().Poll(); });
     manager.AddFrameStage("analytics", &engine::Analytics::Update);
-    manager.AddFrameStage("ads", [] {
-        if (auto* ads = engine::SimulatedAds::Installed()) ads->Update();
-    });
+    InstallAds(manager);
 }
 
 }  // namespace thornvale

@@ -21,8 +21,8 @@ enum class RunStatics { Reset, Keep };
 //         "monsters"    poses the kit's monsters likewise
 //         "http"        hands finished requests to their callbacks
 //         "analytics"   sends and retries the collector's events
-//         "ads"         tells the ad listeners what the simulated ad service did (when it is the
-//                       one installed: where no store service was installed before, it is)
+//         "ads"         tells the ad listeners what the simulated ad service did (InstallAds.h:
+//                       where no store service was installed before, the simulated one is)
 // The runner adds its "render" stage after these. Extra scenes (the developer's Gallery, a
 // test's own) are registered on the manager afterwards.
 void InstallGame(engine::SceneManager& manager, RunStatics statics = RunStatics::Reset);

@@ -2,12 +2,10 @@
 // engine/platform/RunOptions.h). It keeps its own data folder (its own prefs.json) beside the
 // game's; --data-dir sets it, and its photos then go to that folder's Pictures/.
 
-#include <memory>
 #include <string>
 
 #include "dressup/DressupFolder.h"
 #include "dressup/InstallDressup.h"
-#include "dressup/StandInRewardedAds.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Localization.h"
@@ -15,6 +13,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/platform/Runner.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/RewardedAds.h"
 
 int main(int argc, char** argv) {
     using namespace thornvale::dressup;
@@ -37,10 +36,8 @@ int main(int argc, char** argv) {
         }
         engine::Analytics::Start(engine::DataFolder::Path(), collector);
         if (engine::Localization::Empty()) engine::Localization::Read("Localization");
-        // Until the desktop's simulated ad service is installed here.
-        engine::RewardedAds::Install(std::make_unique<StandInRewardedAds>());
-        engine::RewardedAds::Current().Initialize(adAppId);
         InstallDressup(scenes);
+        engine::RewardedAds::Current().Initialize(adAppId);
     };
     return engine::Runner::Main(argc, argv, setup, "Pinafold");
 }

@@ -23,14 +23,22 @@ void Localization::Parse(std::string_view text) {
     _languages.clear();
     _texts.clear();
     _warned.clear();
-    auto rows = Csv::Parse(text);
+    auto rows = Csv::ParseRecords(text);
     if (rows.empty()) return;
-    _languages.assign(rows.front().begin() + 1, rows.front().end());
+    const auto& header = rows.front().Fields;
+    _languages.assign(header.begin() + 1, header.end());
+    // A cell with an unquoted line break splits its row in two, neither of which fits the header:
+    // such rows are left out rather than read into the wrong languages.
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        auto& row = rows[i];
-        const std::string& key = row.front();
+        auto& row = rows[i].Fields;
+        if (row.size() != header.size()) {
+            Log::Warning("Localization row on line " + std::to_string(rows[i].Line) + " has " +
+                         std::to_string(row.size()) + " cells, the header has " + std::to_string(header.size()) +
+                         "; skipped.");
+            continue;
+        }
+        std::string key = std::move(row.front());
         if (key.empty()) continue;
-        row.resize(_languages.size() + 1);
         if (!_texts.try_emplace(key, std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end()))
                  .second)
             Log::Warning("Localization key defined twice, the first kept: " + key);

@@ -19,7 +19,8 @@ public:
 
     // Replaces the table with the asset `name`.csv; false (and an error logged) when it is absent.
     static bool Read(std::string_view name);
-    // Replaces the table with the CSV text.
+    // Replaces the table with the CSV text. A row whose cell count differs from the header's is
+    // skipped with a warning naming its line.
     static void Parse(std::string_view text);
     static bool Empty() { return _texts.empty(); }
     // The key reads `text` in every language from now on (a designer's trial texts).

@@ -16,10 +16,14 @@ const std::string Dressup = THORNVALE_DRESSUP_PATH;
 TEST(DressupCommandLine, RunsHeadlessInItsOwnFolderAndKeepsCoinsFromAScriptedAd) {
     testsupport::ShellRun shell;
     // The ad button stands at 330 reference pixels from the left edge, in the toolbar's middle
-    // (60 of 1000 from the top): on 1280x720, (237, 43).
-    std::ofstream(shell.Path("tap.jsonl")) << R"({"t":0.5,"tap":[237,43]})"
+    // (60 of 1000 from the top): on 1280x720, (237, 43). The simulated ad is ready after a second
+    // and watched after five more; its close button sits 154 and 72 reference pixels in from the
+    // top-right corner: (1169, 52).
+    std::ofstream(shell.Path("tap.jsonl")) << R"({"t":1.5,"tap":[237,43]})"
+                                           << "\n"
+                                           << R"({"t":7.5,"tap":[1169,52]})"
                                            << "\n";
-    const auto run = shell.Run(Dressup + " --headless --seed 2 --data-dir data --frames 90 --size 1280x720 --input " +
+    const auto run = shell.Run(Dressup + " --headless --seed 2 --data-dir data --seconds 8.5 --size 1280x720 --input " +
                                shell.Path("tap.jsonl") + " --screenshot shot.png");
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_TRUE(std::filesystem::exists(shell.Path("shot.png")));

@@ -7,7 +7,6 @@
 
 #include "dressup/DressupProfile.h"
 #include "dressup/InstallDressup.h"
-#include "dressup/StandInRewardedAds.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Input.h"
 #include "engine/core/Localization.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/services/SimulatedAds.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -62,7 +62,11 @@ DressupRun::DressupRun(const std::filesystem::path& dataDir, int width, int heig
     DressupProfile::Unload();
     engine::Localization::Read("Localization");
     engine::Localization::SetLanguage(language);
-    engine::RewardedAds::Install(std::make_unique<StandInRewardedAds>());
+    // The game's simulated service, scripted: every ad is watched to the end.
+    auto ads = std::make_unique<engine::SimulatedAds>();
+    ads->Answer = engine::ShowResult::Finished;
+    ads->Initialize("test");
+    engine::RewardedAds::Install(std::move(ads));
     engine::RenderDevice::Current = &_platform.Device();
     engine::FontEngine::Current = &_fonts;
     _scenes = std::make_unique<engine::SceneManager>();

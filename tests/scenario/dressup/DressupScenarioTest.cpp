@@ -17,6 +17,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/render/Screen.h"
+#include "engine/services/SimulatedAds.h"
 #include "engine/ui/RectTransform.h"
 #include "scenario/dressup/DressupRun.h"
 
@@ -177,6 +178,7 @@ TEST_F(DressupScenarioTest, TooFewCoinsWarnsAndAnAdEarnsMore) {
         EXPECT_EQ(run.Find("Dialog/Message")->GetComponent<engine::Text>()->GetText(), "You need more coins!");
         EXPECT_EQ(run.Count("Dialog/CancelButton"), 0u) << "the warning has the confirm button only";
         run.Press("Dialog/ConfirmButton");
+        run.Seconds(engine::SimulatedAds::LoadSeconds);
         run.Press("Toolbar/AdButton");
         run.Frames(2);
         EXPECT_EQ(DressupProfile::Instance().Coins, 27);

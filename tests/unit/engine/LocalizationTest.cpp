@@ -80,6 +80,49 @@ TEST_F(LocalizationTest, FormatFillsNumberedPlaceholders) {
     EXPECT_EQ(Localization::Format("{2} {x} {} {0", 1), "{2} {x} {} {0");
 }
 
+// Each malformed row is skipped and named by the line it starts on; the sound rows around it stay.
+TEST_F(LocalizationTest, MalformedRowsAreSkippedWithTheirLineNamed) {
+    using namespace std::string_view_literals;
+    struct Case {
+        const char* Name;
+        std::string_view Text;
+        std::vector<std::string> Kept;
+        std::vector<std::string> Warnings;
+    };
+    const auto skipped = [](int line, int cells) {
+        return "Warning: Localization row on line " + std::to_string(line) + " has " + std::to_string(cells) +
+               " cells, the header has 3; skipped.";
+    };
+    const Case cases[] = {
+        {"unquoted line break in a cell",
+         "Key,English,Russian\nA,one,один\nX,Leave the battle?\nNo reward,нет\nC,three,три\n",
+         {"A", "C"},
+         {skipped(3, 2), skipped(4, 2)}},
+        {"too few cells", "Key,English,Russian\nX,one\nB,two,два", {"B"}, {skipped(2, 2)}},
+        {"too many cells", "Key,English,Russian\r\nX,one,один,extra\r\nB,two,два\r\n", {"B"}, {skipped(2, 4)}},
+        {"a lone quote",
+         "Key,English,Russian\nA,one,один\nX,\"open,x\nC,three,три\n",
+         {"A"},
+         {"Warning: CSV text ends inside a quoted field.", skipped(3, 2)}},
+        {"a quoted line break counts its lines", "Key,English,Russian\nA,\"1\n2\",один\n\nX\n", {"A"}, {skipped(5, 1)}},
+        {"NUL bytes", "Key,English,Russian\nA,o\0ne,один\nX\n\0\n"sv, {"A"}, {skipped(3, 1), skipped(4, 1)}},
+        {"header only", "Key,English,Russian\n", {}, {}},
+    };
+    for (const auto& c : cases) {
+        testsupport::LogCapture log;
+        Localization::Parse(c.Text);
+        EXPECT_THAT(Localization::Languages(), ElementsAre("English", "Russian")) << c.Name;
+        EXPECT_EQ(log.Lines, c.Warnings) << c.Name;
+        for (const auto& key : c.Kept) EXPECT_NE(Localization::Localize(key), key) << c.Name;
+        EXPECT_EQ(Localization::Localize("X"), "X") << c.Name;
+    }
+    testsupport::LogCapture log;
+    Localization::Parse("");
+    EXPECT_TRUE(Localization::Empty());
+    EXPECT_TRUE(Localization::Languages().empty());
+    EXPECT_EQ(Localization::Localize("A"), "A");
+}
+
 TEST_F(LocalizationTest, TheGameTableHasEveryKeyInBothLanguages) {
     ASSERT_TRUE(Localization::Read("Localization"));
     EXPECT_THAT(Localization::Languages(), ElementsAre("English", "Russian"));
