@@ -15,10 +15,11 @@
 #include "game/battle/Effects.h"
 #include "game/battle/FxManager.h"
 #include "game/battle/Monster.h"
-#include "game/battle/StandInHero.h"
+#include "game/battle/Humanoid.h"
 #include "game/battle/StandInVisuals.h"
 #include "game/battle/TemplateRegistry.h"
 #include "game/battle/UnitPopup.h"
+#include "game/interface/ActionPanelBuilder.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/Status.h"
 
@@ -31,6 +32,7 @@ using engine::Shape;
 constexpr engine::Vector2 StatusSize{220, 70};
 constexpr float StatusHeight = 230;
 constexpr std::size_t EnemySpots = 9;
+constexpr int ControlsOrder = -1;
 
 // A world-space canvas under parent at one reference pixel per world unit.
 engine::GameObject& WorldCanvas(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -199,9 +201,11 @@ Battle& BattleSceneBuilder::Build(engine::Scene& scene) {
                                              0};
         battle.EnemyPositions.push_back(spot);
     }
-    auto& hero = MakeUnit<StandInHero>(scene, &units.GetTransform(), "Hero");
+    auto& hero = MakeUnit<Humanoid>(scene, &units.GetTransform(), "Hero");
     hero.GetTransform().LocalPosition = {HeroX, 0, 0};
     battle.Hero = hero;
+    // Under the screens, so a pause or the reward covers the controls.
+    battle.ActionPanel = ActionPanelBuilder::Build(Style::Canvas(scene, "Battle Canvas", ControlsOrder).GetTransform());
     return battle;
 }
 
