@@ -1,5 +1,6 @@
 // The real "Battle" scene run headless in the process, with the hero's blows scripted: a location won
-// through every stage, the boss and the loot box with the reward saved; the hero killed; the pause.
+// through every stage, the boss and the loot box with the reward saved; the hero killed; the pause;
+// the player's taps driving the hero.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/AnalyticsFileSink.h"
@@ -24,6 +26,7 @@
 #include "game/battle/Battle.h"
 #include "game/battle/DropItem.h"
 #include "game/battle/Monster.h"
+#include "game/battle/TapArea.h"
 #include "game/common/TweenPanel.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"
@@ -214,6 +217,43 @@ TEST_F(BattleScenario, PlayOnTheMapFightsTheFirstForestLocationForANewHero) {
     EXPECT_EQ(Battle::Location->Id, "Forest.Main.1");
     EXPECT_EQ(Battle::Instance->Hero->Data, Profile::Instance->Heroes.at(0));
     EXPECT_EQ(LivingEnemies().size(), 1u);
+}
+
+TEST_F(BattleScenario, TapsOnTheEnemiesHalfStrikeAndAHoldOnTheHeroesHalfBlocks) {
+    Start("Forest.Main.1");
+    Frames(16 * 2);  // the enemy has come in
+    auto& battle = *Battle::Instance;
+    ASSERT_NE(battle.ActionPanel.Get(), nullptr);
+    EXPECT_EQ(battle.ActionPanel->Hero.Get(), battle.Hero.Get());
+    auto taps = manager.ActiveScene()->FindAll<TapArea>();
+    ASSERT_EQ(taps.size(), 1u);
+    auto& tap = *taps.front();
+    auto at = [](float x) {
+        engine::PointerEventData data;
+        data.Position = {x, 360};
+        data.Button = engine::PointerButton::Primary;
+        return data;
+    };
+    auto enemies = LivingEnemies();
+    ASSERT_EQ(enemies.size(), 1u);
+    auto& enemy = *enemies.front();
+    const float health = enemy.State->Health;
+    for (int i = 0; i < 8 && enemy.State->Health == health; ++i) {
+        tap.OnPointerDown(at(1200));
+        tap.OnPointerUp(at(1200));
+        Frames(8);
+    }
+    EXPECT_LT(enemy.State->Health, health);
+
+    auto& hero = *battle.Hero.Get();
+    ASSERT_TRUE(battle.ActionPanel->CanBlock);
+    Frames(16);  // the last strike is over
+    tap.OnPointerDown(at(100));
+    Frames(1);
+    EXPECT_TRUE(hero.Blocking);
+    tap.OnPointerUp(at(100));
+    Frames(1);
+    EXPECT_FALSE(hero.Blocking);
 }
 
 TEST_F(BattleScenario, PauseFreezesTheUnitsButNotTheInterface) {

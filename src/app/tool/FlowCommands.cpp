@@ -21,7 +21,7 @@
 #include "game/battle/Battle.h"
 #include "game/battle/DropItem.h"
 #include "game/battle/Monster.h"
-#include "game/battle/StandInHero.h"
+#include "game/battle/Humanoid.h"
 #include "game/common/SecureStorage.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"
@@ -132,14 +132,14 @@ public:
                 if (now + 1e-4f >= due) Strike(*hero, *enemy);
             }
         } else if (_kind == "Fight") {
-            // The stand-in hero has no stamina, blocks or charges to mind: it strikes the nearest
-            // enemy whenever it is free and takes every drop.
+            // It strikes the nearest enemy whenever the hero is free and takes every drop; the hero's
+            // stamina and combo rules decide how hard each strike lands.
             Creature* nearest = nullptr;
             for (auto* enemy : enemies)
                 if (!nearest || std::abs(enemy->GetTransform().Position().x - hero->GetTransform().Position().x) <
                                     std::abs(nearest->GetTransform().Position().x - hero->GetTransform().Position().x))
                     nearest = enemy;
-            if (nearest && !hero->Busy()) hero->Attack(*nearest);
+            if (nearest && !hero->IsBusy()) hero->Attack(*nearest);
             for (auto* drop : hero->GetGameObject().GetScene().FindAll<DropItem>())
                 if (drop->Grounded() && !drop->Taken()) drop->Take();
         } else if (_kind == "Script") {

@@ -85,6 +85,14 @@ void Battle::Start() {
     }
     Profile::Hero->UpdateState(0, true);
     Hero->Initialize(Profile::Hero, false);
+    // The hero shows no level badge.
+    if (auto* status = Hero->Status.Get())
+        if (auto* level = status->Level.Get(); level && level->GetTransform().Parent())
+            level->GetTransform().Parent()->GetGameObject().SetActive(false);
+    if (auto* panel = ActionPanel.Get()) {
+        panel->Hero = Hero;
+        panel->Start();
+    }
     _enemyIndex = 0;
     CreateNextEnemy();
 }

@@ -15,7 +15,8 @@
 #include "engine/core/Handle.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/ParallaxBackground.h"
-#include "game/battle/StandInHero.h"
+#include "game/battle/Actions.h"
+#include "game/battle/Humanoid.h"
 #include "game/data/Location.h"
 
 namespace thornvale {
@@ -37,8 +38,9 @@ public:
     static inline std::string AdReward;
     static inline thornvale::Battle* Instance = nullptr;
 
-    // The hero's unit; the humanoid fighter takes the stand-in's place.
-    engine::Handle<StandInHero> Hero;
+    engine::Handle<Humanoid> Hero;
+    // The player's controls; they drive the hero once it is placed.
+    engine::Handle<Actions> ActionPanel;
     engine::Handle<engine::GameObject> UnitContainer;
     std::vector<engine::Handle<engine::GameObject>> EnemyPositions;
     std::vector<engine::Handle<ParallaxBackground>> Backgrounds;

@@ -15,10 +15,11 @@
 #include "game/battle/Effects.h"
 #include "game/battle/FxManager.h"
 #include "game/battle/Monster.h"
-#include "game/battle/StandInHero.h"
+#include "game/battle/Humanoid.h"
 #include "game/battle/StandInVisuals.h"
 #include "game/battle/TemplateRegistry.h"
 #include "game/battle/UnitPopup.h"
+#include "game/interface/ActionPanelBuilder.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/Status.h"
 
@@ -31,6 +32,9 @@ using engine::Shape;
 constexpr engine::Vector2 StatusSize{220, 70};
 constexpr float StatusHeight = 230;
 constexpr std::size_t EnemySpots = 9;
+constexpr int ControlsOrder = -1;
+constexpr int ChargeStages = 5;
+constexpr float FighterScale = 90;
 
 // A world-space canvas under parent at one reference pixel per world unit.
 engine::GameObject& WorldCanvas(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -176,6 +180,14 @@ void BattleSceneBuilder::BuildUnitSupport(engine::Scene& scene) {
             if (!creature->AttackFxName.empty()) effects.insert(creature->AttackFxName);
         }
     for (const auto& name : effects) fx.ActionAnimations.push_back({name, "", StandInVisuals::Effect(name)});
+    // The hero's strikes and shots; a skill's effect names the animation trigger that plays it.
+    for (const char* name : {"Slash1H", "Slash2H", "Stab", "HeavySlash1H", "HeavySlash2H", "FastStab", "ShotBow",
+                             "ChargedSlash2H", "SpreadShot", "Arrow"})
+        if (!effects.contains(name)) fx.ActionAnimations.push_back({name, "", StandInVisuals::Effect(name)});
+    for (const char* name : {"PowerSlash1H", "MortalBlow", "TripleStab"})
+        fx.ActionAnimations.push_back({name, name, StandInVisuals::Effect(name)});
+    for (int stage = 0; stage < ChargeStages; ++stage)
+        fx.ChargeFlashes.push_back(Flash("ChargeFlash", Color{1, 0.9f, 0.4f, 0.5f + 0.1f * static_cast<float>(stage)}));
 
     auto& icons = root.AddComponent<Effects>();
     auto poison = std::make_shared<engine::Sprite>();
@@ -199,9 +211,13 @@ Battle& BattleSceneBuilder::Build(engine::Scene& scene) {
                                              0};
         battle.EnemyPositions.push_back(spot);
     }
-    auto& hero = MakeUnit<StandInHero>(scene, &units.GetTransform(), "Hero");
+    auto& hero = MakeUnit<Humanoid>(scene, &units.GetTransform(), "Hero");
     hero.GetTransform().LocalPosition = {HeroX, 0, 0};
+    // The fighter's figure is drawn two units tall; on the field a unit stands 180 pixels.
+    hero.InstanceTransform->GetTransform().LocalScale = {FighterScale, FighterScale, 1};
     battle.Hero = hero;
+    // Under the screens, so a pause or the reward covers the controls.
+    battle.ActionPanel = ActionPanelBuilder::Build(Style::Canvas(scene, "Battle Canvas", ControlsOrder).GetTransform());
     return battle;
 }
 

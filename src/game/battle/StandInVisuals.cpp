@@ -138,12 +138,6 @@ Template StandInVisuals::Creature(const std::string& kind, bool ranged) {
             }};
 }
 
-Template StandInVisuals::Hero() {
-    return {"Hero", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
-                return Figure(scene, parent, "Hero", FigureShapes(Color::FromBytes(70, 110, 190), 1), "Attack", 180);
-            }};
-}
-
 Template StandInVisuals::Effect(const std::string& name) {
     return {name, [name](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
                 auto& root = scene.CreateObject(name, parent);

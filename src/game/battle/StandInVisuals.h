@@ -29,8 +29,6 @@ public:
     // The visual of a monster kind (named after it); ranged kinds raise "Shot", the others "Attack".
     // "Dummy" is the humanoid figure enemies wear.
     static Template Creature(const std::string& kind, bool ranged);
-    // The hero's figure, facing right.
-    static Template Hero();
     // An effect without a swing or projectile whose impact the attacker triggers: a short flash.
     static Template Effect(const std::string& name);
     // A background of that name: sky, far hills and the road, in three layers.
