@@ -3,6 +3,7 @@
 #include "dressup/DressupProfile.h"
 #include "dressup/DressupSettings.h"
 #include "engine/audio/AudioClipCache.h"
+#include "game/SoundAssets.h"
 
 namespace thornvale::dressup {
 
@@ -13,10 +14,11 @@ void DressupSounds::OnDestroy() {
 }
 
 void DressupSounds::Start() {
-    _coin = engine::AudioClipCache::Get("Sounds/ItemTake/Gold.wav");
-    _shutter = engine::AudioClipCache::Get("Sounds/ItemDrop/Gold.wav");
+    _coin = engine::AudioClipCache::Get(SoundAssets::Coin);
+    _shutter = engine::AudioClipCache::Get(SoundAssets::Shutter);
     if (auto* music = Music.Get()) {
-        music->Clip = engine::AudioClipCache::Get("Sounds/Music/Meadow.wav");
+        // The bard's jig: light enough to dress to.
+        music->Clip = engine::AudioClipCache::Get(SoundAssets::BardMelody);
         music->Loop = true;
         SetMusicLevel(DressupSettings::MusicLevel(DressupProfile::Instance().MusicVolume));
         if (music->Clip) music->Play();
