@@ -137,20 +137,20 @@ class Piece:
             if abs(q - self.quarters) > 1e-9:
                 raise ValueError(f"{self.name}/{part}: bar {b + 1} of a section lasts {q} quarters")
 
-    def drums(self, spec, bars):
-        """spec: step (quarters), a bar of steps per drum, optional "fill" bar and "crash" at the start."""
-        step = spec["step"]
+    def drums(self, groove, bars):
+        """groove: step (quarters), a bar of steps per drum, optional "fill" bar and "crash" at the start."""
+        step = groove["step"]
         for b in range(bars):
             last = b == bars - 1
-            pattern = spec.get("fill") if last and "fill" in spec else spec["bar"]
+            pattern = groove.get("fill") if last and "fill" in groove else groove["bar"]
             for drum, steps in pattern.items():
                 for k, mark in enumerate(steps):
                     if mark == ".":
                         continue
-                    vel = {"o": 45, "x": 80, "X": 105}[mark] + spec.get("level", 0)
+                    vel = {"o": 45, "x": 80, "X": 105}[mark] + groove.get("level", 0)
                     self.play("drums", self.bar + b, k * step, step, DRUM[drum], vel, 1.0)
-        if spec.get("crash"):
-            self.play("drums", self.bar, 0, 1, DRUM["crash"], 90 + spec.get("level", 0), 1.0)
+        if groove.get("crash"):
+            self.play("drums", self.bar, 0, 1, DRUM["crash"], 90 + groove.get("level", 0), 1.0)
 
     def tempo_us(self):
         """Microseconds a quarter, nudged so the loop lasts whole seconds: at 48 kHz a whole number

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/kits/PoseStage.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -21,15 +22,7 @@ Color ToColor(Color32 c) { return Color::FromBytes(c.r, c.g, c.b, c.a); }
 
 }  // namespace
 
-void Character::AdvanceAll(const Scene& scene) {
-    std::erase_if(Enabled(), [](const Handle<Character>& handle) { return !handle; });
-    for (const auto& handle : std::vector(Enabled())) {
-        Character* character = handle.Get();
-        if (!character || !character->IsActiveAndEnabled()) continue;
-        if (&character->GetGameObject().GetScene() != &scene) continue;
-        character->UpdatePose(Time::DeltaTime());
-    }
-}
+void Character::AdvanceAll(const Scene& scene) { PoseEnabled(Enabled(), scene); }
 
 void Character::Awake() {
     Animator* animator = GetGameObject().GetComponent<Animator>();

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/kits/PoseStage.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -24,15 +25,7 @@ std::vector<std::string>& Warned() {
 
 }  // namespace
 
-void Monster::AdvanceAll(const Scene& scene) {
-    std::erase_if(Enabled(), [](const Handle<Monster>& handle) { return !handle; });
-    for (const auto& handle : std::vector(Enabled())) {
-        Monster* monster = handle.Get();
-        if (!monster || !monster->IsActiveAndEnabled()) continue;
-        if (&monster->GetGameObject().GetScene() != &scene) continue;
-        monster->UpdatePose(Time::DeltaTime());
-    }
-}
+void Monster::AdvanceAll(const Scene& scene) { PoseEnabled(Enabled(), scene); }
 
 void Monster::Awake() {
     Animator* animator = GetGameObject().GetComponent<Animator>();
