@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/common/Scatter.h"
+
 namespace thornvale {
 namespace {
 
@@ -17,19 +19,6 @@ constexpr float H = ComicPanels::Size.y * 0.5f;
 const Color Ink = Color::FromBytes(24, 16, 30);
 
 using Shapes = std::vector<Shape>;
-
-// A repeatable scatter that leaves the engine's random source alone.
-class Scatter {
-public:
-    explicit Scatter(std::uint32_t seed) : _state(seed) {}
-    float Next(float low, float high) {
-        _state = _state * 1664525u + 1013904223u;
-        return low + (high - low) * static_cast<float>(_state >> 8) / static_cast<float>(1u << 24);
-    }
-
-private:
-    std::uint32_t _state;
-};
 
 Shape Rect(float left, float bottom, float right, float top, Color color) {
     return Shape::Polygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, color);

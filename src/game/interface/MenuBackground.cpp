@@ -11,6 +11,7 @@
 #include "engine/render/CachedLayer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/QualityManager.h"
+#include "game/common/Scatter.h"
 
 namespace thornvale {
 namespace {
@@ -23,19 +24,6 @@ using engine::Vector2;
 constexpr float HalfWidth = 14;
 constexpr float Bottom = -5.5f;
 constexpr float Top = 5.5f;
-
-// A repeatable scatter that leaves the engine's random source alone.
-class Scatter {
-public:
-    explicit Scatter(std::uint32_t seed) : _state(seed) {}
-    float Next(float low, float high) {
-        _state = _state * 1664525u + 1013904223u;
-        return low + (high - low) * static_cast<float>(_state >> 8) / static_cast<float>(1u << 24);
-    }
-
-private:
-    std::uint32_t _state;
-};
 
 // Bobs and glows softly: a firefly.
 class Firefly : public engine::Component {

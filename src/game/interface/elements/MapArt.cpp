@@ -6,6 +6,7 @@
 
 #include "engine/render/Shapes.h"
 #include "engine/ui/UiNode.h"
+#include "game/common/Scatter.h"
 
 namespace thornvale {
 namespace {
@@ -13,18 +14,6 @@ namespace {
 using engine::Vector2;
 
 constexpr float ClearRadius = 150;
-
-// A repeatable scatter that leaves the game's random sources alone.
-class Scatter {
-public:
-    float Next(float low, float high) {
-        _state = _state * 1664525u + 1013904223u;
-        return low + (high - low) * static_cast<float>(_state >> 8) / static_cast<float>(1u << 24);
-    }
-
-private:
-    std::uint32_t _state = 20261223u;
-};
 
 }  // namespace
 
@@ -59,7 +48,7 @@ void MapArt::Record(engine::DrawList& list, const engine::UiNode& node) {
         engine::Shapes::Stroke(list, trail, false, 20 * scale, tint(engine::Color::FromBytes(196, 164, 110)));
     }
 
-    Scatter scatter;
+    Scatter scatter(20261223u);
     auto clear = [&](Vector2 p) {
         for (const auto* stops : {&Trail, &Clearings})
             for (const auto& stop : *stops) {
