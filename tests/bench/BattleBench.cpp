@@ -40,8 +40,8 @@ LocationPtr NineFoes() {
     location->Enemies = {std::make_shared<LocationEnemy>("Wolf", 0, 0, 1, "")};
     location->Lootbox = std::make_shared<LocationEnemy>("Chest", 0, 0, 1, "");
     auto group = std::make_shared<EnemyGroup>();
-    group->Enemies = {"GoblinScout", "Wolf",          "GoblinShooter", "Boar",        "Wasp",
-                      "GoblinWarrior", "Rat", "Beetle", "GoblinShaman"};
+    group->Enemies = {"GoblinScout",   "Wolf", "GoblinShooter", "Boar",        "Wasp",
+                      "GoblinWarrior", "Rat",  "Beetle",        "GoblinShaman"};
     for (int i = 0; i < 9; ++i) {
         group->Levels.push_back(2);
         group->Positions.push_back(i);
@@ -77,7 +77,8 @@ void BattleFrame(benchmark::State& state, bool drawn) {
             engine::SceneRenderer::Record(*manager.ActiveScene(), list);
             engine::CanvasRenderer::Record(*manager.ActiveScene(), list);
             if (drawn) platform.Device().Draw(list);
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             units = std::max(units, Creature::All().size());
         }
         std::ranges::sort(frames);

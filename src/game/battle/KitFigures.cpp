@@ -38,8 +38,7 @@ engine::GameObject& KitFigures::BuildHumanoid(engine::Scene& scene, engine::Tran
     return root;
 }
 
-engine::GameObject& KitFigures::BuildMonster(engine::Scene& scene, engine::Transform* parent,
-                                             const std::string& kind) {
+engine::GameObject& KitFigures::BuildMonster(engine::Scene& scene, engine::Transform* parent, const std::string& kind) {
     const auto kit = engine::MonsterKit::Instance();
     const engine::MonsterKind* look = kit ? kit->Find(kind) : nullptr;
     auto& root = Figure(scene, parent, kind, MonsterBody * (look ? look->Scale : 1));

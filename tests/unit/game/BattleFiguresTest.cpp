@@ -45,7 +45,8 @@ protected:
         engine::DrawList list;
         if (auto* character = unit.Instance->GetComponent<engine::Character>())
             character->RecordWith(list, engine::Affine2{});
-        if (auto* monster = unit.Instance->GetComponent<engine::Monster>()) monster->RecordWith(list, engine::Affine2{});
+        if (auto* monster = unit.Instance->GetComponent<engine::Monster>())
+            monster->RecordWith(list, engine::Affine2{});
         return list.TriangleCount();
     }
 
@@ -64,7 +65,8 @@ TEST_F(BattleFiguresTest, TheFactoryMakesHumanoidsOfTheHumanoidKindsAndMonstersO
         const char* Kind;
         bool Humanoid;
     };
-    for (auto [kind, humanoid] : {Case{"GoblinScout", true}, {"GoblinShaman", true}, {"Wolf", false}, {"Chest", false}}) {
+    for (auto [kind, humanoid] :
+         {Case{"GoblinScout", true}, {"GoblinShaman", true}, {"Wolf", false}, {"Chest", false}}) {
         SCOPED_TRACE(kind);
         auto& unit = CreatureManager::CreateUnit(CreatureManager::Create(kind, 2, 1), *container, true);
         EXPECT_EQ(dynamic_cast<Humanoid*>(&unit) != nullptr, humanoid);
@@ -98,7 +100,7 @@ TEST_F(BattleFiguresTest, EveryAppearanceNameOfTheHumanoidPoolsIsDrawnAsItself) 
     auto& character = manager.ActiveScene()->CreateObject("Dummy").AddComponent<engine::Character>();
     for (const auto& pool : HumanoidAppearanceTable::Instance->Humanoids) {
         const std::pair<const char*, const std::vector<std::string>*> lists[] = {
-            {"Hair", &pool->Hair}, {"Ears", &pool->Ears},     {"Eyebrows", &pool->Eyebrows},
+            {"Hair", &pool->Hair}, {"Ears", &pool->Ears},    {"Eyebrows", &pool->Eyebrows},
             {"Eyes", &pool->Eyes}, {"Mouth", &pool->Mouths}, {"Body", &pool->Bodies}};
         for (const auto& [group, names] : lists)
             for (const auto& name : *names) {

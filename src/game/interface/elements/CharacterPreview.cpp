@@ -32,7 +32,9 @@ void CharacterPreview::Dress(const std::vector<ItemPtr>& equipment, const engine
     auto* character = Character();
     if (!character) {
         auto& figure = stand->AddComponent<CharacterFigure>();
-        character = &GetGameObject().GetScene().CreateObject("Character", &stand->GetTransform())
+        character = &GetGameObject()
+                         .GetScene()
+                         .CreateObject("Character", &stand->GetTransform())
                          .AddComponent<engine::Character>();
         // Posed and drawn by the figure, never by the world's camera.
         character->SetEnabled(false);
@@ -55,8 +57,7 @@ void CharacterFigure::Record(engine::DrawList& list, const engine::UiNode& node)
     const auto& area = node.Local;
     const float scale = std::min(area.height / FigureHeight, area.width / FigureWidth);
     const engine::Vector2 feet{area.x + area.width * 0.5f, area.y + (area.height - scale * FigureHeight) * 0.5f};
-    const engine::Affine2 toScreen{node.ToScreen.Apply(feet), node.ToScreen.AxisX * scale,
-                                   node.ToScreen.AxisY * scale};
+    const engine::Affine2 toScreen{node.ToScreen.Apply(feet), node.ToScreen.AxisX * scale, node.ToScreen.AxisY * scale};
     character->RecordWith(list, toScreen);
 }
 
