@@ -174,14 +174,15 @@ void Character::Record(DrawList& list, const Camera& camera) const { RecordWith(
 
 void Character::RecordWith(DrawList& list, const Affine2& toScreen) const {
     if (!Kit) return;
-    _player.Record(list, toScreen, Kit->Rig.ViewOf(_view),
-                   [this](const RigSlot& slot, engine::Color& tint) -> const LayeredSprite* {
-                       const Part* part = FindPart(slot.Part);
-                       if (!part || !part->Entry) return nullptr;
-                       tint = ChannelColor(slot.Channel, *part);
-                       return part->Entry->Sprite(slot.Piece);
-                   },
-                   Color);
+    _player.Record(
+        list, toScreen, Kit->Rig.ViewOf(_view),
+        [this](const RigSlot& slot, engine::Color& tint) -> const LayeredSprite* {
+            const Part* part = FindPart(slot.Part);
+            if (!part || !part->Entry) return nullptr;
+            tint = ChannelColor(slot.Channel, *part);
+            return part->Entry->Sprite(slot.Piece);
+        },
+        Color);
 }
 
 }  // namespace engine

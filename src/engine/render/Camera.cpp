@@ -32,7 +32,8 @@ Camera* Camera::FirstOf(const Scene& scene) {
     auto& made = Made();
     std::erase_if(made, [](const Handle<Camera>& camera) { return !camera; });
     for (const auto& handle : made)
-        if (Camera* camera = handle.Get(); &camera->GetGameObject().GetScene() == &scene && camera->IsActiveAndEnabled())
+        if (Camera* camera = handle.Get();
+            &camera->GetGameObject().GetScene() == &scene && camera->IsActiveAndEnabled())
             return camera;
     return nullptr;
 }

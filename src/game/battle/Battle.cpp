@@ -13,8 +13,6 @@
 #include "game/MusicManager.h"
 #include "game/SfxManager.h"
 #include "game/battle/CreatureManager.h"
-#include "game/battle/Monster.h"
-#include "game/battle/TemplateRegistry.h"
 #include "game/common/Numbers.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "game/battle/Creature.h"
 #include "engine/kits/Monster.h"
+#include "game/battle/Creature.h"
 #include "game/data/CreatureParams.h"
 
 namespace thornvale {

@@ -3,11 +3,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CapsuleCollider2D.h"
-#include "game/GameParams.h"
 #include "game/battle/BattleSceneBuilder.h"
+#include "game/battle/Creature.h"
 #include "game/battle/CreatureManager.h"
-#include "game/battle/Monster.h"
-#include "game/battle/TemplateRegistry.h"
 
 namespace thornvale {
 
