@@ -13,7 +13,7 @@ namespace {
 // A dressed character in kit units: its height with a helmet's crest and its width with a
 // two-handed blade at rest.
 constexpr float FigureHeight = 2.05f;
-constexpr float FigureWidth = 1.5f;
+constexpr float FigureWidth = 1.1f;
 
 }  // namespace
 
