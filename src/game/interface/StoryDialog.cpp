@@ -17,6 +17,7 @@
 #include "game/GameParams.h"
 #include "game/MusicManager.h"
 #include "game/data/Profile.h"
+#include "game/interface/Map.h"
 #include "game/interface/Navigator.h"
 #include "game/service/Events.h"
 
@@ -217,8 +218,7 @@ void StoryDialog::Cancel() { Complete(); }
 void StoryDialog::Complete() {
     if (_completed) return;
     _completed = true;
-    // The map is not part of the game yet: the title menu takes its place.
-    Navigator::OnStart = nullptr;
+    Navigator::OnStart = [] { Map::Instance->Open(); };
     Navigator::Instance->LoadScene("Main");
 }
 

@@ -8,7 +8,8 @@
 // are skipped; a line with no speaker is logged as an error and skipped. The content is rebuilt at
 // every set-up, so a replayed dialog plays once.
 //
-// The characters are stand-ins (StandInFigure, StandInAvatar) until the character kit draws them.
+// The standing characters are stand-ins (StandInFigure) until the battle's humanoid units stand here;
+// the speaker's portrait is the kit's CharacterAvatar.
 
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@
 #include "game/common/SceneSingleton.h"
 #include "game/data/DialogContent.h"
 #include "game/data/HumanoidParams.h"
-#include "game/interface/elements/StandInAvatar.h"
+#include "game/interface/elements/CharacterAvatar.h"
 #include "game/interface/elements/StandInFigure.h"
 
 namespace thornvale {
@@ -53,7 +54,7 @@ public:
     std::vector<engine::Vector3> EnemyPositions;
     // The backgrounds by name; only the dialog's is shown.
     std::vector<engine::Handle<engine::GameObject>> Backgrounds;
-    engine::Handle<StandInAvatar> Avatar;
+    engine::Handle<CharacterAvatar> Avatar;
     engine::Handle<engine::Text> Speaker;
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::GameObject> ContinueButton;
