@@ -11,8 +11,8 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 SlotSize{150, 380};
-constexpr float SlotGap = 10;
+constexpr Vector2 SlotSize{156, 390};
+constexpr float SlotGap = 8;
 constexpr float NameHeight = 70;
 constexpr float RowWidth = HeroSelectBuilder::Slots * SlotSize.x + (HeroSelectBuilder::Slots - 1) * SlotGap;
 constexpr Vector2 StorySize{RowWidth, 250};
@@ -49,7 +49,7 @@ HeroToggle& BuildSlot(engine::Transform& row, int index, engine::ToggleGroup& gr
     Style::Place(stand, {0, 1}, {1, 1}, {0.5f, 1}, {-8, SlotSize.y - NameHeight - 24}, {0, -14});
     slot.Instance = stand.AddComponent<CharacterFigure>();
     auto& name =
-        Style::Label(object.GetTransform(), "Name", "", Style::SmallSize, {0.5f, 0}, {SlotSize.x - 8, NameHeight});
+        Style::Label(object.GetTransform(), "Name", "", Style::SmallSize - 7, {0.5f, 0}, {SlotSize.x - 6, NameHeight});
     name.GetTransform().LocalPosition = {0, NameHeight * 0.5f, 0};
     name.Bold = true;
     slot.Name = name;

@@ -8,6 +8,7 @@
 #include "game/SfxManager.h"
 #include "game/common/Extensions.h"
 #include "game/interface/Dialog.h"
+#include "game/interface/LocalizedText.h"
 #include "game/interface/Notification.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/ItemTile.h"
@@ -154,9 +155,11 @@ void Quests::BuildList() {
     for (const auto& quest : QuestList()) {
         if (!Available(*quest, profile)) continue;
         _listed.push_back(quest);
-        auto& toggle = Style::Choice(grid->GetTransform(), quest->Id,
-                                     engine::Localization::Localize("Quest." + quest->Id + ".Title"), {0.5f, 0.5f},
-                                     EntrySize, *group);
+        auto& toggle = Style::Choice(grid->GetTransform(), quest->Id, "", {0.5f, 0.5f}, EntrySize, *group);
+        // The title follows the language.
+        for (auto* child : toggle.GetTransform().Children())
+            if (child->GetGameObject().Name == "Label")
+                child->GetGameObject().AddComponent<LocalizedText>("Quest." + quest->Id + ".Title");
         auto& check = Style::Label(toggle.GetTransform(), "Completed", "", Style::HeadingSize, {1, 0.5f},
                                    {EntrySize.y, EntrySize.y}, Style::TitleGold);
         check.SetText("\u2713");
@@ -172,6 +175,8 @@ void Quests::BuildList() {
 }
 
 void Quests::OnOpen() {
+    // The language may have changed since the quest was shown.
+    if (_quest) ShowTexts();
     RefreshQuest(_quest);
     Notification::Remove("Quest");
 }
@@ -179,11 +184,7 @@ void Quests::OnOpen() {
 void Quests::OpenQuest(const QuestPtr& quest, engine::GameObject& check) {
     _quest = quest;
     _check = check;
-    const std::string key = "Quest." + quest->Id;
-    if (auto* text = QuestName.Get()) text->SetText(engine::Localization::Localize(key + ".Title"));
-    if (auto* text = Description.Get()) text->SetText("    " + engine::Localization::Localize(key + ".Description"));
-    if (auto* avatar = Avatar.Get()) avatar->Initialize(quest->Author);
-    if (auto* text = Author.Get()) text->SetText(engine::Localization::Localize(key + ".Author"));
+    ShowTexts();
     if (auto* grid = RewardGrid.Get()) {
         Extensions::Clear(grid->GetTransform());
         for (const auto& item : quest->Reward)
@@ -199,6 +200,14 @@ void Quests::OpenQuest(const QuestPtr& quest, engine::GameObject& check) {
     }
     RefreshQuest(quest);
     Events::Event("OpenQuest", "Quest", quest->Id);
+}
+
+void Quests::ShowTexts() {
+    const std::string key = "Quest." + _quest->Id;
+    if (auto* text = QuestName.Get()) text->SetText(engine::Localization::Localize(key + ".Title"));
+    if (auto* text = Description.Get()) text->SetText("    " + engine::Localization::Localize(key + ".Description"));
+    if (auto* avatar = Avatar.Get()) avatar->Initialize(_quest->Author);
+    if (auto* text = Author.Get()) text->SetText(engine::Localization::Localize(key + ".Author"));
 }
 
 void Quests::RefreshQuest(const QuestPtr& quest) {

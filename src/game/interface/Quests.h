@@ -72,6 +72,8 @@ protected:
 
 private:
     void BuildList();
+    // The shown quest's title, description, giver and portrait.
+    void ShowTexts();
     void PressReward();
 
     std::vector<QuestPtr> _listed;

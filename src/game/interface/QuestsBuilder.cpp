@@ -19,8 +19,12 @@ constexpr Vector2 BoardSize{1280, 900};
 constexpr float HeadingHeight = 110;
 constexpr float ListWidth = 520;
 constexpr float DetailsWidth = BoardSize.x - ListWidth - 3 * Style::PanelPad * 0.75f;
-constexpr float AvatarSide = 220;
+constexpr float AvatarSide = 190;
+// The reward: its heading beside the button that takes it, its tiles under them.
+constexpr float RewardHeight = Style::ButtonHeight + 16 + ItemTile::Size;
 constexpr float BodyTop = Style::PanelPad * 0.5f + HeadingHeight;
+constexpr float DetailsHeight = BoardSize.y - BodyTop - Style::PanelPad * 0.75f;
+constexpr float RewardButtonWidth = 380;
 
 engine::RectTransform& Rect(engine::GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
 
@@ -55,7 +59,7 @@ Quests& QuestsBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
 
     // The list: one column of entries, scrolling when they are more than the board holds.
     auto& viewport = Style::Element(board, "List", {0, 1}, {ListWidth, 0});
-    Style::Place(viewport, {0, 0}, {0, 1}, {0, 1}, {ListWidth, -BodyTop - Style::PanelPad * 0.75f},
+    Style::Place(viewport, {0, 0}, {0, 1}, {0, 1}, {ListWidth, DetailsHeight - BoardSize.y},
                  {Style::PanelPad * 0.75f, -BodyTop});
     auto& inset = viewport.AddComponent<RoundedBox>();
     inset.Color = Style::PanelInset;
@@ -80,7 +84,7 @@ Quests& QuestsBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
 
     // The selected quest.
     auto& details = Style::Element(board, "Details", {1, 1}, {DetailsWidth, 0});
-    Style::Place(details, {1, 0}, {1, 1}, {1, 1}, {DetailsWidth, -BodyTop - Style::PanelPad * 0.75f},
+    Style::Place(details, {1, 0}, {1, 1}, {1, 1}, {DetailsWidth, DetailsHeight - BoardSize.y},
                  {-Style::PanelPad * 0.75f, -BodyTop});
     details.SetActive(false);
     quests.Details = details;
@@ -102,15 +106,16 @@ Quests& QuestsBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     quests.QuestName = name;
     quests.Author =
         TopLabel(side, "Author", Style::BodySize - 4, {besideWidth, 80}, {AvatarSide + Style::Gap, -136}, Style::Muted);
-    quests.Description = TopLabel(side, "Description", Style::BodySize - 6, {DetailsWidth, 230},
-                                  {0, -AvatarSide - Style::Gap * 0.5f}, Style::Cream);
+    quests.Description = TopLabel(side, "Description", Style::BodySize - 6,
+                                  {DetailsWidth, DetailsHeight - AvatarSide - RewardHeight - 2 * Style::Gap},
+                                  {0, -AvatarSide - Style::Gap}, Style::Cream);
 
     auto& reward = Style::Element(side, "Reward", {0, 0}, {DetailsWidth, 0});
-    Style::Place(reward, {0, 0}, {1, 0}, {0, 0}, {0, ItemTile::Size + 70}, {0, Style::ButtonHeight + Style::Gap});
+    Style::Place(reward, {0, 0}, {1, 0}, {0, 0}, {0, RewardHeight}, {0, 0});
     quests.Reward = reward;
     auto& rewardHeading = Style::Label(reward.GetTransform(), "Heading", "Quests.Reward", Style::BodySize, {0, 1},
-                                       {DetailsWidth, 56}, Style::TitleGold);
-    Style::Place(rewardHeading.GetGameObject(), {0, 1}, {0, 1}, {0, 1}, {DetailsWidth, 56}, {0, 0});
+                                       {DetailsWidth, Style::ButtonHeight}, Style::TitleGold);
+    Style::Place(rewardHeading.GetGameObject(), {0, 1}, {0, 1}, {0, 1}, {DetailsWidth, Style::ButtonHeight}, {0, 0});
     rewardHeading.Alignment = engine::TextAlignment::Left;
     rewardHeading.Bold = true;
     auto& tiles = Style::Element(reward.GetTransform(), "Tiles", {0, 0}, {DetailsWidth, ItemTile::Size});
@@ -121,8 +126,8 @@ Quests& QuestsBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     quests.RewardGrid = tiles;
 
     auto& take = Style::Button(side, "RewardButton", "Quests.TakeReward", Style::ButtonKind::Primary, {1, 0},
-                               {420, Style::ButtonHeight});
-    take.GetTransform().LocalPosition = {-210, Style::ButtonHeight * 0.5f, 0};
+                               {RewardButtonWidth, Style::ButtonHeight});
+    take.GetTransform().LocalPosition = {-RewardButtonWidth * 0.5f, RewardHeight - Style::ButtonHeight * 0.5f, 0};
     take.GetGameObject().SetActive(false);
     quests.RewardButton = take;
     return quests;

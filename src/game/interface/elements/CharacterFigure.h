@@ -17,7 +17,7 @@ namespace thornvale {
 class CharacterFigure : public engine::Graphic {
 public:
     // The character's height in its own units that the element's height shows.
-    static constexpr float FigureHeight = 1.5f;
+    static constexpr float FigureHeight = 1.75f;
 
     CharacterFigure() { RaycastTarget = false; }
 
