@@ -116,7 +116,7 @@ bool Quests::Done(const Quest& quest, const Profile& profile) {
 }
 
 bool Quests::TakeReward(const Quest& quest, Profile& profile) {
-    if (Done(quest, profile)) return false;
+    if (Done(quest, profile) || !quest.Completed()) return false;
     // Each asked item comes from the first stack that holds enough of it, counting what the items
     // asked before took from it; when one has no such stack nothing changes.
     std::vector<std::pair<ItemPtr, int>> takes;

@@ -55,7 +55,7 @@ public:
     static bool Available(const Quest& quest, const Profile& profile);
     static bool Done(const Quest& quest, const Profile& profile);
     // Takes the asked items and gives the reward, records the quest and saves; false, with nothing
-    // changed, when the quest is done already or the items it asks for are not all held.
+    // changed, when the quest is done already or not fulfilled.
     static bool TakeReward(const Quest& quest, Profile& profile);
 
     std::string ClassName() const override { return "Quests"; }
