@@ -126,6 +126,8 @@ void HeroSelect::Play() {
     auto& profile = *Profile::Instance;
     const auto& preset = *GameParams::Instance->StartHeroes.at(static_cast<std::size_t>(_index));
     const std::string nickname = preset.Nickname;
+    // Kept with the new hero's save: the training's end reloads the profile, which would lose it.
+    profile.LastHero = _index;
     auto own = std::ranges::find(profile.Heroes, nickname, &Hero::Nickname);
     if (own != profile.Heroes.end()) {
         Profile::LoadHero(*own);
@@ -141,8 +143,6 @@ void HeroSelect::Play() {
         }
         Events::Event("CreateHero", "Nickname", nickname);
     }
-    // Stored with the next save.
-    profile.LastHero = _index;
 }
 
 }  // namespace thornvale

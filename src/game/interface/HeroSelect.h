@@ -6,7 +6,8 @@
 // new id, the preset's equipment and skills and three red apples) and saves; the very first hero
 // of a profile starts in the training battle, later ones go to the map. Only the first four
 // presets are playable; the others say they are locked. A last hero index outside the slots
-// selects the first.
+// selects the first. The preset played is remembered before a new hero is saved, so the slot
+// chosen for the first hero survives the training (whose end reloads the profile).
 
 #include <string>
 #include <vector>

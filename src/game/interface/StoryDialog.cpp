@@ -127,7 +127,7 @@ void StoryDialog::Start() {
     Continue();
 }
 
-StandInFigure& StoryDialog::CreateCharacter(const std::string& id, const std::string& characterName,
+StoryFigure& StoryDialog::CreateCharacter(const std::string& id, const std::string& characterName,
                                             engine::Vector3 t) {
     HumanoidParamsPtr params;
     for (const auto& character : Characters())
@@ -140,10 +140,10 @@ StandInFigure& StoryDialog::CreateCharacter(const std::string& id, const std::st
     auto* container = UnitContainer.Get();
     auto& object = scene.CreateObject(characterName, container ? &container->GetTransform() : nullptr);
     auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchored({0.5f, 0.5f}, StandInFigure::Size);
+    rect.SetAnchored({0.5f, 0.5f}, StoryFigure::Size);
     rect.Pivot = {0.5f, 0};
     object.GetTransform().LocalPosition = t;
-    auto& figure = object.AddComponent<StandInFigure>();
+    auto& figure = object.AddComponent<StoryFigure>();
     // The cast faces the hero, who stands on the left.
     figure.FacingRight = false;
     figure.Initialize(params);

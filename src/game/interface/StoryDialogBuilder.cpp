@@ -42,10 +42,10 @@ StoryDialog& StoryDialogBuilder::Build(const ScreenFrame& frame) {
     units.GetTransform().LocalPosition = {0, DialogBackdrops::RoadY, 0};
     dialog.UnitContainer = units;
     dialog.EnemyPositions = Positions;
-    auto& hero = Style::Element(units.GetTransform(), "Hero", {0.5f, 0.5f}, StandInFigure::Size);
+    auto& hero = Style::Element(units.GetTransform(), "Hero", {0.5f, 0.5f}, StoryFigure::Size);
     hero.GetComponent<engine::RectTransform>()->Pivot = {0.5f, 0};
     hero.GetTransform().LocalPosition = Positions.front();
-    dialog.Hero = hero.AddComponent<StandInFigure>();
+    dialog.Hero = hero.AddComponent<StoryFigure>();
 
     auto& panel = Style::Panel(screen, "Panel", {0.5f, 0}, PanelSize);
     panel.GetComponent<engine::RectTransform>()->Pivot = {0.5f, 0};

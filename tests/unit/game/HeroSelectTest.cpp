@@ -118,9 +118,11 @@ TEST_F(HeroSelectTest, TheFirstHeroTrainsAndIsSavedBeforeTheBattle) {
     EXPECT_EQ(Battle::Location->Reward->RegularItems[1].Id, "RedApple");
     Frames(40);
     EXPECT_EQ(manager.ActiveScene()->Name(), "Battle");
+    // Stored with the hero, so the training's end (which reloads the profile) keeps the choice.
     Profile::Load();
     ASSERT_EQ(Profile::Instance->Heroes.size(), 1u);
     EXPECT_EQ(Profile::Instance->Heroes[0]->Nickname, "HawkEye");
+    EXPECT_EQ(Profile::Instance->LastHero, 2);
 }
 
 TEST_F(HeroSelectTest, ALaterHeroGoesToTheMapAndAPlayedPresetIsTakenUpAgain) {

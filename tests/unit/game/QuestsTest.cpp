@@ -92,9 +92,9 @@ TEST_F(QuestsTest, ANewProfileIsOfferedTheTwoOpenQuestsAndEachLocationOffersMore
         const char* Location;
         const char* Offers;
     } steps[] = {
-        {"Forest.Main.1", ""},           {"Forest.Main.2", "Disinfection"}, {"Forest.Main.3", ""},
-        {"Forest.Main.4", "WolfSkins"},  {"Forest.Main.5", "RatDen"},       {"Forest.Main.6", "BlackBoarSkins"},
-        {"Forest.Main.7", ""},           {"Forest.Main.8", "ShadowLair"},
+        {"Forest.Main.1", ""},          {"Forest.Main.2", "Disinfection"}, {"Forest.Main.3", ""},
+        {"Forest.Main.4", "WolfSkins"}, {"Forest.Main.5", "RatDen"},       {"Forest.Main.6", "BlackBoarSkins"},
+        {"Forest.Main.7", ""},          {"Forest.Main.8", "ShadowLair"},
     };
     std::size_t expected = 2;
     for (const auto& step : steps) {
@@ -223,7 +223,8 @@ TEST_F(QuestsTest, TheMapHidesTheSideLocationsOfQuestsNotYetOffered) {
     std::vector<std::string> hidden;
     for (const auto& marker : Map::Instance->Locations)
         if (!marker->GetGameObject().ActiveSelf()) hidden.push_back(marker->LocationId);
-    EXPECT_EQ(hidden, (std::vector<std::string>{"Forest.Rats.1", "Forest.Rats.2", "Forest.Shadow.1", "Forest.Shadow.2"}));
+    EXPECT_EQ(hidden,
+              (std::vector<std::string>{"Forest.Rats.1", "Forest.Rats.2", "Forest.Shadow.1", "Forest.Shadow.2"}));
 }
 
 }  // namespace
