@@ -30,7 +30,7 @@ constexpr float MapWidth = 3300;
 constexpr Vector2 MarkerSize{180, 230};
 constexpr float IconSize = 104;
 constexpr float RowButtonWidth = 176;
-constexpr int RowTextSize = 30;
+constexpr int RowTextSize = 28;
 constexpr float PlayWidth = 300;
 
 // Where each location stands: reference pixels from the map's left edge, and 0..1 of its height. A
