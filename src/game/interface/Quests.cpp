@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/SfxManager.h"
 #include "game/common/Extensions.h"
@@ -16,6 +17,9 @@
 
 namespace thornvale {
 namespace {
+
+// The tick of a done quest, at the right end of its entry.
+constexpr float CheckWidth = 56;
 
 using engine::Color32;
 
@@ -156,14 +160,17 @@ void Quests::BuildList() {
         if (!Available(*quest, profile)) continue;
         _listed.push_back(quest);
         auto& toggle = Style::Choice(grid->GetTransform(), quest->Id, "", {0.5f, 0.5f}, EntrySize, *group);
-        // The title follows the language.
+        // The title follows the language and leaves room for the tick on its right.
         for (auto* child : toggle.GetTransform().Children())
-            if (child->GetGameObject().Name == "Label")
+            if (child->GetGameObject().Name == "Label") {
                 child->GetGameObject().AddComponent<LocalizedText>("Quest." + quest->Id + ".Title");
+                child->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchored(
+                    {0.5f, 0.5f}, {EntrySize.x - 2 * CheckWidth, EntrySize.y});
+            }
         auto& check = Style::Label(toggle.GetTransform(), "Completed", "", Style::HeadingSize, {1, 0.5f},
-                                   {EntrySize.y, EntrySize.y}, Style::TitleGold);
+                                   {CheckWidth, EntrySize.y}, Style::TitleGold);
         check.SetText("\u2713");
-        check.GetTransform().LocalPosition = {-EntrySize.y * 0.5f, 0, 0};
+        check.GetTransform().LocalPosition = {-CheckWidth * 0.5f - 8, 0, 0};
         check.GetGameObject().SetActive(Done(*quest, profile));
         toggle.OnValueChanged.AddListener(
             [self, quest, checkObject = engine::Handle<engine::GameObject>(check.GetGameObject())](bool on) {

@@ -24,7 +24,7 @@ constexpr float AvatarSide = 190;
 constexpr float RewardHeight = Style::ButtonHeight + 16 + ItemTile::Size;
 constexpr float BodyTop = Style::PanelPad * 0.5f + HeadingHeight;
 constexpr float DetailsHeight = BoardSize.y - BodyTop - Style::PanelPad * 0.75f;
-constexpr float RewardButtonWidth = 380;
+constexpr float RewardButtonWidth = 400;
 
 engine::RectTransform& Rect(engine::GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
 
@@ -128,6 +128,10 @@ Quests& QuestsBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     auto& take = Style::Button(side, "RewardButton", "Quests.TakeReward", Style::ButtonKind::Primary, {1, 0},
                                {RewardButtonWidth, Style::ButtonHeight});
     take.GetTransform().LocalPosition = {-RewardButtonWidth * 0.5f, RewardHeight - Style::ButtonHeight * 0.5f, 0};
+    // A caption a size down: the button shares its row with the reward's heading.
+    for (auto* child : take.TargetGraphic->GetTransform().Children())
+        if (auto* caption = child->GetGameObject().GetComponent<engine::Text>())
+            caption->FontSize = Style::BodySize - 2;
     take.GetGameObject().SetActive(false);
     quests.RewardButton = take;
     return quests;
