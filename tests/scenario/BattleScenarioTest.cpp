@@ -30,6 +30,7 @@
 #include "game/common/TweenPanel.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"
+#include "game/interface/HeroSelect.h"
 #include "game/interface/Map.h"
 #include "game/interface/Menu.h"
 #include "game/interface/PauseMenu.h"
@@ -206,7 +207,12 @@ TEST_F(BattleScenario, PlayOnTheMapFightsTheFirstForestLocationForANewHero) {
     Frames(10);
     Profile::Instance->CreateHero(std::make_shared<Hero>(engine::JsonClone(*GameParams::Instance->StartHeroes.at(1))));
     Profile::UnloadHero();
+    Profile::Instance->LastHero = 1;
     Menu::Instance->Play();
+    Frames(40);
+    ASSERT_NE(HeroSelect::Instance, nullptr);
+    ASSERT_TRUE(HeroSelect::Instance->Opened());
+    HeroSelect::Instance->Play();
     Frames(40);
     ASSERT_NE(Map::Instance, nullptr);
     ASSERT_TRUE(Map::Instance->Opened());

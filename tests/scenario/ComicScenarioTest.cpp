@@ -1,6 +1,6 @@
 // The thornvale executable started headless on a new profile: play on the title menu starts the
 // opening comic, the next button pages it to its end by scripted taps, the logo rises, and the game
-// goes on in "Main" with the title menu again. The comic's frames are painted, not blank.
+// goes on in "Main" with the hero selection. The comic's frames are painted, not blank.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ std::size_t Colours(const engine::Bitmap& shot) {
     return colours.size();
 }
 
-TEST(ComicScenario, TheComicPagedByItsButtonsEndsOnTheTitleMenu) {
+TEST(ComicScenario, TheComicPagedByItsButtonsEndsOnTheHeroSelection) {
     testsupport::ShellRun shell;
     {
         std::ofstream input(shell.Path("input.jsonl"));
@@ -52,23 +52,23 @@ TEST(ComicScenario, TheComicPagedByItsButtonsEndsOnTheTitleMenu) {
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err.find("Error"), std::string::npos) << run.Err;
 
-    // The title menu opened twice: at the start, and after the comic.
+    // The title menu at the start, the hero selection after the comic.
     std::istringstream events(testsupport::ShellRun::Text(shell.Path("data/analytics.jsonl")));
     std::vector<std::string> windows;
     for (std::string line; std::getline(events, line);) {
         const auto event = nlohmann::json::parse(line);
         if (event.at("Event") == "OpenWindow") windows.push_back(event.at("Parameters").at("Name"));
     }
-    EXPECT_EQ(windows, (std::vector<std::string>{"Menu", "Menu"}));
+    EXPECT_EQ(windows, (std::vector<std::string>{"Menu", "HeroSelect"}));
 
-    // 6 s in: the first pages of the comic; 16 s in: its logo; 24 s: the title menu.
+    // 6 s in: the first pages of the comic; 16 s in: its logo; 24 s: the hero selection.
     const auto comic = engine::PngFile::Read(shell.Path("shots/frame-000360.png"));
     const auto logo = engine::PngFile::Read(shell.Path("shots/frame-000960.png"));
-    const auto menu = engine::PngFile::Read(shell.Path("shots/frame-001440.png"));
-    ASSERT_TRUE(comic && logo && menu);
+    const auto heroes = engine::PngFile::Read(shell.Path("shots/frame-001440.png"));
+    ASSERT_TRUE(comic && logo && heroes);
     EXPECT_GT(Colours(*comic), 100u);
     EXPECT_GT(Colours(*logo), 3u);
-    EXPECT_GT(Colours(*menu), 50u);
+    EXPECT_GT(Colours(*heroes), 50u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Between battles, played by presses of named controls in the headless game: the title menu to the
-// map, the trader (supplies shown, an apple bought), the skill tree (a skill learned), the inventory (mail put on)
+// Between battles, played by presses of named controls in the headless game: the title menu and the
+// hero selection to the map, the trader (supplies shown, an apple bought), the skill tree (a skill learned), the inventory (mail put on)
 // and back to the map, with the saved profile and the state at exit checked.
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* Script = R"({"t":0.5,"press":"Menu/PlayButton"}
+{"t":0.55,"press":"HeroSelect/PlayButton"}
 {"t":0.6,"press":"Map/TraderButton"}
 {"t":0.65,"press":"Filters/Supply"}
 {"t":0.7,"press":"Stock/RedApple"}
@@ -32,7 +33,7 @@ constexpr const char* Script = R"({"t":0.5,"press":"Menu/PlayButton"}
 {"t":1.4,"press":"Inventory/BackButton"}
 )";
 
-constexpr const char* StoredProfile = R"({"Heroes":[{"Name":"Ayla","Exp":500}],
+constexpr const char* StoredProfile = R"({"Heroes":[{"Name":"Ayla","Nickname":"StoneHead","Exp":500}],
   "Items":[{"Id":"Gold","Count":50},{"Id":"RustyMail","Count":1}]})";
 
 TEST(MetaScenario, TraderSkillTreeAndInventoryByPressesEndOnTheMapWithTheProfileSaved) {
@@ -54,7 +55,7 @@ TEST(MetaScenario, TraderSkillTreeAndInventoryByPressesEndOnTheMapWithTheProfile
     std::ifstream(state) >> exit;
     EXPECT_EQ(exit["Scene"], "Main");
     EXPECT_EQ(exit["Current"], Json::array({"Map"}));
-    EXPECT_EQ(exit["History"], "Menu>Map>Trader>Map>Inventory>Map");
+    EXPECT_EQ(exit["History"], "Menu>HeroSelect>Map>Trader>Map>Inventory>Map");
     EXPECT_TRUE(exit["Interactable"]["Screens/Map/Panel/PlayButton"]);
 
     engine::Prefs::Open(data);

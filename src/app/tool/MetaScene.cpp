@@ -9,9 +9,11 @@
 #include "engine/services/AnalyticsFileSink.h"
 #include "game/InstallGame.h"
 #include "game/data/Profile.h"
+#include "game/interface/HeroSelectBuilder.h"
 #include "game/interface/InventoryBuilder.h"
 #include "game/interface/MapBuilder.h"
 #include "game/interface/MenuBuilder.h"
+#include "game/interface/QuestsBuilder.h"
 #include "game/interface/ScreenFrame.h"
 #include "game/interface/TraderBuilder.h"
 #include "game/interface/elements/HeroState.h"
@@ -64,6 +66,8 @@ MetaScene::MetaScene(const Options& options, bool needsHero) {
         auto& map = MapBuilder::Build(frame, menu);
         InventoryBuilder::Build(frame, map);
         TraderBuilder::Build(frame, map);
+        QuestsBuilder::Build(frame, map).QuestsButton = map.QuestsButton;
+        HeroSelectBuilder::Build(frame, menu);
     });
     // Where the map's play leads; the battle itself is not run.
     _scenes.Register("Battle", [](engine::Scene&) {});

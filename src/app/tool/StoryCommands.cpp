@@ -262,7 +262,7 @@ void PlayDialog(const Options& o) {
     const engine::Json background =
         talk.Backgrounds.empty() ? engine::Json(nullptr) : engine::Json(StoryDialog::Dialog.Background);
     const bool leaving = ended;
-    // The map is not part of the game yet: a dialog's end opens the title menu, asking nothing of OnStart.
+    // A dialog's end asks the next "Main" to open the map.
     const auto onStart = Navigator::OnStart ? engine::Json("Map") : engine::Json(nullptr);
     if (leaving) stage.Seconds(Navigator::SwitchDelay + 0.2f);
     Print({{"Background", background},

@@ -54,6 +54,7 @@ CommandTable MetaCommands();
 CommandTable FighterCommands();
 CommandTable FlowCommands();
 CommandTable StoryCommands();
+CommandTable PeopleCommands();
 CommandTable DressupCommands();
 
 }  // namespace thornvale::tool

@@ -30,7 +30,7 @@ constexpr const char* Usage =
 CommandTable AllCommands() {
     CommandTable commands;
     for (auto group : {CoreCommands, SyncCommands, BalanceCommands, BattleCommands, MetaCommands, FighterCommands,
-                       FlowCommands, StoryCommands, DressupCommands})
+                       FlowCommands, StoryCommands, PeopleCommands, DressupCommands})
         for (auto& [name, command] : group()) commands.emplace(name, std::move(command));
     return commands;
 }

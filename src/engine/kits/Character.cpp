@@ -185,4 +185,18 @@ void Character::RecordWith(DrawList& list, const Affine2& toScreen) const {
         Color);
 }
 
+std::vector<Character::Layer> Character::BoneLayers(const std::string& bone, CharacterView view) const {
+    std::vector<Layer> layers;
+    if (!Kit) return layers;
+    const int index = Kit->Rig.FindBone(bone);
+    for (const RigSlot& slot : Kit->Rig.ViewOf(view).Slots) {
+        if (slot.Bone != index) continue;
+        const Part* part = FindPart(slot.Part);
+        if (!part || !part->Entry) continue;
+        if (const LayeredSprite* sprite = part->Entry->Sprite(slot.Piece))
+            layers.push_back({sprite, ChannelColor(slot.Channel, *part)});
+    }
+    return layers;
+}
+
 }  // namespace engine

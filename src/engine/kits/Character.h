@@ -67,6 +67,15 @@ public:
     // The same drawing from the character's local units through a given map to window pixels.
     void RecordWith(DrawList& list, const Affine2& toScreen) const;
 
+    // A piece drawn on one bone, with the colour of its neutral layer (its ink layer stays as drawn).
+    struct Layer {
+        const LayeredSprite* Sprite = nullptr;
+        Color Tint;
+    };
+    // The pieces of a view's slots on that bone, in drawing order, around the bone's own origin and
+    // unposed: the head seen from the front is the character's portrait.
+    std::vector<Layer> BoneLayers(const std::string& bone, CharacterView view) const;
+
 protected:
     void Awake() override;
     void OnEnable() override;

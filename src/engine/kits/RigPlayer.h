@@ -51,9 +51,11 @@ public:
         }
     }
 
+    // One sprite around its pivot, its local units through toScreen: also how portraits draw a piece.
+    static void AddSprite(DrawList& list, const Sprite& sprite, const Affine2& toScreen, Color tint);
+
 private:
     static Affine2 Then(const Affine2& outer, const Affine2& inner);
-    static void AddSprite(DrawList& list, const Sprite& sprite, const Affine2& toScreen, Color tint);
 
     std::vector<Affine2> _bones;
     std::vector<BoneDelta> _deltas;

@@ -7,9 +7,9 @@
 #include "game/GameParams.h"
 #include "game/battle/Battle.h"
 #include "game/data/Profile.h"
-#include "game/data/QuestList.h"
 #include "game/interface/Menu.h"
 #include "game/interface/Navigator.h"
+#include "game/interface/Quests.h"
 #include "game/service/BalanceTest.h"
 #include "game/service/Events.h"
 
@@ -51,7 +51,7 @@ void Map::OnOpen() {
     const auto& profile = *Profile::Instance;
     const auto completed = profile.CompletedLocations();
     std::vector<std::string> hidden;
-    for (const auto& quest : QuestList::All()) {
+    for (const auto& quest : Quests::QuestList()) {
         if (quest->UnlockedBy.empty() || std::ranges::find(completed, quest->UnlockedBy) != completed.end()) continue;
         hidden.insert(hidden.end(), quest->UnlockedLocations.begin(), quest->UnlockedLocations.end());
     }

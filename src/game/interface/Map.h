@@ -21,6 +21,8 @@ public:
     std::vector<engine::Handle<MapLocation>> Locations;
     engine::Handle<engine::Button> PlayButton;
     engine::Handle<engine::GameObject> TestButtons;
+    // Opens the quests; the quests screen shows it while some quest is available.
+    engine::Handle<engine::GameObject> QuestsButton;
     // The scrolling forest: the map opens scrolled to the selected marker.
     engine::Handle<engine::RectTransform> ScrollView;
     engine::Handle<engine::RectTransform> ScrollContent;

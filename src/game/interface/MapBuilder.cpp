@@ -4,17 +4,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/GameParams.h"
 #include "game/interface/Bind.h"
-#include "game/interface/Dialog.h"
+#include "game/interface/HeroGuide.h"
 #include "game/interface/Inventory.h"
 #include "game/interface/Navigator.h"
 #include "game/interface/Notification.h"
+#include "game/interface/Quests.h"
 #include "game/interface/Style.h"
 #include "game/interface/Trader.h"
 #include "game/interface/elements/MapArt.h"
@@ -30,7 +30,7 @@ constexpr float MapWidth = 3300;
 constexpr Vector2 MarkerSize{180, 230};
 constexpr float IconSize = 104;
 constexpr float RowButtonWidth = 176;
-constexpr int RowTextSize = 30;
+constexpr int RowTextSize = 28;
 constexpr float PlayWidth = 300;
 
 // Where each location stands: reference pixels from the map's left edge, and 0..1 of its height. A
@@ -220,17 +220,15 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
     trader.OnClick.AddListener([] { Trader::Instance->Open(); });
     auto& quests = RowButton(row.GetTransform(), "QuestsButton", "Map.Quests");
     Badge(quests, "Quest");
-    quests.OnClick.AddListener(
-        [] { Dialog::Instance->ShowMessage(engine::Localization::Localize("Map.Soon"), nullptr, nullptr); });
+    quests.OnClick.AddListener([] { Quests::Instance->Open(); });
+    map.QuestsButton = quests.GetGameObject();
     RowButton(row.GetTransform(), "InventoryButton", "Map.Inventory").OnClick.AddListener([] {
         Inventory::Instance->Open(false);
     });
     RowButton(row.GetTransform(), "SkillTreeButton", "Map.Skills").OnClick.AddListener([] {
         Inventory::Instance->Open(true);
     });
-    RowButton(row.GetTransform(), "GuideButton", "Map.Guide").OnClick.AddListener([] {
-        Dialog::Instance->ShowMessage(engine::Localization::Localize("Map.Soon"), nullptr, nullptr);
-    });
+    RowButton(row.GetTransform(), "GuideButton", "Map.Guide").OnClick.AddListener([] { HeroGuide::Instance->Open(); });
 
     auto& play = Style::Button(screen, "PlayButton", "Common.Play", Style::ButtonKind::Primary, {1, 0},
                                {PlayWidth, Style::ButtonHeight});

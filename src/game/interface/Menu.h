@@ -1,6 +1,6 @@
 #pragma once
-// The title menu, the first screen of "Main": play (a battle in the first forest location with the
-// last hero until the hero selection and the map come, else the opening comic), settings and quit.
+// The title menu, the first screen of "Main": play (the hero selection once the profile has a hero,
+// else the opening comic, which ends there), settings and quit.
 
 #include "game/common/SceneSingleton.h"
 #include "game/interface/BaseInterface.h"

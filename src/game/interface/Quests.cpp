@@ -1,9 +1,25 @@
 #include "game/interface/Quests.h"
 
+#include <algorithm>
 #include <string>
+
+#include "engine/core/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "game/SfxManager.h"
+#include "game/common/Extensions.h"
+#include "game/interface/Dialog.h"
+#include "game/interface/LocalizedText.h"
+#include "game/interface/Notification.h"
+#include "game/interface/Style.h"
+#include "game/interface/elements/ItemTile.h"
+#include "game/service/Events.h"
 
 namespace thornvale {
 namespace {
+
+// The tick of a done quest, at the right end of its entry.
+constexpr float CheckWidth = 56;
 
 using engine::Color32;
 
@@ -91,6 +107,133 @@ std::vector<QuestPtr> Quests::QuestList() {
         LocationQuest("ShadowLair", "Forest.Main.8", 3, "Forest.Shadow.2", {"Forest.Shadow.1", "Forest.Shadow.2"},
                       Items({{"RedApple", 1}})),
     };
+}
+
+bool Quests::Available(const Quest& quest, const Profile& profile) {
+    if (quest.UnlockedBy.empty()) return true;
+    const auto completed = profile.CompletedLocations();
+    return std::ranges::find(completed, quest.UnlockedBy) != completed.end();
+}
+
+bool Quests::Done(const Quest& quest, const Profile& profile) {
+    return std::ranges::find(profile.CompletedQuests, quest.Id) != profile.CompletedQuests.end();
+}
+
+bool Quests::TakeReward(const Quest& quest, Profile& profile) {
+    if (Done(quest, profile) || !quest.Completed()) return false;
+    // Each asked item comes from the first stack that holds enough of it, counting what the items
+    // asked before took from it; when one has no such stack nothing changes.
+    std::vector<std::pair<ItemPtr, int>> takes;
+    if (quest.Type == QuestType::CollectItems)
+        for (const auto& wanted : quest.Items()) {
+            auto held = std::ranges::find_if(profile.Items, [&](const ItemPtr& item) {
+                int taken = 0;
+                for (const auto& [stack, count] : takes)
+                    if (stack == item) taken += count;
+                return item->Id == wanted->Id && item->Count - taken >= wanted->Count;
+            });
+            if (held == profile.Items.end()) return false;
+            takes.emplace_back(*held, wanted->Count);
+        }
+    for (const auto& [stack, count] : takes) {
+        stack->Count -= count;
+        if (stack->Count == 0) std::erase(profile.Items, stack);
+    }
+    for (const auto& item : quest.Reward) profile.AddItem(std::make_shared<Item>(*item));
+    profile.CompletedQuests.push_back(quest.Id);
+    profile.Save();
+    return true;
+}
+
+void Quests::Start() { BuildList(); }
+
+void Quests::BuildList() {
+    auto& profile = *Profile::Instance;
+    if (profile.Statistics.Locations.empty()) Notification::Add("Quest");
+    auto* grid = QuestGrid.Get();
+    if (!grid) return;
+    Extensions::Clear(grid->GetTransform());
+    _listed.clear();
+    auto* group = grid->GetComponent<engine::ToggleGroup>();
+    const engine::Handle<Quests> self(this);
+    for (const auto& quest : QuestList()) {
+        if (!Available(*quest, profile)) continue;
+        _listed.push_back(quest);
+        auto& toggle = Style::Choice(grid->GetTransform(), quest->Id, "", {0.5f, 0.5f}, EntrySize, *group);
+        // The title follows the language and leaves room for the tick on its right.
+        for (auto* child : toggle.GetTransform().Children())
+            if (child->GetGameObject().Name == "Label") {
+                child->GetGameObject().AddComponent<LocalizedText>("Quest." + quest->Id + ".Title");
+                child->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchored(
+                    {0.5f, 0.5f}, {EntrySize.x - 2 * CheckWidth, EntrySize.y});
+            }
+        auto& check = Style::Label(toggle.GetTransform(), "Completed", "", Style::HeadingSize, {1, 0.5f},
+                                   {CheckWidth, EntrySize.y}, Style::TitleGold);
+        check.SetText("\u2713");
+        check.GetTransform().LocalPosition = {-CheckWidth * 0.5f - 8, 0, 0};
+        check.GetGameObject().SetActive(Done(*quest, profile));
+        toggle.OnValueChanged.AddListener(
+            [self, quest, checkObject = engine::Handle<engine::GameObject>(check.GetGameObject())](bool on) {
+                if (!on) return;
+                if (auto* screen = self.Get(); screen && checkObject) screen->OpenQuest(quest, *checkObject.Get());
+            });
+    }
+    if (auto* button = QuestsButton.Get()) button->SetActive(!_listed.empty());
+}
+
+void Quests::OnOpen() {
+    // The language may have changed since the quest was shown.
+    if (_quest) ShowTexts();
+    RefreshQuest(_quest);
+    Notification::Remove("Quest");
+}
+
+void Quests::OpenQuest(const QuestPtr& quest, engine::GameObject& check) {
+    _quest = quest;
+    _check = check;
+    ShowTexts();
+    if (auto* grid = RewardGrid.Get()) {
+        Extensions::Clear(grid->GetTransform());
+        for (const auto& item : quest->Reward)
+            ItemTile::Build(grid->GetTransform(), *item, false, [item] {
+                if (Dialog::Instance) Dialog::Instance->ShowMessage(ItemTile::Name(*item), nullptr, nullptr);
+            });
+    }
+    if (auto* button = RewardButton.Get()) {
+        button->OnClick.RemoveAllListeners();
+        button->OnClick.AddListener([self = engine::Handle<Quests>(this)] {
+            if (auto* screen = self.Get()) screen->PressReward();
+        });
+    }
+    RefreshQuest(quest);
+    Events::Event("OpenQuest", "Quest", quest->Id);
+}
+
+void Quests::ShowTexts() {
+    const std::string key = "Quest." + _quest->Id;
+    if (auto* text = QuestName.Get()) text->SetText(engine::Localization::Localize(key + ".Title"));
+    if (auto* text = Description.Get()) text->SetText("    " + engine::Localization::Localize(key + ".Description"));
+    if (auto* avatar = Avatar.Get()) avatar->Initialize(_quest->Author);
+    if (auto* text = Author.Get()) text->SetText(engine::Localization::Localize(key + ".Author"));
+}
+
+void Quests::RefreshQuest(const QuestPtr& quest) {
+    // With no quest open the details, the reward and its button stay hidden.
+    if (auto* details = Details.Get()) details->SetActive(quest != nullptr);
+    if (!quest) return;
+    const auto& profile = *Profile::Instance;
+    const bool done = Done(*quest, profile);
+    if (auto* reward = Reward.Get()) reward->SetActive(!done);
+    if (auto* button = RewardButton.Get()) button->GetGameObject().SetActive(!done && quest->Completed());
+}
+
+void Quests::PressReward() {
+    if (!_quest || !TakeReward(*_quest, *Profile::Instance)) return;
+    if (auto* check = _check.Get()) check->SetActive(true);
+    if (auto* reward = Reward.Get()) reward->SetActive(false);
+    if (auto* button = RewardButton.Get()) button->GetGameObject().SetActive(false);
+    if (SfxManager::Instance) SfxManager::Instance->OnCompleteQuest();
+    Events::Event("TakeQuestReward", "Quest", _quest->Id);
 }
 
 }  // namespace thornvale

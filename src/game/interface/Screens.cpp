@@ -6,12 +6,14 @@
 #include "game/SoundAssets.h"
 #include "game/interface/AdRewardBuilder.h"
 #include "game/interface/HeroGuideBuilder.h"
+#include "game/interface/HeroSelectBuilder.h"
 #include "game/interface/InventoryBuilder.h"
 #include "game/interface/LevelRewardBuilder.h"
 #include "game/interface/MapBuilder.h"
 #include "game/interface/MenuBackground.h"
 #include "game/interface/MenuBuilder.h"
 #include "game/interface/PauseMenuBuilder.h"
+#include "game/interface/QuestsBuilder.h"
 #include "game/interface/ScreenFrame.h"
 #include "game/interface/SettingsScreenBuilder.h"
 #include "game/interface/TraderBuilder.h"
@@ -38,8 +40,9 @@ void BuildMainScreens(engine::Scene& scene) {
     InventoryBuilder::Build(frame, map);
     TraderBuilder::Build(frame, map);
     SettingsScreenBuilder::Build(frame);
-    // The guide returns to the map once the map is part of the game.
-    HeroGuideBuilder::Build(frame).ReturnTo = menu;
+    QuestsBuilder::Build(frame, map).QuestsButton = map.QuestsButton;
+    HeroSelectBuilder::Build(frame, menu);
+    HeroGuideBuilder::Build(frame).ReturnTo = map;
 }
 
 void BuildBattleScreens(engine::Scene& scene) {

@@ -6,7 +6,7 @@
 // MenuBuilder, SettingsScreen and SettingsScreenBuilder, ...). A modal screen starts from
 // ModalScreen; rows and columns are StackLayouts (Style::Column, Style::Row, Style::Content).
 //   "Main":   the painted backdrop, the music, the title menu, the map, the inventory with the skill
-//             tree, the settings screen and the guide.
+//             tree, the trader, the quests, the hero selection, the settings screen and the guide.
 //   "Battle": the music, the ad button with its reward screen, a pause button, the pause screen and
 //             the level-reward screen.
 

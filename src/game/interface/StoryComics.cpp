@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/common/tweens/Tween.h"
 #include "game/data/Profile.h"
-#include "game/interface/Menu.h"
+#include "game/interface/HeroSelect.h"
 #include "game/interface/Navigator.h"
 
 namespace thornvale {
@@ -59,8 +59,7 @@ void StoryComics::Close() { Complete(); }
 void StoryComics::Complete() {
     if (_completed) return;
     _completed = true;
-    // The hero selection is not part of the game yet: the title menu takes its place.
-    Navigator::OnStart = [] { Menu::Instance->Open(); };
+    Navigator::OnStart = [] { HeroSelect::Instance->Open(); };
     GetGameObject().GetScene().Manager().LoadScene("Main");
 }
 

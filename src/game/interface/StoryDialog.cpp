@@ -17,6 +17,7 @@
 #include "game/GameParams.h"
 #include "game/MusicManager.h"
 #include "game/data/Profile.h"
+#include "game/interface/Map.h"
 #include "game/interface/Navigator.h"
 #include "game/service/Events.h"
 
@@ -126,7 +127,7 @@ void StoryDialog::Start() {
     Continue();
 }
 
-StandInFigure& StoryDialog::CreateCharacter(const std::string& id, const std::string& characterName,
+StoryFigure& StoryDialog::CreateCharacter(const std::string& id, const std::string& characterName,
                                             engine::Vector3 t) {
     HumanoidParamsPtr params;
     for (const auto& character : Characters())
@@ -139,10 +140,10 @@ StandInFigure& StoryDialog::CreateCharacter(const std::string& id, const std::st
     auto* container = UnitContainer.Get();
     auto& object = scene.CreateObject(characterName, container ? &container->GetTransform() : nullptr);
     auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchored({0.5f, 0.5f}, StandInFigure::Size);
+    rect.SetAnchored({0.5f, 0.5f}, StoryFigure::Size);
     rect.Pivot = {0.5f, 0};
     object.GetTransform().LocalPosition = t;
-    auto& figure = object.AddComponent<StandInFigure>();
+    auto& figure = object.AddComponent<StoryFigure>();
     // The cast faces the hero, who stands on the left.
     figure.FacingRight = false;
     figure.Initialize(params);
@@ -217,8 +218,7 @@ void StoryDialog::Cancel() { Complete(); }
 void StoryDialog::Complete() {
     if (_completed) return;
     _completed = true;
-    // The map is not part of the game yet: the title menu takes its place.
-    Navigator::OnStart = nullptr;
+    Navigator::OnStart = [] { Map::Instance->Open(); };
     Navigator::Instance->LoadScene("Main");
 }
 

@@ -8,7 +8,8 @@
 // are skipped; a line with no speaker is logged as an error and skipped. The content is rebuilt at
 // every set-up, so a replayed dialog plays once.
 //
-// The characters are stand-ins (StandInFigure, StandInAvatar) until the character kit draws them.
+// The characters stand as the kit's characters (StoryFigure); the speaker's portrait is the kit's
+// CharacterAvatar.
 
 #include <map>
 #include <memory>
@@ -23,8 +24,8 @@
 #include "game/common/SceneSingleton.h"
 #include "game/data/DialogContent.h"
 #include "game/data/HumanoidParams.h"
-#include "game/interface/elements/StandInAvatar.h"
-#include "game/interface/elements/StandInFigure.h"
+#include "game/interface/elements/CharacterAvatar.h"
+#include "game/interface/elements/StoryFigure.h"
 
 namespace thornvale {
 
@@ -48,12 +49,12 @@ public:
     static inline const DialogContent FirstDialog{"Dialog.MeetingDevelopers", "Forest", {}};
     static inline DialogContent Dialog = FirstDialog;
 
-    engine::Handle<StandInFigure> Hero;
+    engine::Handle<StoryFigure> Hero;
     engine::Handle<engine::GameObject> UnitContainer;
     std::vector<engine::Vector3> EnemyPositions;
     // The backgrounds by name; only the dialog's is shown.
     std::vector<engine::Handle<engine::GameObject>> Backgrounds;
-    engine::Handle<StandInAvatar> Avatar;
+    engine::Handle<CharacterAvatar> Avatar;
     engine::Handle<engine::Text> Speaker;
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::GameObject> ContinueButton;
@@ -76,10 +77,10 @@ public:
     void Cancel();
     void Confirm();
     void Complete();
-    StandInFigure& CreateCharacter(const std::string& id, const std::string& characterName, engine::Vector3 t);
+    StoryFigure& CreateCharacter(const std::string& id, const std::string& characterName, engine::Vector3 t);
 
     int Step() const { return _step; }
-    const std::map<std::string, engine::Handle<StandInFigure>>& Cast() const { return _characters; }
+    const std::map<std::string, engine::Handle<StoryFigure>>& Cast() const { return _characters; }
 
 protected:
     void Start() override;
@@ -89,7 +90,7 @@ private:
     void SetUp();
     void StartMelody();
 
-    std::map<std::string, engine::Handle<StandInFigure>> _characters;
+    std::map<std::string, engine::Handle<StoryFigure>> _characters;
     int _step = 0;
     bool _completed = false;
 };

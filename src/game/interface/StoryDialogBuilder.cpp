@@ -14,7 +14,8 @@ using engine::Vector2;
 constexpr Vector2 PanelSize{1240, 290};
 constexpr float PanelBottom = 16;
 constexpr Vector2 TalkButtonSize{300, 96};
-constexpr float TextWidth = PanelSize.x - StandInAvatar::Side - TalkButtonSize.x - 4 * Style::PanelPad * 0.75f;
+constexpr float AvatarSide = 200;
+constexpr float TextWidth = PanelSize.x - AvatarSide - TalkButtonSize.x - 4 * Style::PanelPad * 0.75f;
 // Where characters stand along the road, in reference pixels from the middle; the hero takes the
 // first, the casts of the dialogs the last three.
 const std::vector<engine::Vector3> Positions{{-430, 0, 0}, {-300, 0, 0}, {-150, 0, 0},
@@ -41,10 +42,10 @@ StoryDialog& StoryDialogBuilder::Build(const ScreenFrame& frame) {
     units.GetTransform().LocalPosition = {0, DialogBackdrops::RoadY, 0};
     dialog.UnitContainer = units;
     dialog.EnemyPositions = Positions;
-    auto& hero = Style::Element(units.GetTransform(), "Hero", {0.5f, 0.5f}, StandInFigure::Size);
+    auto& hero = Style::Element(units.GetTransform(), "Hero", {0.5f, 0.5f}, StoryFigure::Size);
     hero.GetComponent<engine::RectTransform>()->Pivot = {0.5f, 0};
     hero.GetTransform().LocalPosition = Positions.front();
-    dialog.Hero = hero.AddComponent<StandInFigure>();
+    dialog.Hero = hero.AddComponent<StoryFigure>();
 
     auto& panel = Style::Panel(screen, "Panel", {0.5f, 0}, PanelSize);
     panel.GetComponent<engine::RectTransform>()->Pivot = {0.5f, 0};
@@ -54,9 +55,9 @@ StoryDialog& StoryDialogBuilder::Build(const ScreenFrame& frame) {
         Style::Row(box, "Line", PanelSize - Vector2{Style::PanelPad, Style::PanelPad}, Style::PanelPad * 0.75f);
 
     auto& portrait =
-        Style::Element(line.GetTransform(), "Avatar", {0.5f, 0.5f}, {StandInAvatar::Side, StandInAvatar::Side});
-    Style::Panel(portrait.GetTransform(), "Frame", {0.5f, 0.5f}, {StandInAvatar::Side, StandInAvatar::Side});
-    dialog.Avatar = Style::Fill(portrait.GetTransform(), "Face").AddComponent<StandInAvatar>();
+        Style::Element(line.GetTransform(), "Avatar", {0.5f, 0.5f}, {AvatarSide, AvatarSide});
+    Style::Panel(portrait.GetTransform(), "Frame", {0.5f, 0.5f}, {AvatarSide, AvatarSide});
+    dialog.Avatar = Style::Fill(portrait.GetTransform(), "Face").AddComponent<CharacterAvatar>();
 
     auto& words =
         Style::Element(line.GetTransform(), "Words", {0.5f, 0.5f}, {TextWidth, PanelSize.y - Style::PanelPad});

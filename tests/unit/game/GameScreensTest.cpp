@@ -23,6 +23,7 @@
 #include "game/data/Profile.h"
 #include "game/interface/Dialog.h"
 #include "game/interface/Map.h"
+#include "game/interface/HeroSelect.h"
 #include "game/interface/Menu.h"
 #include "game/interface/Navigator.h"
 #include "game/interface/PauseMenu.h"
@@ -80,7 +81,7 @@ protected:
     engine::SceneManager manager;
 };
 
-TEST_F(GameScreensTest, MainOpensTheTitleMenuAndANewProfilePlaysTheOpeningComic) {
+TEST_F(GameScreensTest, MainOpensTheTitleMenuAndANewProfilePlaysTheOpeningComicThenTheHeroSelection) {
     Load("Main");
     EXPECT_TRUE(Menu::Instance->Opened());
     EXPECT_FALSE(SettingsScreen::Instance->Opened());
@@ -96,7 +97,7 @@ TEST_F(GameScreensTest, MainOpensTheTitleMenuAndANewProfilePlaysTheOpeningComic)
     Frames(5);
     EXPECT_EQ(manager.ActiveScene()->Name(), "Main");
     Frames(10);
-    EXPECT_TRUE(Menu::Instance->Opened());
+    EXPECT_TRUE(HeroSelect::Instance->Opened());
 }
 
 TEST_F(GameScreensTest, ClosingSettingsWithoutApplyPutsBackWhatTheyOpenedWith) {

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "game/InstallGame.h"
 #include "game/RunState.h"
-#include "game/interface/Menu.h"
+#include "game/interface/HeroSelect.h"
 #include "game/interface/StoryComics.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
@@ -122,7 +122,7 @@ TEST_F(StoryComicsTest, ACaptionStaysItsIntervalAndAJumpRestartsThatTiming) {
     EXPECT_EQ(Comic().Index(), 3);
 }
 
-TEST_F(StoryComicsTest, APlayedComicEndsInMainWithTheTitleMenuAfterItsLogo) {
+TEST_F(StoryComicsTest, APlayedComicEndsInMainWithTheHeroSelectionAfterItsLogo) {
     Begin();
     for (std::size_t caption = 1; caption < Comic().Comments.size(); ++caption) Press("NextButton");
     Seconds(0.5f);
@@ -141,7 +141,7 @@ TEST_F(StoryComicsTest, APlayedComicEndsInMainWithTheTitleMenuAfterItsLogo) {
     Seconds(StoryComics::EndingStep + 1);
     EXPECT_EQ(manager.ActiveScene()->Name(), "Main");
     Seconds(1);
-    EXPECT_TRUE(Menu::Instance->Opened());
+    EXPECT_TRUE(HeroSelect::Instance->Opened());
     for (const auto& line : log.Lines) EXPECT_FALSE(line.starts_with("Error")) << line;
 }
 

@@ -15,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "game/InstallGame.h"
 #include "game/RunState.h"
-#include "game/interface/Menu.h"
+#include "game/interface/Map.h"
 #include "game/interface/StoryDialog.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
@@ -114,7 +114,7 @@ protected:
     std::vector<std::string> opened;
 };
 
-TEST_F(StoryDialogTest, EachContinueShowsTheNextLineAndThePastLastGoesBackToMain) {
+TEST_F(StoryDialogTest, EachContinueShowsTheNextLineAndThePastLastGoesBackToTheMap) {
     Play("Dialog.Test", "Field", "Hero:One\nHero:Two\nHero:Three\n");
     EXPECT_TRUE(Talk().Backgrounds[1]->ActiveSelf());  // Field
     EXPECT_FALSE(Talk().Backgrounds[0]->ActiveSelf());
@@ -128,7 +128,7 @@ TEST_F(StoryDialogTest, EachContinueShowsTheNextLineAndThePastLastGoesBackToMain
     Seconds(1.5f);
     EXPECT_EQ(manager.ActiveScene()->Name(), "Main");
     Seconds(0.5f);
-    EXPECT_TRUE(Menu::Instance->Opened());
+    EXPECT_TRUE(Map::Instance->Opened());
 }
 
 TEST_F(StoryDialogTest, ARatingQuestionOpensTheStorePageOnYesAndEndsTheDialogOnNo) {

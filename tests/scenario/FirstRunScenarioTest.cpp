@@ -1,0 +1,118 @@
+// A first run by presses of named controls in the headless game: play on the title menu starts
+// the opening comic, its close button leads to the hero selection, and play there creates the
+// chosen hero (saved at once) and starts the training battle. A second run on the same data takes
+// that hero up again from the title menu through the hero selection to the map and the quests,
+// where the first quest and its giver show. Every screen on the way draws.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Prefs.h"
+#include "engine/platform/sdl/PngFile.h"
+#include "game/common/SecureStorage.h"
+#include "game/data/Profile.h"
+#include "scenario/ShellRun.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Each screen has settled by the half second before the next press: the shots at those moments
+// show the title menu, the comic's first page, the hero selection and the training's controls.
+constexpr const char* NewGame = R"({"t":1.0,"press":"Menu/PlayButton"}
+{"t":4.5,"press":"StoryComics/NextButton"}
+{"t":4.6,"press":"StoryComics/CloseButton"}
+{"t":6.0,"press":"HeroSelect/Slot1"}
+{"t":6.5,"press":"HeroSelect/PlayButton"}
+)";
+const std::vector<std::string> NewGameShots{"frame-000030.png", "frame-000270.png", "frame-000330.png",
+                                            "frame-000480.png"};
+
+// The title menu, the hero selection, the map, the quests and the first quest shown.
+constexpr const char* Again = R"({"t":1.0,"press":"Menu/PlayButton"}
+{"t":2.0,"press":"HeroSelect/PlayButton"}
+{"t":3.0,"press":"Map/QuestsButton"}
+{"t":4.0,"press":"Quests/FindWoody"}
+)";
+const std::vector<std::string> AgainShots{"frame-000030.png", "frame-000090.png", "frame-000150.png",
+                                          "frame-000210.png", "frame-000270.png"};
+
+// Distinct colours of a picture, coarsely: a drawn screen has many, a blank one one or two.
+std::size_t Colours(const engine::Bitmap& shot) {
+    std::set<int> colours;
+    for (int y = 0; y < shot.Height; y += 4)
+        for (int x = 0; x < shot.Width; x += 4) {
+            const auto* pixel = shot.At(x, y);
+            colours.insert((pixel[0] >> 4) << 8 | (pixel[1] >> 4) << 4 | pixel[2] >> 4);
+        }
+    return colours.size();
+}
+
+void ExpectDrawn(const std::string& folder, const std::vector<std::string>& shots) {
+    for (const auto& name : shots) {
+        const auto shot = engine::PngFile::Read(folder + "/" + name);
+        ASSERT_TRUE(shot) << name;
+        EXPECT_GT(Colours(*shot), 20u) << name;
+    }
+}
+
+std::string Command(const char* input, const char* seconds, const char* shots) {
+    return "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
+           " --headless --seed 1 --seconds " + seconds + " --size 1280x720 --data-dir data --input " + input +
+           " --state-out " + shots + ".json --screenshot-every 0.5 " + shots;
+}
+
+Json Saved(const testsupport::ShellRun& shell) {
+    engine::Prefs::Open(shell.Path("data"));
+    auto saved = Json::parse(thornvale::SecureStorage::GetString(thornvale::Profile::ProfileKey).value_or("{}"));
+    engine::Prefs::OpenInMemory();
+    return saved;
+}
+
+TEST(FirstRunScenario, TheComicLeadsToANewHeroInTrainingAndTheHeroComesBackToTheQuests) {
+    testsupport::ShellRun shell;
+    std::ofstream(shell.Path("new.jsonl")) << NewGame;
+    std::ofstream(shell.Path("again.jsonl")) << Again;
+
+    auto run = shell.Run(Command("new.jsonl", "8", "first"));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err.find("Error"), std::string::npos) << run.Err;
+    Json state;
+    std::ifstream(shell.Path("first.json")) >> state;
+    EXPECT_EQ(state["Scene"], "Battle");
+    const auto saved = Saved(shell);
+    ASSERT_EQ(saved["Heroes"].size(), 1u);
+    const auto& hero = saved["Heroes"][0];
+    EXPECT_EQ(hero["Nickname"], "OakStump");
+    EXPECT_EQ(saved["LastHero"], 1);
+    const auto& equipped = hero["Equipped"];
+    ASSERT_GE(equipped.size(), 3u);
+    for (std::size_t i = equipped.size() - 3; i < equipped.size(); ++i) {
+        EXPECT_EQ(equipped[i]["Id"], "RedApple");
+        EXPECT_EQ(equipped[i]["Count"], 1);
+    }
+    ExpectDrawn(shell.Path("first"), NewGameShots);
+
+    run = shell.Run(Command("again.jsonl", "5", "again"));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err.find("Error"), std::string::npos) << run.Err;
+    std::ifstream(shell.Path("again.json")) >> state;
+    EXPECT_EQ(state["Scene"], "Main");
+    EXPECT_EQ(state["Current"], Json::array({"Quests"}));
+    EXPECT_EQ(state["History"], "Menu>HeroSelect>Map>Quests");
+    std::set<std::string> texts;
+    for (const auto& [path, text] : state["Texts"].items()) texts.insert(text.get<std::string>());
+    EXPECT_TRUE(texts.contains("Find Woody"));
+    EXPECT_TRUE(texts.contains("Apples for Cider"));
+    EXPECT_EQ(Saved(shell)["Heroes"].size(), 1u);
+    ExpectDrawn(shell.Path("again"), AgainShots);
+}
+
+}  // namespace
