@@ -70,7 +70,7 @@ public:
     // A piece drawn on one bone, with the colour of its neutral layer (its ink layer stays as drawn).
     struct Layer {
         const LayeredSprite* Sprite = nullptr;
-        Color Tint;
+        engine::Color Tint;
     };
     // The pieces of a view's slots on that bone, in drawing order, around the bone's own origin and
     // unposed: the head seen from the front is the character's portrait.

@@ -1,5 +1,6 @@
 #include "game/interface/elements/CharacterFigure.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -35,12 +36,14 @@ void CharacterFigure::Update() {
 
 void CharacterFigure::Record(engine::DrawList& list, const engine::UiNode& node) {
     auto* figure = _figure.Get();
-    if (!figure || node.Local.height <= 0) return;
-    const float scale = node.Local.height / FigureHeight;
-    engine::Affine2 local{{node.Local.x + node.Local.width * 0.5f, node.Local.y}, {scale, 0}, {0, scale}};
+    const auto& area = node.Local;
+    if (!figure || area.height <= 0) return;
+    figure->Color = DrawColor(node);
+    if (figure->Color.a <= 0) return;
+    const float scale = Width > 0 ? std::min(area.height / Height, area.width / Width) : area.height / Height;
+    const engine::Vector2 feet{area.x + area.width * 0.5f, area.y + (area.height - scale * Height) * 0.5f};
     const auto& outer = node.ToScreen;
-    const engine::Affine2 toScreen{outer.Apply(local.Origin), outer.AxisX * scale, outer.AxisY * scale};
-    figure->RecordWith(list, toScreen);
+    figure->RecordWith(list, {outer.Apply(feet), outer.AxisX * scale, outer.AxisY * scale});
 }
 
 }  // namespace thornvale

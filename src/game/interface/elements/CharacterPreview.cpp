@@ -1,26 +1,13 @@
 #include "game/interface/elements/CharacterPreview.h"
 
-#include <algorithm>
-
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/ui/UiNode.h"
-#include "game/CharacterLooks.h"
+#include "game/interface/elements/CharacterFigure.h"
 
 namespace thornvale {
-namespace {
-
-// A dressed character in kit units: its height with a helmet's crest and its width with a
-// two-handed blade at rest.
-constexpr float FigureHeight = 2.05f;
-constexpr float FigureWidth = 1.1f;
-
-}  // namespace
 
 engine::Character* CharacterPreview::Character() const {
     auto* stand = Stand.Get();
     auto* figure = stand ? stand->GetComponent<CharacterFigure>() : nullptr;
-    return figure ? figure->Character.Get() : nullptr;
+    return figure ? &figure->Figure() : nullptr;
 }
 
 void CharacterPreview::Dress(const std::vector<ItemPtr>& equipment, const engine::CharacterAppearance& appearance) {
@@ -29,36 +16,16 @@ void CharacterPreview::Dress(const std::vector<ItemPtr>& equipment, const engine
         if (item->IsEquipment()) _equipped.push_back(item->Id);
     auto* stand = Stand.Get();
     if (!stand) return;
-    auto* character = Character();
-    if (!character) {
-        auto& figure = stand->AddComponent<CharacterFigure>();
-        character = &GetGameObject()
-                         .GetScene()
-                         .CreateObject("Character", &stand->GetTransform())
-                         .AddComponent<engine::Character>();
-        // Posed and drawn by the figure, never by the world's camera.
-        character->SetEnabled(false);
-        character->SetView(engine::CharacterView::Front);
-        character->Play("Idle");
-        figure.Character = character;
+    auto* figure = stand->GetComponent<CharacterFigure>();
+    if (!figure) {
+        figure = &stand->AddComponent<CharacterFigure>();
+        // A dressed character in kit units: its height with a helmet's crest and its width with a
+        // two-handed blade at rest.
+        figure->Height = 2.05f;
+        figure->Width = 1.1f;
+        figure->Figure().Play("Idle");
     }
-    character->Dress(appearance, CharacterLooks::EquipmentOf(equipment));
-}
-
-void CharacterFigure::Update() {
-    if (auto* character = Character.Get()) character->UpdatePose(engine::Time::DeltaTime());
-}
-
-void CharacterFigure::Record(engine::DrawList& list, const engine::UiNode& node) {
-    auto* character = Character.Get();
-    if (!character) return;
-    character->Color = DrawColor(node);
-    if (character->Color.a <= 0) return;
-    const auto& area = node.Local;
-    const float scale = std::min(area.height / FigureHeight, area.width / FigureWidth);
-    const engine::Vector2 feet{area.x + area.width * 0.5f, area.y + (area.height - scale * FigureHeight) * 0.5f};
-    const engine::Affine2 toScreen{node.ToScreen.Apply(feet), node.ToScreen.AxisX * scale, node.ToScreen.AxisY * scale};
-    character->RecordWith(list, toScreen);
+    figure->Dress(appearance, equipment);
 }
 
 }  // namespace thornvale

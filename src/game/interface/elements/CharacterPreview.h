@@ -11,7 +11,6 @@
 #include "engine/core/Handle.h"
 #include "engine/kits/Character.h"
 #include "engine/kits/CharacterAppearance.h"
-#include "engine/ui/Graphic.h"
 #include "game/data/Item.h"
 
 namespace thornvale {
@@ -29,20 +28,6 @@ public:
 
 private:
     std::vector<std::string> _equipped;
-};
-
-// Draws a character of the kit as an interface element: the character itself is switched off in
-// the world, and posed and drawn here, fitted to the element's rectangle and faded with it.
-class CharacterFigure : public engine::Graphic {
-public:
-    engine::Handle<engine::Character> Character;
-
-    CharacterFigure() { RaycastTarget = false; }
-
-    void Record(engine::DrawList& list, const engine::UiNode& node) override;
-
-protected:
-    void Update() override;
 };
 
 }  // namespace thornvale
