@@ -156,8 +156,7 @@ std::string Picture(const ItemParams& params, const std::vector<std::string>& wo
         case ItemType::Supply: return SupplyPicture(params, words);
         case ItemType::Receipt: return "Goods/Scroll";
         case ItemType::Currency: return HasAny(words, {"Gemstone", "Gem", "Crystal"}) ? "Goods/Gem" : "Goods/Coins";
-        case ItemType::Loot:
-            return HasAny(words, {"Skin", "Pelt", "Hide"}) ? "Goods/Pelt" : "Goods/Bundle";
+        case ItemType::Loot: return HasAny(words, {"Skin", "Pelt", "Hide"}) ? "Goods/Pelt" : "Goods/Bundle";
         case ItemType::Material:
             switch (params.Material) {
                 case ItemMaterial::Metal: return "Goods/Ingot";

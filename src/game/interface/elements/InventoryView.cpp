@@ -79,7 +79,10 @@ void InventoryView::Refresh() {
     for (auto [grid, list, worn] :
          {std::tuple{EquippedGrid.Get(), _equipped, true}, std::tuple{StashGrid.Get(), _items, false}}) {
         if (!grid) continue;
-        ItemList::Show(*grid, *list, nullptr, [self, worn](const ItemPtr& item) {
+        std::vector<ItemPtr> shown;
+        std::ranges::copy_if(*list, std::back_inserter(shown),
+                             [](const ItemPtr& item) { return item->Id != ItemList::Currency; });
+        ItemList::Show(*grid, shown, nullptr, [self, worn](const ItemPtr& item) {
             if (auto* view = self.Get()) view->Tap(item, worn);
         });
     }

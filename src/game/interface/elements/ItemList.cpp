@@ -36,10 +36,8 @@ engine::GameObject& ItemList::Scrolling(engine::Transform& parent, const std::st
 void ItemList::Show(engine::GameObject& grid, const std::vector<ItemPtr>& items, const ItemPtr& selected,
                     const OnTap& onTap) {
     Extensions::Clear(grid.GetTransform());
-    for (const auto& item : items) {
-        if (item->Id == Currency) continue;
+    for (const auto& item : items)
         ItemTile::Build(grid.GetTransform(), *item, item == selected, [onTap, item] { onTap(item); });
-    }
 }
 
 }  // namespace thornvale

@@ -1,7 +1,7 @@
 #pragma once
 // The item list every item view shows: a grid of item tiles, in a scrolling viewport or growing with
-// its tiles, filled from a list of items in order (the purse, "Gold", is never shown as a tile).
-// Each tile is named after its item's id; a tap hands the item to the list's owner.
+// its tiles, filled from a list of items in order. Each tile is named after its item's id; a tap
+// hands the item to the list's owner. The views of a hero's belongings leave out the purse.
 
 #include <functional>
 #include <string>
