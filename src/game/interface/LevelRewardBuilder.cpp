@@ -25,7 +25,8 @@ std::function<void(const std::vector<ItemPtr>&)> ItemRow(engine::Transform& colu
         auto* layout = row.Get();
         if (!layout) return;
         const std::vector<ItemPtr> shown(items.begin(), items.begin() + std::min(items.size(), CellsShown));
-        ItemList::Show(layout->GetGameObject(), shown, nullptr, [](const ItemPtr& item) { LevelReward::ShowItemName(*item); });
+        ItemList::Show(layout->GetGameObject(), shown, nullptr,
+                       [](const ItemPtr& item) { LevelReward::ShowItemName(*item); });
     };
 }
 

@@ -73,9 +73,10 @@ std::vector<ItemPtr> ShopView::Shown(Side side) const {
 void ShopView::Refresh(Side side) {
     auto* grid = (side == Side::Trader ? TraderGrid : BagGrid).Get();
     if (grid)
-        ItemList::Show(*grid, Shown(side), SelectedItem, [self = engine::Handle<ShopView>(this), side](const ItemPtr& item) {
-            if (auto* view = self.Get()) view->Select(item, side);
-        });
+        ItemList::Show(*grid, Shown(side), SelectedItem,
+                       [self = engine::Handle<ShopView>(this), side](const ItemPtr& item) {
+                           if (auto* view = self.Get()) view->Select(item, side);
+                       });
     if (auto* purse = (side == Side::Trader ? TraderPurse : BagPurse).Get())
         purse->SetText(std::to_string(Purse(List(side))));
 }
