@@ -11,7 +11,7 @@
 namespace thornvale {
 namespace {
 
-constexpr engine::Vector2 PanelSize{1000, 660};
+constexpr engine::Vector2 PanelSize{1000, 720};
 constexpr float RowWidth = PanelSize.x - 2 * Style::PanelPad;
 constexpr std::size_t CellsShown = 6;
 
