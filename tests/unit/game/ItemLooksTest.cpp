@@ -50,13 +50,14 @@ TEST_F(ItemIconTest, EveryItemOfTheBuiltInDataDrawsAPictureOfTheBuiltAtlas) {
         ASSERT_NE(picture, nullptr) << params->Id << " wants " << look.Sprite;
         EXPECT_GT(picture->Area.width * picture->Area.height, 0) << params->Id;
 
-        // Its tile, named after it, holds the picture's layers.
+        // Its tile, named after it, shows the picture.
         auto& tile = ItemTile::Build(Make("Grid").GetTransform(), Item(params->Id, 3), false, [] {});
         EXPECT_EQ(tile.Name, params->Id);
-        int layers = 0;
+        bool shown = false;
         for (auto* child : tile.GetTransform().Children())
-            if (auto* image = child->GetGameObject().GetComponent<engine::Image>(); image && image->Sprite) ++layers;
-        EXPECT_GE(layers, 1) << params->Id;
+            if (auto* image = child->GetGameObject().GetComponent<engine::Image>())
+                shown = shown || (image->Sprite && image->Sprite->Name == look.Sprite);
+        EXPECT_TRUE(shown) << params->Id;
     }
     EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
     // So is the bundle drawn for a type without pictures.

@@ -2,7 +2,6 @@
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ItemLooks.h"
 #include "game/battle/Bag.h"
@@ -12,8 +11,10 @@
 namespace thornvale {
 namespace {
 
-void Layer(engine::Transform& parent, const char* name, std::shared_ptr<const engine::Sprite> sprite, float scale,
-           engine::Color tint) {
+// Named after the sprite's piece ("Sword", "Sword:Ink").
+engine::Image& Layer(engine::Transform& parent, std::shared_ptr<const engine::Sprite> sprite, float scale,
+                     engine::Color tint) {
+    const std::string name = sprite->Name.substr(sprite->Name.find_last_of('/') + 1);
     const auto size = sprite->WorldSize() * (engine::Canvas::ReferencePixelsPerUnit * scale);
     auto& object = Style::Element(parent, name, {0.5f, 0.5f}, {size.x, size.y});
     object.GetComponent<engine::RectTransform>()->Pivot = sprite->Pivot;
@@ -21,6 +22,7 @@ void Layer(engine::Transform& parent, const char* name, std::shared_ptr<const en
     image.Sprite = std::move(sprite);
     image.Color = tint;
     image.RaycastTarget = false;
+    return image;
 }
 
 std::shared_ptr<const engine::Sprite> PictureOf(const ItemParams& params) {
@@ -36,9 +38,14 @@ std::shared_ptr<const engine::Sprite> ItemIcon::Find(const std::string& name) {
 
 void ItemIcon::Build(engine::Transform& parent, const ItemParams& params, float size) {
     const auto look = ItemLooks::OfWarned(params);
-    const float scale = size / PictureBox;
-    if (auto base = Find(look.Sprite)) Layer(parent, "Picture", std::move(base), scale, look.Tint);
-    if (auto ink = Find(look.Sprite + ":Ink")) Layer(parent, "Ink", std::move(ink), scale, {1, 1, 1, 1});
+    Layers(parent, look.Sprite, size / PictureBox, look.Tint);
+}
+
+engine::Image* ItemIcon::Layers(engine::Transform& parent, const std::string& sprite, float scale, engine::Color tint) {
+    engine::Image* image = nullptr;
+    if (auto base = Find(sprite)) image = &Layer(parent, std::move(base), scale, tint);
+    if (auto ink = Find(sprite + ":Ink")) Layer(parent, std::move(ink), scale, {1, 1, 1, 1});
+    return image;
 }
 
 void ItemIcon::Install() {

@@ -11,6 +11,7 @@ namespace thornvale {
 namespace {
 
 constexpr float Picture = 100;
+// As the badge is drawn, in reference pixels.
 constexpr float Badge = 36;
 constexpr int BadgeTextSize = 26;
 constexpr int CountSize = 30;
@@ -27,28 +28,34 @@ engine::GameObject& ItemTile::Build(engine::Transform& parent, const Item& item,
     auto params = item.Params();
     const auto look = ItemLooks::OfWarned(*params);
     auto& object = Style::Element(parent, item.Id, {0.5f, 0.5f}, {Size, Size});
-    auto& face = object.AddComponent<RoundedBox>();
-    face.Color = Face;
-    face.CornerRadius = Style::CornerRadius;
-    face.Outline = selected ? Style::TitleGold : look.Rarity;
-    face.OutlineWidth = selected ? 7 : 3;
+    // The face, rim, picture and badge come from one atlas, so a tile draws in one go.
+    engine::Graphic* face = ItemIcon::Layers(object.GetTransform(), "Tile/Face", 1, Face);
+    if (face) {
+        face->RaycastTarget = true;
+    } else {
+        // Without the atlas, a plain face still takes taps.
+        auto& box = object.AddComponent<RoundedBox>();
+        box.Color = Face;
+        box.CornerRadius = Style::CornerRadius;
+        face = &box;
+    }
     auto& button = object.AddComponent<engine::Button>();
-    button.TargetGraphic = face;
+    button.TargetGraphic = *face;
     button.OnClick.AddListener(std::move(onTap));
+    ItemIcon::Layers(object.GetTransform(), selected ? "Tile/Selected" : "Tile/Rim", 1,
+                     selected ? Style::TitleGold : look.Rarity);
     ItemIcon::Build(object.GetTransform(), *params, Picture);
 
     auto& badge = Style::Element(object.GetTransform(), "Grade", {0, 1}, {Badge, Badge});
     badge.GetTransform().LocalPosition = {Badge / 2 + 4, -Badge / 2 - 4, 0};
-    auto& disc = badge.AddComponent<RoundedBox>();
-    disc.Color = ItemLooks::GradeColor(params->Grade());
-    disc.CornerRadius = Badge / 2;
-    disc.Outline = Style::Ink;
-    disc.OutlineWidth = 3;
-    disc.RaycastTarget = false;
-    auto& grade = Style::Label(badge.GetTransform(), "Letter", "", BadgeTextSize, {0.5f, 0.5f}, {Badge, Badge});
-    grade.SetText(params->Grade());
-    grade.Bold = true;
-    grade.RaycastTarget = false;
+    ItemIcon::Layers(badge.GetTransform(), "Tile/Badge", 1, ItemLooks::GradeColor(params->Grade()));
+    // The letters A to E are drawn with the tile; another grade is written.
+    if (!ItemIcon::Layers(badge.GetTransform(), "Tile/Grade" + params->Grade(), 1, {1, 1, 1, 1})) {
+        auto& grade = Style::Label(badge.GetTransform(), "Letter", "", BadgeTextSize, {0.5f, 0.5f}, {Badge, Badge});
+        grade.SetText(params->Grade());
+        grade.Bold = true;
+        grade.RaycastTarget = false;
+    }
     if (item.Count > 1) {
         auto& count = Style::Label(object.GetTransform(), "Count", "", CountSize, {1, 0}, {80, 40});
         count.GetTransform().LocalPosition = {-44, 22, 0};
