@@ -186,9 +186,8 @@ ItemLook ItemLooks::Of(const ItemParams& params) {
         look.Known = false;
         return look;
     }
-    // Food, potions and coins keep the colours they are drawn in; gems take a colour word.
-    if (params.Type == ItemType::Currency && look.Sprite == "Goods/Gem") look.Tint = Color::FromBytes(110, 210, 190);
-    else if (params.Type != ItemType::Supply && params.Type != ItemType::Receipt && params.Type != ItemType::Currency)
+    // Food, potions, recipes, coins and gems keep the colours they are drawn in.
+    if (params.Type != ItemType::Supply && params.Type != ItemType::Receipt && params.Type != ItemType::Currency)
         look.Tint = MaterialTint(params, words);
     return look;
 }
