@@ -15,7 +15,6 @@ constexpr float Picture = 100;
 constexpr float Badge = 36;
 constexpr int BadgeTextSize = 26;
 constexpr int CountSize = 30;
-constexpr engine::Color Face = engine::Color::FromBytes(52, 40, 84);
 
 }  // namespace
 
@@ -29,13 +28,13 @@ engine::GameObject& ItemTile::Build(engine::Transform& parent, const Item& item,
     const auto look = ItemLooks::OfWarned(*params);
     auto& object = Style::Element(parent, item.Id, {0.5f, 0.5f}, {Size, Size});
     // The face, rim, picture and badge come from one atlas, so a tile draws in one go.
-    engine::Graphic* face = ItemIcon::Layers(object.GetTransform(), "Tile/Face", 1, Face);
+    engine::Graphic* face = ItemIcon::Layers(object.GetTransform(), "Tile/Face", 1, Style::TileFace);
     if (face) {
         face->RaycastTarget = true;
     } else {
         // Without the atlas, a plain face still takes taps.
         auto& box = object.AddComponent<RoundedBox>();
-        box.Color = Face;
+        box.Color = Style::TileFace;
         box.CornerRadius = Style::CornerRadius;
         face = &box;
     }
