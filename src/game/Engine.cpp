@@ -14,6 +14,7 @@
 #include "game/common/SingleOrNone.h"
 #include "game/data/ItemParamsMissed.h"
 #include "game/data/Profile.h"
+#include "game/interface/elements/ItemIcon.h"
 
 namespace thornvale {
 
@@ -23,6 +24,7 @@ void Engine::Awake() {
     // A failure here leaves the rest undone: nothing else can run on parameters that are not there.
     GameParamsSync->Initialize();
     OverrideItemParams();
+    ItemIcon::Install();
     if (!Profile::Instance) Profile::Load();
     if (Profile::Hero) Profile::Hero->Boosters.clear();
     // Once per run, on the first balance data: a helmet without a look is hidden wherever it is worn.

@@ -5,8 +5,11 @@
 #include "game/Engine.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
+#include "game/ItemLooks.h"
+#include "game/battle/Bag.h"
 #include "game/battle/Battle.h"
 #include "game/battle/Creature.h"
+#include "game/battle/DropItem.h"
 #include "game/common/CRandom.h"
 #include "game/data/Item.h"
 #include "game/data/Profile.h"
@@ -22,6 +25,9 @@ void ResetRunState() {
     GameParams::Instance.reset();
     GameParamsSync::Source = ParamsSource::BuiltIn;
     Item::GetParams = nullptr;
+    Bag::FindIcon = nullptr;
+    DropItem::FindSprite = nullptr;
+    ItemLooks::ForgetWarnings();
     Engine::Cache.clear();
     Profile::Instance.reset();
     Profile::UnloadHero();

@@ -94,4 +94,25 @@ TEST_F(CharactersScenario, EveryCharacterIsDrawnAndTheButtonsStepAnimationAndVie
     EXPECT_GT(Changed(*still, *viewed, 0, 40, 640, 320), 10000);
 }
 
+TEST_F(CharactersScenario, TheItemsButtonShowsEveryItemsIconOverTheStage) {
+    // The Items button stands left of the animation button.
+    std::ofstream(Path("items.jsonl")) << R"({"t":0.2,"tap":[350,10]})"
+                                       << "\n";
+    ASSERT_EQ(Game("--frames 40 --screenshot " + Path("still.png")), 0) << Errors;
+    ASSERT_EQ(Game("--frames 40 --input " + Path("items.jsonl") + " --screenshot " + Path("items.png")), 0) << Errors;
+    EXPECT_EQ(Errors.find("Warning"), std::string::npos) << Errors;
+    const auto still = engine::PngFile::Read(Path("still.png"));
+    const auto items = engine::PngFile::Read(Path("items.png"));
+    ASSERT_TRUE(still && items);
+    // The grid of tiles covers the stage; its first tile, the worker's clothes, is tinted blue-grey.
+    EXPECT_GT(Changed(*still, *items, 0, 40, 640, 320), 60000);
+    int tinted = 0;
+    for (int y = 40; y < 60; ++y)
+        for (int x = 24; x < 44; ++x) {
+            const auto* pixel = items->At(x, y);
+            tinted += pixel[2] > 150 && pixel[2] > pixel[0];
+        }
+    EXPECT_GT(tinted, 40);
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/common/SecureStorage.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"
+#include "game/interface/elements/ItemStrip.h"
 #include "game/interface/Notification.h"
 
 namespace thornvale::tool {
@@ -113,9 +114,6 @@ public:
         : _script(std::move(script)), _kind(_script.value("Kind", std::string("Kill"))) {
         if (_kind != "Kill" && _kind != "Idle" && _kind != "Fight" && _kind != "Script")
             throw std::runtime_error("Unknown player: " + _kind + " (Kill, Idle, Fight or Script)");
-        for (const auto& step : _script.value("Steps", engine::Json::array()))
-            if (step.value("do", std::string()) == "Consume")
-                throw std::runtime_error("The Script player's Consume needs the battle's item strip, not built yet.");
     }
 
     // Called after each frame with the enemies on the field and the time of their Stage entry.
@@ -147,6 +145,10 @@ public:
                 const float t = step.value("t", 0.0f);
                 if (t < _played - 1e-4f || t > now + 1e-4f) continue;
                 const auto action = step.value("do", std::string());
+                if (action == "Consume") {
+                    TapStrip(hero->GetGameObject().GetScene(), step.value("Item", std::string()));
+                    continue;
+                }
                 if (enemies.empty()) continue;
                 auto& enemy = *enemies.front();
                 if (action == "KillEnemy") {
@@ -166,6 +168,16 @@ public:
     }
 
 private:
+    // A tap on the first stack of the item strip with that id, as the player's finger gives it.
+    static void TapStrip(engine::Scene& scene, const std::string& id) {
+        for (auto* strip : scene.FindAll<ItemStrip>())
+            for (const auto& item : strip->Shown())
+                if (item->Id == id) {
+                    strip->OnTap(item);
+                    return;
+                }
+    }
+
     static void Strike(Creature& hero, Creature& enemy) {
         UnitAction blow;
         blow.Source = hero.Id;

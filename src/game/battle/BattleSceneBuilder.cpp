@@ -22,6 +22,7 @@
 #include "game/battle/UnitPopup.h"
 #include "game/interface/ActionPanelBuilder.h"
 #include "game/interface/Style.h"
+#include "game/interface/elements/ItemStripBuilder.h"
 #include "game/interface/elements/Status.h"
 
 namespace thornvale {
@@ -215,7 +216,9 @@ Battle& BattleSceneBuilder::Build(engine::Scene& scene) {
     hero.GetTransform().LocalPosition = {HeroX, 0, 0};
     battle.Hero = hero;
     // Under the screens, so a pause or the reward covers the controls.
-    battle.ActionPanel = ActionPanelBuilder::Build(Style::Canvas(scene, "Battle Canvas", ControlsOrder).GetTransform());
+    auto& controls = Style::Canvas(scene, "Battle Canvas", ControlsOrder).GetTransform();
+    battle.ActionPanel = ActionPanelBuilder::Build(controls);
+    ItemStripBuilder::Build(controls);
     return battle;
 }
 

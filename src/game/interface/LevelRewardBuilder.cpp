@@ -1,39 +1,32 @@
 #include "game/interface/LevelRewardBuilder.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "game/common/Extensions.h"
-#include "game/data/ItemParams.h"
+#include <algorithm>
+
 #include "game/interface/Bind.h"
 #include "game/interface/ModalScreen.h"
 #include "game/interface/Style.h"
+#include "game/interface/elements/ItemList.h"
+#include "game/interface/elements/ItemTile.h"
 
 namespace thornvale {
 namespace {
 
-constexpr engine::Vector2 PanelSize{1000, 660};
+constexpr engine::Vector2 PanelSize{1000, 720};
 constexpr float RowWidth = PanelSize.x - 2 * Style::PanelPad;
-constexpr engine::Vector2 CellSize{170, 96};
-constexpr std::size_t CellsShown = 5;
+constexpr std::size_t CellsShown = 6;
 
-// A heading over a row of item cells; the returned function fills the row.
+// A heading over a row of item tiles; the returned function fills the row. A tap on a tile names
+// its item.
 std::function<void(const std::vector<ItemPtr>&)> ItemRow(engine::Transform& column, const std::string& name,
                                                          const std::string& key) {
     Style::Label(column, name + "Heading", key, Style::SmallSize, {0.5f, 0.5f}, {RowWidth, 40}, Style::Muted);
-    auto& row = Style::Row(column, name, {RowWidth, CellSize.y}, Style::Gap * 0.5f);
+    auto& row = Style::Row(column, name, {RowWidth, ItemTile::Size}, ItemList::Spacing);
     return [row = engine::Handle<engine::StackLayout>(row)](const std::vector<ItemPtr>& items) {
         auto* layout = row.Get();
         if (!layout) return;
-        Extensions::Clear(layout->GetTransform());
-        for (std::size_t i = 0; i < items.size() && i < CellsShown; ++i) {
-            const auto item = items[i];
-            auto& cell =
-                Style::Button(layout->GetTransform(), "Item", "", Style::ButtonKind::Secondary, {0.5f, 0.5f}, CellSize);
-            auto& label = Style::Label(cell.GetTransform(), "Label", "", Style::SmallSize, {0.5f, 0.5f}, CellSize);
-            label.SetText(item->Id + " x" + std::to_string(item->Count));
-            label.RaycastTarget = false;
-            cell.OnClick.AddListener([item] { LevelReward::ShowItemName(*item); });
-        }
+        const std::vector<ItemPtr> shown(items.begin(), items.begin() + std::min(items.size(), CellsShown));
+        ItemList::Show(layout->GetGameObject(), shown, nullptr,
+                       [](const ItemPtr& item) { LevelReward::ShowItemName(*item); });
     };
 }
 

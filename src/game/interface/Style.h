@@ -31,6 +31,8 @@ public:
     static constexpr engine::Color PanelFill = engine::Color::FromBytes(38, 29, 64);
     static constexpr engine::Color PanelEdge = engine::Color::FromBytes(201, 164, 92);
     static constexpr engine::Color PanelInset = engine::Color::FromBytes(26, 19, 46);
+    // An item tile: lighter than the panel it lies on, so the pictures' dark outlines read.
+    static constexpr engine::Color TileFace = engine::Color::FromBytes(52, 40, 84);
     static constexpr engine::Color Gold = engine::Color::FromBytes(236, 178, 72);
     static constexpr engine::Color GoldShade = engine::Color::FromBytes(150, 92, 32);
     // A chosen option: deep enough for cream text.

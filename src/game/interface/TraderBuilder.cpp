@@ -14,6 +14,7 @@
 #include "game/interface/Style.h"
 #include "game/interface/elements/CharacterPreview.h"
 #include "game/interface/elements/HeroStatsBuilder.h"
+#include "game/interface/elements/ItemList.h"
 #include "game/interface/elements/ItemTile.h"
 #include "game/interface/elements/RoundedBox.h"
 #include "game/interface/elements/ShopView.h"
@@ -54,19 +55,7 @@ ListParts BuildList(engine::Transform& area, const std::string& name, const std:
     purse.Alignment = engine::TextAlignment::Right;
     purse.Bold = true;
 
-    auto& viewport = Style::Fill(box.GetTransform(), "Scroll");
-    viewport.GetComponent<engine::RectTransform>()->Stretch(20, 20, Header, 20);
-    auto& hit = viewport.AddComponent<engine::Image>();
-    hit.Color = {0, 0, 0, 0};
-    auto& list = viewport.AddComponent<engine::ScrollList>();
-    auto& grid = Style::Element(viewport.GetTransform(), "Grid", {0.5f, 1}, {0, 0});
-    Style::Place(grid, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto& layout = grid.AddComponent<engine::GridLayout>();
-    layout.CellSize = {ItemTile::Size, ItemTile::Size};
-    layout.Spacing = {14, 14};
-    layout.Padding = engine::Padding::All(8);
-    layout.FitHeight = true;
-    list.Content = *grid.GetComponent<engine::RectTransform>();
+    auto& grid = ItemList::Scrolling(box.GetTransform(), "Scroll", 20, 20, Header, 20);
     return {grid, purse};
 }
 

@@ -81,4 +81,20 @@ TEST_F(FlowToolTest, AScriptedPlayerKillsWhenItsStepsSay) {
     EXPECT_EQ(entries[1], std::make_pair(2.0f, std::string("Died")));
 }
 
+TEST_F(FlowToolTest, AScriptedPlayerEatsFromTheItemStripAsATapWould) {
+    // One apple eaten, then every stage killed so the reward shows the saved hero.
+    std::string steps = R"({"t":1,"do":"Consume","Item":"RedApple"},{"t":1.5,"do":"Consume","Item":"Cake"})";
+    for (int t = 2; t < 80; t += 3) steps += R"(,{"t":)" + std::to_string(t) + R"(,"do":"KillEnemy"})";
+    auto run = Tool(R"(--seed 3 simulate Forest.Main.1 '{"Id":"Hero","Equipped":[{"Id":"RedApple","Count":2}]}' )"
+                    R"('{"Seconds":90,"Player":{"Kind":"Script","Steps":[)" +
+                    steps + "]}}'");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto out = engine::ParseJson(run.Out);
+    ASSERT_FALSE(out["Reward"].is_null());
+    const auto& equipped = out["Reward"]["Profile"]["Heroes"][0]["Equipped"];
+    ASSERT_EQ(equipped.size(), 1u);
+    EXPECT_EQ(equipped[0]["Id"], "RedApple");
+    EXPECT_EQ(equipped[0]["Count"], 1);
+}
+
 }  // namespace

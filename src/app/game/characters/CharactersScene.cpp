@@ -17,6 +17,7 @@
 #include "game/GameParamsSync.h"
 #include "game/battle/CreatureManager.h"
 #include "game/interface/Style.h"
+#include "game/interface/elements/ItemList.h"
 
 namespace thornvale {
 namespace {
@@ -76,6 +77,19 @@ engine::Button& CycleButton(engine::Scene& scene, engine::Transform& canvas, con
     text.Bold = true;
     label = text;
     return object.AddComponent<engine::Button>();
+}
+
+// Every item of the item database as its tile, in a scrolling grid over the stage, hidden until the
+// Items button shows it.
+engine::GameObject& ItemsPanel(engine::Transform& canvas) {
+    auto& panel = Style::Panel(canvas, "ItemIcons", {0.5f, 0.5f}, {0, 0});
+    panel.GetComponent<engine::RectTransform>()->Stretch(24, 24, 64, 24);
+    auto& grid = ItemList::Scrolling(panel.GetTransform(), "Scroll", 40, 40, 40, 40);
+    std::vector<ItemPtr> items;
+    for (const auto& params : *GameParams::Instance->Items) items.push_back(std::make_shared<Item>(params->Id, 1));
+    ItemList::Show(grid, items, nullptr, [](const ItemPtr&) {});
+    panel.SetActive(false);
+    return panel;
 }
 
 }  // namespace
@@ -144,6 +158,11 @@ void BuildCharacters(engine::Scene& scene) {
     CycleButton(scene, canvas, "View", {-24, -6}, showcase.ViewLabel)
         .OnClick.AddListener([target = engine::Handle<CharacterShowcase>(showcase)] {
             if (auto* shown = target.Get()) shown->NextView();
+        });
+    engine::Handle<engine::Text> itemsLabel;
+    CycleButton(scene, canvas, "Items", {-656, -6}, itemsLabel)
+        .OnClick.AddListener([panel = engine::Handle<engine::GameObject>(ItemsPanel(canvas))] {
+            if (auto* shown = panel.Get()) shown->SetActive(!shown->ActiveSelf());
         });
 }
 

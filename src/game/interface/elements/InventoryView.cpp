@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "game/common/Extensions.h"
-#include "game/interface/elements/ItemTile.h"
+#include "game/interface/elements/ItemList.h"
 
 namespace thornvale {
 namespace {
@@ -80,13 +79,12 @@ void InventoryView::Refresh() {
     for (auto [grid, list, worn] :
          {std::tuple{EquippedGrid.Get(), _equipped, true}, std::tuple{StashGrid.Get(), _items, false}}) {
         if (!grid) continue;
-        Extensions::Clear(grid->GetTransform());
-        for (const auto& item : *list) {
-            if (item->Id == "Gold") continue;
-            ItemTile::Build(grid->GetTransform(), *item, false, [self, item, worn] {
-                if (auto* view = self.Get()) view->Tap(item, worn);
-            });
-        }
+        std::vector<ItemPtr> shown;
+        std::ranges::copy_if(*list, std::back_inserter(shown),
+                             [](const ItemPtr& item) { return item->Id != ItemList::Currency; });
+        ItemList::Show(*grid, shown, nullptr, [self, worn](const ItemPtr& item) {
+            if (auto* view = self.Get()) view->Tap(item, worn);
+        });
     }
 }
 

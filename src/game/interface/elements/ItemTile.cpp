@@ -2,38 +2,19 @@
 
 #include "engine/core/Localization.h"
 #include "engine/ui/Button.h"
+#include "game/ItemLooks.h"
 #include "game/interface/Style.h"
+#include "game/interface/elements/ItemIcon.h"
 #include "game/interface/elements/RoundedBox.h"
 
 namespace thornvale {
 namespace {
 
-constexpr int NameSize = 19;
-
-engine::Color TypeColor(ItemType type) {
-    switch (type) {
-        case ItemType::Weapon: return engine::Color::FromBytes(168, 74, 62);
-        case ItemType::Armor: return engine::Color::FromBytes(70, 104, 160);
-        case ItemType::Helmet: return engine::Color::FromBytes(84, 128, 176);
-        case ItemType::Shield: return engine::Color::FromBytes(96, 90, 160);
-        case ItemType::Supply: return engine::Color::FromBytes(70, 140, 84);
-        case ItemType::Currency: return engine::Color::FromBytes(196, 150, 52);
-        case ItemType::Jewelry: return engine::Color::FromBytes(150, 70, 150);
-        default: break;
-    }
-    return engine::Color::FromBytes(112, 100, 88);
-}
-
-// The first letter of a UTF-8 text.
-std::string Initial(const std::string& text) {
-    if (text.empty()) return "?";
-    std::size_t length = 1;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
-    return text.substr(0, length);
-}
+constexpr float Picture = 100;
+// As the badge is drawn, in reference pixels.
+constexpr float Badge = 36;
+constexpr int BadgeTextSize = 26;
+constexpr int CountSize = 30;
 
 }  // namespace
 
@@ -44,34 +25,44 @@ std::string ItemTile::Name(const Item& item) {
 engine::GameObject& ItemTile::Build(engine::Transform& parent, const Item& item, bool selected,
                                     std::function<void()> onTap) {
     auto params = item.Params();
+    const auto look = ItemLooks::OfWarned(*params);
     auto& object = Style::Element(parent, item.Id, {0.5f, 0.5f}, {Size, Size});
-    auto& face = object.AddComponent<RoundedBox>();
-    face.Color = TypeColor(params->Type);
-    face.CornerRadius = Style::CornerRadius;
-    face.Outline = selected ? Style::TitleGold : Style::Ink;
-    face.OutlineWidth = selected ? 7 : 3;
+    // The face, rim, picture and badge come from one atlas, so a tile draws in one go.
+    engine::Graphic* face = ItemIcon::Layers(object.GetTransform(), "Tile/Face", 1, Style::TileFace);
+    if (face) {
+        face->RaycastTarget = true;
+    } else {
+        // Without the atlas, a plain face still takes taps.
+        auto& box = object.AddComponent<RoundedBox>();
+        box.Color = Style::TileFace;
+        box.CornerRadius = Style::CornerRadius;
+        face = &box;
+    }
     auto& button = object.AddComponent<engine::Button>();
-    button.TargetGraphic = face;
+    button.TargetGraphic = *face;
     button.OnClick.AddListener(std::move(onTap));
-    const std::string name = Name(item);
-    auto& initial = Style::Label(object.GetTransform(), "Initial", "", Style::BodySize + 4, {0.5f, 0.66f}, {Size, 60});
-    initial.SetText(Initial(name));
-    initial.Bold = true;
-    auto& caption = Style::Label(object.GetTransform(), "Name", "", NameSize, {0.5f, 0}, {Size - 12, 50});
-    caption.GetTransform().LocalPosition = {0, 30, 0};
-    caption.SetText(name);
-    caption.MaxLines = 2;
-    auto& grade =
-        Style::Label(object.GetTransform(), "Grade", "", Style::SmallSize, {0, 1}, {40, 36}, Style::TitleGold);
-    grade.GetTransform().LocalPosition = {24, -20, 0};
-    grade.SetText(params->Grade());
-    grade.Bold = true;
+    ItemIcon::Layers(object.GetTransform(), selected ? "Tile/Selected" : "Tile/Rim", 1,
+                     selected ? Style::TitleGold : look.Rarity);
+    ItemIcon::Build(object.GetTransform(), *params, Picture);
+
+    auto& badge = Style::Element(object.GetTransform(), "Grade", {0, 1}, {Badge, Badge});
+    badge.GetTransform().LocalPosition = {Badge / 2 + 4, -Badge / 2 - 4, 0};
+    ItemIcon::Layers(badge.GetTransform(), "Tile/Badge", 1, ItemLooks::GradeColor(params->Grade()));
+    // The letters A to E are drawn with the tile; another grade is written.
+    if (!ItemIcon::Layers(badge.GetTransform(), "Tile/Grade" + params->Grade(), 1, {1, 1, 1, 1})) {
+        auto& grade = Style::Label(badge.GetTransform(), "Letter", "", BadgeTextSize, {0.5f, 0.5f}, {Badge, Badge});
+        grade.SetText(params->Grade());
+        grade.Bold = true;
+        grade.RaycastTarget = false;
+    }
     if (item.Count > 1) {
-        auto& count = Style::Label(object.GetTransform(), "Count", "", Style::SmallSize, {1, 1}, {70, 36});
-        count.GetTransform().LocalPosition = {-38, -20, 0};
+        auto& count = Style::Label(object.GetTransform(), "Count", "", CountSize, {1, 0}, {80, 40});
+        count.GetTransform().LocalPosition = {-44, 22, 0};
         count.Alignment = engine::TextAlignment::Right;
         count.SetText(std::to_string(item.Count));
         count.Bold = true;
+        count.OutlineWidth = 3;
+        count.RaycastTarget = false;
     }
     return object;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// An item's tile in the item views: until the item pictures arrive, a rounded tile in the colour of
-// the item's type with the initial of its name, its grade letter in a corner and the count of a
-// stack. The tile is named after the item's id; a tap runs the given action.
+// An item's tile in the item views: its picture on a dark face rimmed in its rarity's colour, its
+// grade letter on a badge in the grade's colour, the count of a stack, and a gold rim while
+// selected. The tile is named after the item's id; a tap runs the given action.
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
-#include "game/common/Extensions.h"
+#include "game/interface/elements/ItemList.h"
 #include "game/interface/elements/ItemTile.h"
 
 namespace thornvale {
@@ -72,14 +72,11 @@ std::vector<ItemPtr> ShopView::Shown(Side side) const {
 
 void ShopView::Refresh(Side side) {
     auto* grid = (side == Side::Trader ? TraderGrid : BagGrid).Get();
-    if (grid) {
-        Extensions::Clear(grid->GetTransform());
-        for (const auto& item : Shown(side))
-            ItemTile::Build(grid->GetTransform(), *item, item == SelectedItem,
-                            [self = engine::Handle<ShopView>(this), item, side] {
-                                if (auto* view = self.Get()) view->Select(item, side);
-                            });
-    }
+    if (grid)
+        ItemList::Show(*grid, Shown(side), SelectedItem,
+                       [self = engine::Handle<ShopView>(this), side](const ItemPtr& item) {
+                           if (auto* view = self.Get()) view->Select(item, side);
+                       });
     if (auto* purse = (side == Side::Trader ? TraderPurse : BagPurse).Get())
         purse->SetText(std::to_string(Purse(List(side))));
 }

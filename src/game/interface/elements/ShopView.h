@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/Item.h"
+#include "game/interface/elements/ItemList.h"
 
 namespace thornvale {
 
@@ -36,7 +37,7 @@ public:
     engine::Handle<engine::Button> BuyButton;
     engine::Handle<engine::Button> SellButton;
 
-    static constexpr const char* Currency = "Gold";
+    static constexpr const char* Currency = ItemList::Currency;
 
     void Initialize(std::vector<ItemPtr>& trader, std::vector<ItemPtr>& bag);
     void SetFilter(Side side, Filter filter);
