@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeRenderer.h"
 
@@ -73,11 +74,17 @@ engine::Bitmap CaptureScreen::Capture() const {
     const auto& look = Frames[_frame];
     const int width = look.PictureWidth ? look.PictureWidth : engine::Screen::Width;
     const int height = look.PictureHeight ? look.PictureHeight : engine::Screen::Height;
-    engine::Bitmap picture(width, height);
     const float pixelsPerUnit = static_cast<float>(height) / (2 * look.CameraSize);
     const auto colour = Backgrounds.empty() ? std::nullopt : Backgrounds[static_cast<std::size_t>(_background)];
+    engine::DrawList list;
+    // Transparent where nothing is drawn, unless a background was chosen.
+    list.Background = colour.value_or(engine::Color{0, 0, 0, 0});
+    if (const auto* stage = Stage.Get())
+        stage->Record(list, {static_cast<float>(width), static_cast<float>(height)}, {0, look.CameraRaise},
+                      pixelsPerUnit);
+    if (auto* device = engine::RenderDevice::Current) return device->DrawToBitmap(list, width, height);
+    engine::Bitmap picture(width, height);
     if (colour) ShapePainter::FillRect(picture, 0, 0, width, height, *colour);
-    if (const auto* stage = Stage.Get()) stage->Paint(picture, {0, look.CameraRaise}, pixelsPerUnit);
     return picture;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// What the mode asks of the character kit: show a character (its body parts, colours and
-// equipment) in one of four views, and paint it into a picture for the photo. StandInCharacterView
-// draws it from simple shapes until the kit's rig and sprites take its place.
+// One view of the edited character, drawn by the character kit: its body parts, colours and
+// equipment on the kit's rig, facing left, right, up (its back) or down (its front), idling, or
+// walking on the spot when it stands alone. About 3 units tall, its feet at -1.45.
 
 #include "dressup/DressupCharacter.h"
 #include "engine/core/Component.h"
-#include "engine/core/Vector2.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Handle.h"
+#include "engine/kits/Character.h"
 
 namespace thornvale::dressup {
 
@@ -14,10 +14,20 @@ enum class ViewDirection { Left = 1, Right = 2, Up = 3, Down = 4 };
 
 class CharacterView : public engine::Component {
 public:
-    virtual void Show(const DressupCharacter& character, ViewDirection direction) = 0;
-    // Paints the view into picture, its origin at the pixel `origin`, `pixelsPerUnit` to a world
-    // unit of the view's own scale; what is not the character stays as it was.
-    virtual void Paint(engine::Bitmap& picture, engine::Vector2 origin, float pixelsPerUnit) const = 0;
+    static constexpr float Scale = 2.0f;
+    static constexpr float Feet = -1.45f;
+
+    void Show(const DressupCharacter& character, ViewDirection direction);
+    // "Idle" or "Walk".
+    void Play(const std::string& animation);
+    engine::Character* Figure() const { return _figure.Get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Handle<engine::Character> _figure;
+    std::string _animation = "Idle";
 };
 
 }  // namespace thornvale::dressup

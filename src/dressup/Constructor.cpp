@@ -1,17 +1,17 @@
 #include "dressup/Constructor.h"
 
-#include <cstdlib>
-
 #include "dressup/Catalogue.h"
 #include "dressup/DressupCharacter.h"
 #include "dressup/DressupDialog.h"
 #include "dressup/DressupProfile.h"
 #include "dressup/DressupStyle.h"
+#include "dressup/KitLook.h"
 #include "dressup/Sticker.h"
 #include "engine/core/Json.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/kits/HumanoidKit.h"
 #include "engine/ui/Button.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/RoundedBox.h"
@@ -25,11 +25,12 @@ constexpr engine::Vector2 TrayCentre{0, -3.2f};
 constexpr float ModelDelay = 1;
 constexpr float CongratsDelay = 2;
 
+// The item's colour in the character kit: its pieces and outlines take it.
 engine::Color ItemColour(const UnlockState& state) {
     const auto* item = state.ItemIds.empty() ? nullptr : Catalogue::Current().Find(state.ItemIds.front());
-    if (!item || item->Color.size() != 7) return {0.8f, 0.8f, 0.8f, 1};
-    const auto value = std::strtoul(item->Color.c_str() + 1, nullptr, 16);
-    return engine::Color::FromBytes((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+    const auto kit = engine::HumanoidKit::Instance();
+    const auto* entry = item && kit ? KitLook::EntryOf(*item, *kit->Collection) : nullptr;
+    return entry ? entry->Tint : engine::Color{0.8f, 0.8f, 0.8f, 1};
 }
 
 engine::GameObject& Block(engine::Transform& parent, const std::string& name, engine::Vector2 units,

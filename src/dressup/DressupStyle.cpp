@@ -1,7 +1,9 @@
 #include "dressup/DressupStyle.h"
 
 #include "dressup/ThemeLink.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/TweenPanel.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/RoundedBox.h"
 
@@ -27,6 +29,16 @@ constexpr Color Palette[][DressupStyle::ThemeCount] = {
 Color DressupStyle::Colour(ThemeRole role, int theme) { return Palette[static_cast<int>(role)][theme == 1 ? 1 : 0]; }
 
 Color DressupStyle::CameraBackground(int theme) { return Colour(ThemeRole::Backdrop, theme); }
+
+TweenPanel& DressupStyle::Slide(engine::GameObject& panel, TweenDirection direction) {
+    // Inactive first: a panel tween counts a panel inactive at creation as hidden.
+    panel.SetActive(false);
+    panel.AddComponent<engine::CanvasGroup>();
+    auto& tween = panel.AddComponent<TweenPanel>();
+    tween.TweenDirection = direction;
+    tween.AnimationCurve = engine::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
+    return tween;
+}
 
 RoundedBox& DressupStyle::Box(engine::GameObject& object, ThemeRole role, bool takesPointer) {
     auto& box = object.AddComponent<RoundedBox>();

@@ -14,8 +14,11 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
+#include "game/enums/TweenDirection.h"
+
 namespace thornvale {
 class RoundedBox;
+class TweenPanel;
 }
 
 namespace thornvale::dressup {
@@ -37,6 +40,9 @@ public:
     static engine::Color CameraBackground(int theme);
 
     // A rounded box of `role` on the object, following the theme.
+    // A screen's panel that slides in from off the screen's edge in that direction, easing out; it
+    // starts hidden.
+    static TweenPanel& Slide(engine::GameObject& panel, TweenDirection direction);
     static RoundedBox& Box(engine::GameObject& object, ThemeRole role, bool takesPointer = true);
     static engine::GameObject& Panel(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                                      engine::Vector2 size);

@@ -1,11 +1,14 @@
 #include "dressup/ItemCell.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "dressup/Catalogue.h"
 #include "dressup/DressupStyle.h"
 #include "dressup/Editor.h"
+#include "dressup/KitLook.h"
 #include "dressup/Unlock.h"
+#include "engine/kits/HumanoidKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/interface/Style.h"
@@ -14,9 +17,35 @@
 namespace thornvale::dressup {
 namespace {
 
+constexpr float IconRoom = 84;
+// Small pieces (eyes, brows) are enlarged at most this much, so they stay sharp.
+constexpr float MostEnlarged = 2.5f;
+
 engine::Color FromHex(const std::string& text) {
     const auto value = std::strtoul(text.c_str() + (text.empty() ? 0 : 1), nullptr, 16);
     return engine::Color::FromBytes((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
+// The item's front piece as the kit draws it: tinted by its colour, its ink above.
+void Icon(engine::Transform& parent, const DressupItem& item) {
+    const auto kit = engine::HumanoidKit::Instance();
+    const auto* entry = kit ? KitLook::EntryOf(item, *kit->Collection) : nullptr;
+    const auto* icon = kit ? KitLook::IconOf(item, *kit->Collection) : nullptr;
+    if (!entry || !icon) return;
+    const auto* shown = icon->Base ? icon->Base.get() : icon->Ink.get();
+    if (!shown) return;
+    const engine::Vector2 native = shown->WorldSize() * 100;
+    const float scale = std::min({IconRoom / native.x, IconRoom / native.y, MostEnlarged});
+    const engine::Vector2 size = native * scale;
+    const engine::Color tint = Catalogue::IsTinted(item.Tab) ? FromHex(item.Color) : entry->Tint;
+    for (const auto& [layer, sprite] : {std::pair{"Icon", icon->Base}, std::pair{"Ink", icon->Ink}}) {
+        if (!sprite) continue;
+        auto& image = Style::Element(parent, layer, {0.5f, 0.5f}, size).AddComponent<engine::Image>();
+        image.Sprite = sprite;
+        image.PreserveAspect = true;
+        image.RaycastTarget = false;
+        image.Color = sprite == icon->Base ? tint : engine::Color{1, 1, 1, 1};
+    }
 }
 
 }  // namespace
@@ -33,13 +62,14 @@ void ItemCell::Build(engine::Transform& content, const DressupItem* item, bool l
         if (Editor::Instance) Editor::Instance->Choose(id);
     });
 
-    auto& swatch = Style::Element(cell.GetTransform(), "Swatch", {0.5f, 0.62f}, {90, 90});
+    auto& swatch = Style::Element(cell.GetTransform(), "Swatch", {0.5f, 0.62f}, {96, 96});
     auto& box = swatch.AddComponent<RoundedBox>();
-    box.CornerRadius = 45;
+    box.CornerRadius = 48;
     box.RaycastTarget = false;
-    box.Color = item ? FromHex(item->Color) : engine::Color{0, 0, 0, 0};
+    box.Color = item ? engine::Color{1, 1, 1, 0.75f} : engine::Color{0, 0, 0, 0};
     box.Outline = engine::Color{0, 0, 0, 0.35f};
     box.OutlineWidth = 3;
+    if (item) Icon(swatch.GetTransform(), *item);
 
     // Each item's name is localised under its id ("Dressup.Item.7").
     const std::string key = item ? "Dressup.Item." + std::to_string(item->Id) : "Dressup.Empty";

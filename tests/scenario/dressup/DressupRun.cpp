@@ -25,6 +25,8 @@ namespace thornvale::dressup::testing {
 namespace {
 
 constexpr float Step = 1.0f / 60;
+// Long enough for a screen to wait for the one it closes to slide out, then slide in itself.
+constexpr float Settle = 0.9f;
 
 std::vector<std::string> Split(const std::string& path) {
     std::vector<std::string> names;
@@ -72,7 +74,7 @@ DressupRun::DressupRun(const std::filesystem::path& dataDir, int width, int heig
     _scenes = std::make_unique<engine::SceneManager>();
     InstallDressup(*_scenes);
     _scenes->LoadScene(firstScene);
-    Frames(3);
+    Seconds(Settle);
 }
 
 DressupRun::~DressupRun() {
@@ -124,7 +126,7 @@ void DressupRun::Press(const std::string& path) {
     engine::Input::PushPointer({engine::PointerPhase::Down, 0, engine::PointerButton::Primary, at});
     Frames(1);
     engine::Input::PushPointer({engine::PointerPhase::Up, 0, engine::PointerButton::Primary, at});
-    Frames(2);
+    Seconds(Settle);
 }
 
 void DressupRun::Drag(engine::Vector2 from, engine::Vector2 to) {

@@ -30,7 +30,7 @@ public:
     engine::GameObject* Find(const std::string& path);
     // How many active objects the path names.
     std::size_t Count(const std::string& path);
-    // A tap at the centre of the named control.
+    // A tap at the centre of the named control, and the time for the screens it opens to slide in.
     void Press(const std::string& path);
     // Window pixels of the centre of a named element.
     engine::Vector2 Centre(const std::string& path);
