@@ -8,14 +8,14 @@
 #include "dressup/ShapePainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeRenderer.h"
 
 namespace thornvale::dressup {
 
-// The camera's size is 5 × the mask's height / 1000.
+// The shot's camera sees what the mask frames on the screen's camera (5 units tall above and below
+// its centre): its size is 5 × the mask's height / 1000.
 const CaptureScreen::FrameLook CaptureScreen::Frames[4] = {
     {false, {0, 0}, 0, 5, 0, 0, 0},
     {true, {600, 600}, 0, 3, 0, 1024, 1024},
@@ -30,10 +30,6 @@ void CaptureScreen::OnOpen() {
 
 void CaptureScreen::OnClose() {
     if (auto* background = Background.Get()) background->SetActive(false);
-    if (auto* camera = engine::Camera::FirstOf(GetGameObject().GetScene())) {
-        camera->OrthographicSize = 5;
-        camera->GetTransform().LocalPosition = {0, 0, -10};
-    }
 }
 
 void CaptureScreen::NextFrame() {
@@ -54,10 +50,6 @@ void CaptureScreen::ShowFrame() {
         mask->GetGameObject().SetActive(look.Shown);
         mask->SizeDelta = look.Mask;
         mask->GetTransform().LocalPosition = {0, look.Raise, 0};
-    }
-    if (auto* camera = engine::Camera::FirstOf(GetGameObject().GetScene())) {
-        camera->OrthographicSize = look.CameraSize;
-        camera->GetTransform().LocalPosition = {0, look.CameraRaise, -10};
     }
 }
 

@@ -181,11 +181,14 @@ void BuildSave(engine::Transform& canvas, NamedScreen& editorPanel) {
     DressupStyle::Label(box->GetTransform(), "Title", "Dressup.NamePrompt", DressupStyle::HeadingSize, {0.5f, 0.84f},
                         {700, 80});
     auto& field = Style::Element(box->GetTransform(), "NameField", {0.5f, 0.56f}, {640, 100});
-    DressupStyle::Box(field, ThemeRole::Cell, false);
+    DressupStyle::Box(field, ThemeRole::Cell);
     auto& name = field.AddComponent<NameField>();
     name.Label =
         DressupStyle::Label(field.GetTransform(), "Name", "", DressupStyle::HeadingSize, {0.5f, 0.5f}, {600, 90});
     save.Field = name;
+    auto& tap = field.AddComponent<engine::Button>();
+    tap.TargetGraphic = *field.GetComponent<RoundedBox>();
+    Bind(tap, name, &NameField::Edit);
     Bind(DressupStyle::Button(box->GetTransform(), "CancelButton", "Common.Cancel", {0.3f, 0.17f}, WideButton),
          static_cast<DressupScreen&>(save), &DressupScreen::Back);
     Bind(DressupStyle::Button(box->GetTransform(), "ConfirmButton", "Dressup.Save", {0.7f, 0.17f}, WideButton, true),

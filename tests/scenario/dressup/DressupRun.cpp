@@ -150,6 +150,11 @@ void DressupRun::Key(const std::string& key) {
     Frames(1);
 }
 
+void DressupRun::Type(const std::string& text) {
+    engine::Input::PushText(text);
+    Frames(1);
+}
+
 void DressupRun::Shot(const std::filesystem::path& file) {
     _list.Clear();
     engine::SceneRenderer::Record(Scene(), _list);

@@ -36,6 +36,8 @@ public:
     engine::Vector2 Centre(const std::string& path);
     void Drag(engine::Vector2 from, engine::Vector2 to);
     void Key(const std::string& key);
+    // Text typed through the platform's text input (UTF-8), in one frame.
+    void Type(const std::string& text);
     // The frame as it stands, written to the file.
     void Shot(const std::filesystem::path& file);
 

@@ -14,6 +14,7 @@
 #include "dressup/LoadScreen.h"
 #include "dressup/SavedHeroes.h"
 #include "dressup/Themes.h"
+#include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/render/Screen.h"
@@ -109,11 +110,15 @@ TEST_F(DressupScenarioTest, NewCharacterDressedUnlockedSavedAndPhotographed) {
     EXPECT_EQ(Editor::Instance->Stage->Character().Items.at("Armor"), 7);
     run.Shot(_shots / "10-bought-worn.png");
 
-    // Saved under a name typed on the keyboard.
+    // Saved under a name typed on the keyboard: the field takes text only while the screen is open.
+    run.Type("Lost");
     run.Press("Toolbar/SaveButton");
-    for (const char* key : {"M", "I", "R", "A"}) run.Key(key);
+    EXPECT_TRUE(engine::Input::TextInputActive());
+    run.Type("Mi");
+    run.Type("ra");
     run.Shot(_shots / "11-save.png");
     run.Press("SaveScreen/ConfirmButton");
+    EXPECT_FALSE(engine::Input::TextInputActive());
     const auto saved = SavedHeroes::Load();
     ASSERT_EQ(saved.Entries().size(), 1u);
     EXPECT_EQ(saved.Entries().begin()->first, "Mira");
@@ -277,20 +282,20 @@ TEST_F(DressupScenarioTest, LoadAndDeleteNamedCharacters) {
 
 TEST_F(DressupScenarioTest, SavingATakenNameAsksAndCancelKeepsTheOld) {
     DressupRun run(_data);
-    auto save = [&](std::initializer_list<const char*> keys) {
+    auto save = [&](const std::string& name) {
         run.Press("Toolbar/SaveButton");
-        for (const char* key : keys) run.Key(key);
+        run.Type(name);
         run.Press("SaveScreen/ConfirmButton");
     };
-    save({});
+    save("");
     EXPECT_EQ(run.Find("Dialog/Message")->GetComponent<engine::Text>()->GetText(), "Name to your hero!");
     run.Press("Dialog/ConfirmButton");
     run.Press("SaveScreen/CancelButton");
-    save({"T", "O", "R"});
+    save("Tor");
     const std::string first = SavedHeroes::Load().Entries().at("Tor");
     run.Press("Tabs/Bow");
     run.Press("Items/61");
-    save({"T", "O", "R"});
+    save("Tor");
     EXPECT_EQ(run.Find("Dialog/Message")->GetComponent<engine::Text>()->GetText(),
               "A hero with the same name already exists. Override?");
     run.Press("Dialog/CancelButton");
