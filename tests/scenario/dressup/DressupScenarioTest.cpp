@@ -153,6 +153,22 @@ TEST_F(DressupScenarioTest, NewCharacterDressedUnlockedSavedAndPhotographed) {
             if (pixel[0] != corner[0] || pixel[1] != corner[1] || pixel[2] != corner[2]) ++differing;
         }
     EXPECT_GT(differing, 500);
+    // It is the kit's character: its hair in the colour picked for it.
+    const std::string hair = Editor::Instance->Stage->Character().Colors.at("Hair");
+    const auto value = std::stoul(hair.substr(1), nullptr, 16);
+    const int rgb[3] = {int(value >> 16), int((value >> 8) & 0xFF), int(value & 0xFF)};
+    int hairPixels = 0;
+    for (int y = 0; y < picture->Height; ++y)
+        for (int x = 0; x < picture->Width; ++x) {
+            const auto* pixel = picture->At(x, y);
+            bool near = true;
+            for (int c = 0; c < 3; ++c) near = near && std::abs(pixel[c] - rgb[c]) <= 4;
+            if (near) ++hairPixels;
+        }
+    EXPECT_GT(hairPixels, 2000) << hair;
+    // The desktop's album is a folder, and the message says which.
+    EXPECT_NE(run.Find("Dialog/Message")->GetComponent<engine::Text>()->GetText().find(photos[0].string()),
+              std::string::npos);
     run.Press("Dialog/ConfirmButton");
     EXPECT_NE(run.Find("EditorPanel/Tabs"), nullptr);
 }
