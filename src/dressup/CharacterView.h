@@ -1,7 +1,7 @@
 #pragma once
 // One view of the edited character, drawn by the character kit: its body parts, colours and
 // equipment on the kit's rig, facing left, right, up (its back) or down (its front), idling, or
-// walking on the spot when it stands alone. About 3 units tall, its feet at -1.5.
+// walking on the spot when it stands alone. About 2.7 units tall, its feet at -1.35.
 
 #include "dressup/DressupCharacter.h"
 #include "engine/core/Component.h"
@@ -14,8 +14,8 @@ enum class ViewDirection { Left = 1, Right = 2, Up = 3, Down = 4 };
 
 class CharacterView : public engine::Component {
 public:
-    static constexpr float Scale = 2.0f;
-    static constexpr float Feet = -1.5f;
+    static constexpr float Scale = 1.8f;
+    static constexpr float Feet = -1.35f;
 
     void Show(const DressupCharacter& character, ViewDirection direction);
     // "Idle" or "Walk".

@@ -1,10 +1,9 @@
 #pragma once
 // One entry of the dress-up catalogue: its integer id, the tab it is worn from, its name, the entry
-// of the character kit's sprite collection that draws it, whether it starts locked, the colour a
-// tinted body part starts with, and the names of the pieces the assembly game builds it from.
+// of the character kit's sprite collection that draws it (and whose pieces the assembly game builds
+// it from), whether it starts locked, and the colour a tinted body part starts with.
 
 #include <string>
-#include <vector>
 
 namespace thornvale::dressup {
 
@@ -16,7 +15,6 @@ struct DressupItem {
     std::string Kit;
     bool Locked = false;
     std::string Color = "#FFFFFF";
-    std::vector<std::string> Pieces;
 
     template <class V>
     void Visit(V& v) {
@@ -26,7 +24,6 @@ struct DressupItem {
         v("Kit", Kit);
         v("Locked", Locked);
         v("Color", Color);
-        v("Pieces", Pieces);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "dressup/ItemCell.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "dressup/Catalogue.h"
@@ -26,26 +25,14 @@ engine::Color FromHex(const std::string& text) {
     return engine::Color::FromBytes((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
 
-// The item's front piece as the kit draws it: tinted by its colour, its ink above.
+// The item's front piece as the kit draws it.
 void Icon(engine::Transform& parent, const DressupItem& item) {
     const auto kit = engine::HumanoidKit::Instance();
     const auto* entry = kit ? KitLook::EntryOf(item, *kit->Collection) : nullptr;
     const auto* icon = kit ? KitLook::IconOf(item, *kit->Collection) : nullptr;
     if (!entry || !icon) return;
-    const auto* shown = icon->Base ? icon->Base.get() : icon->Ink.get();
-    if (!shown) return;
-    const engine::Vector2 native = shown->WorldSize() * 100;
-    const float scale = std::min({IconRoom / native.x, IconRoom / native.y, MostEnlarged});
-    const engine::Vector2 size = native * scale;
     const engine::Color tint = Catalogue::IsTinted(item.Tab) ? FromHex(item.Color) : entry->Tint;
-    for (const auto& [layer, sprite] : {std::pair{"Icon", icon->Base}, std::pair{"Ink", icon->Ink}}) {
-        if (!sprite) continue;
-        auto& image = Style::Element(parent, layer, {0.5f, 0.5f}, size).AddComponent<engine::Image>();
-        image.Sprite = sprite;
-        image.PreserveAspect = true;
-        image.RaycastTarget = false;
-        image.Color = sprite == icon->Base ? tint : engine::Color{1, 1, 1, 1};
-    }
+    DressupStyle::Picture(parent, *icon, tint, {IconRoom, IconRoom}, MostEnlarged);
 }
 
 }  // namespace

@@ -42,6 +42,24 @@ const engine::LayeredSprite* KitLook::IconOf(const DressupItem& item, const engi
     return entry->Sprites.empty() ? nullptr : &entry->Sprites.front();
 }
 
+std::vector<std::string> KitLook::PiecesOf(const DressupItem& item, const engine::Brightkeep& collection) {
+    const auto* entry = EntryOf(item, collection);
+    std::vector<std::string> pieces;
+    if (!entry) return pieces;
+    const auto& sprites = entry->Sprites;
+    if (item.Tab == "Armor" || item.Tab == "Helmet") {
+        for (const auto& sprite : sprites)
+            if (!sprite.Name.starts_with("Side") && !sprite.Name.starts_with("Back")) pieces.push_back(sprite.Name);
+    } else if (item.Tab == "Melee1H" || item.Tab == "Melee2H") {
+        if (!sprites.empty()) pieces.push_back(sprites.front().Name);
+    } else if (item.Tab == "Shield") {
+        if (sprites.size() > 1) pieces.push_back(sprites[1].Name);
+    } else if (item.Tab == "Bow") {
+        for (const auto& sprite : sprites) pieces.push_back(sprite.Name);
+    }
+    return pieces;
+}
+
 KitLook KitLook::Of(const DressupCharacter& character, const Catalogue& catalogue,
                     const engine::Brightkeep& collection) {
     KitLook look;

@@ -25,6 +25,10 @@ struct KitLook {
     static const char* GroupOf(std::string_view tab);
     // The entry that draws an item; null for a part left off and when the collection lacks it.
     static const engine::BrightkeepEntry* EntryOf(const DressupItem& item, const engine::Brightkeep& collection);
+    // The pieces the assembly game builds an item of, by sprite name: an armour's or a helmet's
+    // front (the pieces of the front view and those drawn in every view), a melee weapon's single
+    // sprite, a shield's second (its front), a bow's every sprite. None for a body part.
+    static std::vector<std::string> PiecesOf(const DressupItem& item, const engine::Brightkeep& collection);
     // The piece that shows the item best on its own (a cell's icon): its front.
     static const engine::LayeredSprite* IconOf(const DressupItem& item, const engine::Brightkeep& collection);
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "dressup/CaptureScreen.h"
+#include "dressup/Catalogue.h"
 #include "dressup/Constructor.h"
 #include "dressup/DressupProfile.h"
 #include "dressup/DressupSettings.h"
@@ -79,9 +80,9 @@ TEST_F(DressupScenarioTest, NewCharacterDressedUnlockedSavedAndPhotographed) {
     run.Shot(_shots / "06-pieces.png");
     const auto* game = Constructor::Instance->Game();
     ASSERT_NE(game, nullptr);
-    ASSERT_EQ(game->Pieces().size(), 5u);
+    ASSERT_EQ(game->Pieces().size(), 3u);
 
-    // A piece dropped too far from its outline goes back to the tray.
+    // The chain shirt's three pieces. A piece dropped too far from its outline goes back to the tray.
     const auto first = game->Pieces()[0];
     run.Drag(run.Centre("Board/" + first.Name), OnBoard(run, first.Target + engine::Vector2{0.5f, 0}));
     EXPECT_FALSE(game->Pieces()[0].Placed);
@@ -89,7 +90,7 @@ TEST_F(DressupScenarioTest, NewCharacterDressedUnlockedSavedAndPhotographed) {
         const auto piece = game->Pieces()[i];
         run.Drag(run.Centre("Board/" + piece.Name), OnBoard(run, piece.Target + engine::Vector2{0.05f, -0.05f}));
         EXPECT_TRUE(game->Pieces()[i].Placed) << piece.Name;
-        if (i == 2) run.Shot(_shots / "07-assembling.png");
+        if (i == 1) run.Shot(_shots / "07-assembling.png");
     }
     EXPECT_TRUE(game->Complete());
     run.Seconds(1.2f);
@@ -339,8 +340,17 @@ TEST_F(DressupScenarioTest, EveryScreenAtEachShapeAndLanguage) {
                                     (std::to_string(width) + "x" + std::to_string(height) + "-" + language);
             DressupRun run(_data, width, height, language);
             run.Shot(folder / "editor.png");
+            for (const char* tab : Catalogue::Tabs) {
+                run.Press(std::string("Tabs/") + tab);
+                run.Shot(folder / ("tab-" + std::string(tab) + ".png"));
+            }
+            const char* views[] = {"left", "right", "back", "front"};
+            for (int view = 1; view <= 4; ++view) {
+                run.Press("EditorPanel/Direction" + std::to_string(view));
+                run.Seconds(0.3f);
+                run.Shot(folder / ("view-" + std::string(views[view - 1]) + ".png"));
+            }
             run.Press("Tabs/Helmet");
-            run.Press("EditorPanel/Direction4");
             run.Shot(folder / "editor-helmet-front.png");
             run.Press("Tabs/Eyes");
             run.Press("EditorPanel/ColorButton");
@@ -379,6 +389,10 @@ TEST_F(DressupScenarioTest, EveryScreenAtEachShapeAndLanguage) {
             run.Press("Dialog/ConfirmButton");
             run.Frames(3);
             run.Shot(folder / "constructor.png");
+            for (const char* rivet : {"Connection0", "Connection1", "Connection2"})
+                run.Press(std::string("Board/") + rivet);
+            run.Seconds(1.1f);
+            run.Shot(folder / "constructor-pieces.png");
         }
 }
 

@@ -61,8 +61,13 @@ TEST_F(KitLookTest, EveryCatalogueItemIsKitArtThatAddsToTheDrawing) {
             EXPECT_EQ(item.Tab, "Hair");
             continue;
         }
-        ASSERT_NE(KitLook::EntryOf(item, collection), nullptr) << item.Kit;
+        const auto* entry = KitLook::EntryOf(item, collection);
+        ASSERT_NE(entry, nullptr) << item.Kit;
         EXPECT_NE(KitLook::IconOf(item, collection), nullptr);
+        // Equipment is assembled from pieces of its art; body parts are not bought.
+        const auto pieces = KitLook::PiecesOf(item, collection);
+        EXPECT_EQ(pieces.empty(), Catalogue::IsBodyTab(item.Tab));
+        for (const auto& piece : pieces) EXPECT_NE(entry->Sprite(piece), nullptr) << piece;
         DressupCharacter character;
         character.Wear(item.Tab, item.Id);
         auto look = KitLook::Of(character, Catalogue::Current(), collection);
@@ -80,11 +85,24 @@ TEST_F(KitLookTest, EveryCatalogueItemIsKitArtThatAddsToTheDrawing) {
     }
 }
 
+TEST_F(KitLookTest, AnItemIsAssembledFromTheFrontOfItsArt) {
+    const auto& collection = *kit->Collection;
+    auto pieces = [&](const char* tab, int id) {
+        return KitLook::PiecesOf(*Catalogue::Current().Find(tab, id), collection);
+    };
+    // Leather armour seen from the front: its torso, arm, forearm, shin and foot, no side or back.
+    EXPECT_EQ(pieces("Armor", 2), (std::vector<std::string>{"FrontFoot", "FrontTorso", "ArmUpper", "Forearm", "Shin"}));
+    EXPECT_EQ(pieces("Helmet", 22), std::vector<std::string>{"FrontHead"});
+    EXPECT_EQ(pieces("Melee1H", 31), std::vector<std::string>{"Held"});
+    EXPECT_EQ(pieces("Shield", 52), std::vector<std::string>{"FrontHeld"});
+    EXPECT_EQ(pieces("Bow", -5), (std::vector<std::string>{"Arrow", "Held"}));
+}
+
 TEST_F(KitLookTest, PickedColoursTintTheKitsChannelsAndMissingArtIsLeftOff) {
     const auto catalogue = Catalogue::Parse(R"({"Items": [
-        {"Id": 1, "Tab": "Hair", "Name": "Crop", "Kit": "BuzzCut", "Locked": false, "Color": "#000000", "Pieces": []},
-        {"Id": 2, "Tab": "Shield", "Name": "Ghost", "Kit": "NoSuchShield", "Locked": false, "Pieces": []},
-        {"Id": 3, "Tab": "Bow", "Name": "Long", "Kit": "Longbow", "Locked": false, "Pieces": []}]})");
+        {"Id": 1, "Tab": "Hair", "Name": "Crop", "Kit": "BuzzCut", "Locked": false, "Color": "#000000"},
+        {"Id": 2, "Tab": "Shield", "Name": "Ghost", "Kit": "NoSuchShield", "Locked": false},
+        {"Id": 3, "Tab": "Bow", "Name": "Long", "Kit": "Longbow", "Locked": false}]})");
     DressupCharacter character;
     character.Items = {{"Hair", 1}, {"Shield", 2}, {"Bow", 3}};
     character.Colors = {{"Hair", "#102030"}, {"Eyes", "#405060"}, {"Ears", "#708090"}};
