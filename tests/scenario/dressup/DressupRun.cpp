@@ -14,9 +14,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/kits/HumanoidKit.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/SimulatedAds.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -79,6 +81,9 @@ DressupRun::DressupRun(const std::filesystem::path& dataDir, int width, int heig
 
 DressupRun::~DressupRun() {
     _scenes.reset();
+    // The kit's sprites hold this run's device's textures: the next run loads its own.
+    engine::HumanoidKit::Clear();
+    engine::TextureCache::Clear();
     engine::RewardedAds::Install(nullptr);
     engine::FontEngine::Current = nullptr;
     engine::RenderDevice::Current = nullptr;
