@@ -36,8 +36,7 @@ public:
 
     // The shown views drawn into a picture of that size whose centre looks at `centre` (world
     // units), pixelsPerUnit to a unit.
-    void Record(engine::DrawList& list, engine::Vector2 pictureSize, engine::Vector2 centre,
-                float pixelsPerUnit) const;
+    void Record(engine::DrawList& list, engine::Vector2 pictureSize, engine::Vector2 centre, float pixelsPerUnit) const;
 
 private:
     void Redraw();

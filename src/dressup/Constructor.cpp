@@ -113,8 +113,7 @@ void Constructor::BuildBoard() {
         _outlines.emplace_back(outline);
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        auto& piece =
-            Block(board->GetTransform(), pieces[i].Name, pieces[i].Tray, PieceSize, {1, 1, 1, 0.55f}, true);
+        auto& piece = Block(board->GetTransform(), pieces[i].Name, pieces[i].Tray, PieceSize, {1, 1, 1, 0.55f}, true);
         piece.AddComponent<Sticker>().Piece = static_cast<int>(i);
         PiecePicture(piece, _state, pieces[i].Name, colour);
         piece.SetActive(false);

@@ -1,10 +1,10 @@
 // The assembly scene: the board with the item's outlines, rivets and pieces, the tray, the tip, the
 // Back button and the model who wears the finished item.
 
+#include "dressup/CharacterView.h"
 #include "dressup/Constructor.h"
 #include "dressup/DressupScenes.h"
 #include "dressup/DressupStyle.h"
-#include "dressup/CharacterView.h"
 #include "dressup/ThemeLink.h"
 #include "engine/ui/RectTransform.h"
 #include "game/interface/Style.h"

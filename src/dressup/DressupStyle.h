@@ -21,7 +21,7 @@
 namespace thornvale {
 class RoundedBox;
 class TweenPanel;
-}
+}  // namespace thornvale
 
 namespace thornvale::dressup {
 

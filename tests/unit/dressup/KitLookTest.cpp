@@ -115,8 +115,9 @@ TEST_F(KitLookTest, PickedColoursTintTheKitsChannelsAndMissingArtIsLeftOff) {
     EXPECT_EQ(look.Appearance.BodyColor, (engine::Color32{112, 128, 144, 255}));
     ASSERT_EQ(look.Equipment.size(), 1u);
     EXPECT_EQ(look.Equipment.front().Slot, engine::EquipmentSlot::Bow);
-    EXPECT_TRUE(log.Has("Warning: The character kit has no Shield 'NoSuchShield' for the dress-up item 2; it is left "
-                        "off."));
+    EXPECT_TRUE(
+        log.Has("Warning: The character kit has no Shield 'NoSuchShield' for the dress-up item 2; it is left "
+                "off."));
 }
 
 }  // namespace
