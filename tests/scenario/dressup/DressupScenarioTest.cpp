@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "dressup/CaptureScreen.h"
@@ -31,8 +33,10 @@ namespace fs = std::filesystem;
 class DressupScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process's own: runs of other builds (and worktrees) at the same time use the same names.
         _data = fs::temp_directory_path() /
-                ("thornvale-dressup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("thornvale-dressup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "-" + std::to_string(::getpid()));
         fs::remove_all(_data);
         _shots = fs::path(THORNVALE_BUILD_DIR) / "dressup-scenario";
     }
