@@ -7,6 +7,7 @@
 #include "dressup/DressupStyle.h"
 #include "dressup/KitLook.h"
 #include "dressup/Sticker.h"
+#include "dressup/Themes.h"
 #include "engine/core/Json.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
@@ -80,6 +81,8 @@ std::optional<UnlockState> Constructor::FirstLocked() {
 }
 
 void Constructor::Start() {
+    // The player's theme, as in the editor.
+    if (Themes::Instance) Themes::Instance->Apply(DressupProfile::Instance().Theme);
     // Opened on its own (for development), it builds the first item still locked.
     if (!Unlock::Current) Unlock::Current = FirstLocked();
     if (!Unlock::Current) {
