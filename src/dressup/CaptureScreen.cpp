@@ -8,13 +8,14 @@
 #include "dressup/ShapePainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeRenderer.h"
 
 namespace thornvale::dressup {
 
-// The camera's size is 5 × the mask's height / 1000.
+// The shot's camera sees what the mask frames on the screen's camera (5 units tall above and below
+// its centre): its size is 5 × the mask's height / 1000.
 const CaptureScreen::FrameLook CaptureScreen::Frames[4] = {
     {false, {0, 0}, 0, 5, 0, 0, 0},
     {true, {600, 600}, 0, 3, 0, 1024, 1024},
@@ -29,10 +30,6 @@ void CaptureScreen::OnOpen() {
 
 void CaptureScreen::OnClose() {
     if (auto* background = Background.Get()) background->SetActive(false);
-    if (auto* camera = engine::Camera::FirstOf(GetGameObject().GetScene())) {
-        camera->OrthographicSize = 5;
-        camera->GetTransform().LocalPosition = {0, 0, -10};
-    }
 }
 
 void CaptureScreen::NextFrame() {
@@ -54,10 +51,6 @@ void CaptureScreen::ShowFrame() {
         mask->SizeDelta = look.Mask;
         mask->GetTransform().LocalPosition = {0, look.Raise, 0};
     }
-    if (auto* camera = engine::Camera::FirstOf(GetGameObject().GetScene())) {
-        camera->OrthographicSize = look.CameraSize;
-        camera->GetTransform().LocalPosition = {0, look.CameraRaise, -10};
-    }
 }
 
 void CaptureScreen::ShowBackground() {
@@ -73,11 +66,17 @@ engine::Bitmap CaptureScreen::Capture() const {
     const auto& look = Frames[_frame];
     const int width = look.PictureWidth ? look.PictureWidth : engine::Screen::Width;
     const int height = look.PictureHeight ? look.PictureHeight : engine::Screen::Height;
-    engine::Bitmap picture(width, height);
     const float pixelsPerUnit = static_cast<float>(height) / (2 * look.CameraSize);
     const auto colour = Backgrounds.empty() ? std::nullopt : Backgrounds[static_cast<std::size_t>(_background)];
+    engine::DrawList list;
+    // Transparent where nothing is drawn, unless a background was chosen.
+    list.Background = colour.value_or(engine::Color{0, 0, 0, 0});
+    if (const auto* stage = Stage.Get())
+        stage->Record(list, {static_cast<float>(width), static_cast<float>(height)}, {0, look.CameraRaise},
+                      pixelsPerUnit);
+    if (auto* device = engine::RenderDevice::Current) return device->DrawToBitmap(list, width, height);
+    engine::Bitmap picture(width, height);
     if (colour) ShapePainter::FillRect(picture, 0, 0, width, height, *colour);
-    if (const auto* stage = Stage.Get()) stage->Paint(picture, {0, look.CameraRaise}, pixelsPerUnit);
     return picture;
 }
 

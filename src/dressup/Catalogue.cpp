@@ -27,9 +27,7 @@ bool Catalogue::IsBodyTab(std::string_view tab) {
     return tab == "Hair" || tab == "Eyebrows" || tab == "Eyes" || tab == "Ears" || tab == "Mouth";
 }
 
-bool Catalogue::IsTinted(std::string_view tab) {
-    return tab == "Hair" || tab == "Eyebrows" || tab == "Eyes" || tab == "Ears";
-}
+bool Catalogue::IsTinted(std::string_view tab) { return tab == "Hair" || tab == "Eyes" || tab == "Ears"; }
 
 Catalogue Catalogue::Parse(std::string_view json) {
     auto file = engine::ReadJsonText<CatalogueFile>(json);

@@ -19,7 +19,8 @@ public:
                                                          "Helmet", "Melee1H",  "Melee2H", "Shield", "Bow"};
     static bool IsTab(std::string_view tab);
     static bool IsBodyTab(std::string_view tab);
-    // Hair, eyebrows, eyes and ears take a colour from the picker.
+    // Hair, eyes and ears (the skin) take a colour from the picker; the kit draws brows and mouths
+    // in their own ink.
     static bool IsTinted(std::string_view tab);
 
     // Throws std::runtime_error naming the fault (an unknown tab, a repeated id). A locked body part

@@ -29,14 +29,14 @@ void CharacterStage::SetDirection(int direction) {
         if (!view) continue;
         const bool shown = direction == 0 || direction == i + 1;
         view->GetGameObject().SetActive(shown);
+        view->Play(direction == 0 ? "Idle" : "Walk");
         view->GetTransform().LocalPosition = {direction == 0 ? (static_cast<float>(i) - 1.5f) * Spacing : 0, 0, 0};
     }
 }
 
-void CharacterStage::Raise(bool raised) {
-    // As the panel slides: on the real clock, easing out.
-    auto& tween = TweenUnscaled::Position(GetTransform(), {0, raised ? RaisedHeight : LoweredHeight, 0}, MoveSeconds);
-    tween.AnimationCurve = engine::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
+void CharacterStage::Raise(bool raised, float seconds, const engine::AnimationCurve& curve) {
+    TweenUnscaled::Position(GetTransform(), {0, raised ? RaisedHeight : LoweredHeight, 0}, seconds).AnimationCurve =
+        curve;
 }
 
 void CharacterStage::Redraw() {
@@ -45,15 +45,20 @@ void CharacterStage::Redraw() {
             view->Show(_character, static_cast<ViewDirection>(i + 1));
 }
 
-void CharacterStage::Paint(engine::Bitmap& picture, engine::Vector2 centre, float pixelsPerUnit) const {
+void CharacterStage::Record(engine::DrawList& list, engine::Vector2 pictureSize, engine::Vector2 centre,
+                            float pixelsPerUnit) const {
+    auto toPicture = [&](engine::Vector3 world) {
+        return engine::Vector2{pictureSize.x * 0.5f + (world.x - centre.x) * pixelsPerUnit,
+                               pictureSize.y * 0.5f - (world.y - centre.y) * pixelsPerUnit};
+    };
     for (const auto& handle : Views) {
-        auto* view = handle.Get();
-        if (!view || !view->GetGameObject().ActiveInHierarchy()) continue;
-        const auto world = view->GetTransform().Position();
-        const float scale = view->GetTransform().LossyScale().y;
-        const engine::Vector2 origin{picture.Width * 0.5f + (world.x - centre.x) * pixelsPerUnit,
-                                     picture.Height * 0.5f - (world.y - centre.y) * pixelsPerUnit};
-        view->Paint(picture, origin, pixelsPerUnit * scale);
+        const auto* view = handle.Get();
+        const auto* figure = view ? view->Figure() : nullptr;
+        if (!figure || !view->GetGameObject().ActiveInHierarchy()) continue;
+        const auto& transform = figure->GetTransform();
+        const auto origin = toPicture(transform.TransformPoint({0, 0, 0}));
+        figure->RecordWith(list, {origin, toPicture(transform.TransformPoint({1, 0, 0})) - origin,
+                                  toPicture(transform.TransformPoint({0, 1, 0})) - origin});
     }
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // The edited character on the stage: four views of it (left, right, back, front) in a group. All
-// four stand side by side, or one is shown larger; the stage rises above the editor panel while it
-// is open and sinks when it closes.
+// four stand side by side, idling, or one is shown larger, walking on the spot; the stage rises
+// above the editor panel while it is open and sinks when it closes.
 
 #include <array>
 
 #include "dressup/CharacterView.h"
 #include "dressup/DressupCharacter.h"
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/render/DrawList.h"
 
 namespace thornvale::dressup {
 
@@ -20,8 +22,6 @@ public:
     static constexpr float SingleScale = 1.5f;
     // Room between the four views.
     static constexpr float Spacing = 1.9f;
-    // How long the stage takes to rise or sink with the editor panel.
-    static constexpr float MoveSeconds = 0.4f;
 
     engine::Handle<engine::GameObject> Group;
     std::array<engine::Handle<CharacterView>, 4> Views;
@@ -31,11 +31,12 @@ public:
     // 0 all four, 1 left, 2 right, 3 up (the back), 4 down (the front).
     void SetDirection(int direction);
     int Direction() const { return _direction; }
-    void Raise(bool raised);
+    // Over seconds of the real clock, eased by curve.
+    void Raise(bool raised, float seconds, const engine::AnimationCurve& curve);
 
-    // The shown views painted into a picture whose centre looks at `centre` (world units) with
-    // pixelsPerUnit.
-    void Paint(engine::Bitmap& picture, engine::Vector2 centre, float pixelsPerUnit) const;
+    // The shown views drawn into a picture of that size whose centre looks at `centre` (world
+    // units), pixelsPerUnit to a unit.
+    void Record(engine::DrawList& list, engine::Vector2 pictureSize, engine::Vector2 centre, float pixelsPerUnit) const;
 
 private:
     void Redraw();

@@ -1,12 +1,13 @@
 #pragma once
-// What the mode asks of the character kit: show a character (its body parts, colours and
-// equipment) in one of four views, and paint it into a picture for the photo. StandInCharacterView
-// draws it from simple shapes until the kit's rig and sprites take its place.
+// One view of the edited character, drawn by the character kit: its body parts, colours and
+// equipment on the kit's rig, facing left, right, up (its back) or down (its front), idling, or
+// walking on the spot when it stands alone. About 2.6 units tall, its feet at -0.75: enlarged and
+// lowered when it stands alone for a photo, it still fits the wide frame.
 
 #include "dressup/DressupCharacter.h"
 #include "engine/core/Component.h"
-#include "engine/core/Vector2.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Handle.h"
+#include "engine/kits/Character.h"
 
 namespace thornvale::dressup {
 
@@ -14,10 +15,20 @@ enum class ViewDirection { Left = 1, Right = 2, Up = 3, Down = 4 };
 
 class CharacterView : public engine::Component {
 public:
-    virtual void Show(const DressupCharacter& character, ViewDirection direction) = 0;
-    // Paints the view into picture, its origin at the pixel `origin`, `pixelsPerUnit` to a world
-    // unit of the view's own scale; what is not the character stays as it was.
-    virtual void Paint(engine::Bitmap& picture, engine::Vector2 origin, float pixelsPerUnit) const = 0;
+    static constexpr float Scale = 1.75f;
+    static constexpr float Feet = -0.75f;
+
+    void Show(const DressupCharacter& character, ViewDirection direction);
+    // "Idle" or "Walk".
+    void Play(const std::string& animation);
+    engine::Character* Figure() const { return _figure.Get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Handle<engine::Character> _figure;
+    std::string _animation = "Idle";
 };
 
 }  // namespace thornvale::dressup

@@ -1,18 +1,20 @@
 #include "dressup/Constructor.h"
 
-#include <cstdlib>
-
 #include "dressup/Catalogue.h"
 #include "dressup/DressupCharacter.h"
 #include "dressup/DressupDialog.h"
 #include "dressup/DressupProfile.h"
 #include "dressup/DressupStyle.h"
+#include "dressup/KitLook.h"
 #include "dressup/Sticker.h"
+#include "dressup/Themes.h"
 #include "engine/core/Json.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/kits/HumanoidKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/RoundedBox.h"
 
@@ -25,11 +27,29 @@ constexpr engine::Vector2 TrayCentre{0, -3.2f};
 constexpr float ModelDelay = 1;
 constexpr float CongratsDelay = 2;
 
-engine::Color ItemColour(const UnlockState& state) {
+// Small pieces (a forearm) are enlarged at most this much on the board.
+constexpr float MostEnlarged = 2.5f;
+
+// The item's entry in the character kit: its pieces' pictures and colour.
+const engine::BrightkeepEntry* ItemEntry(const UnlockState& state) {
     const auto* item = state.ItemIds.empty() ? nullptr : Catalogue::Current().Find(state.ItemIds.front());
-    if (!item || item->Color.size() != 7) return {0.8f, 0.8f, 0.8f, 1};
-    const auto value = std::strtoul(item->Color.c_str() + 1, nullptr, 16);
-    return engine::Color::FromBytes((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+    const auto kit = engine::HumanoidKit::Instance();
+    return item && kit ? KitLook::EntryOf(*item, *kit->Collection) : nullptr;
+}
+
+engine::Color ItemColour(const UnlockState& state) {
+    const auto* entry = ItemEntry(state);
+    return entry ? entry->Tint : engine::Color{0.8f, 0.8f, 0.8f, 1};
+}
+
+// The piece's picture on a board block; null when the kit lacks it.
+engine::Image* PiecePicture(engine::GameObject& block, const UnlockState& state, const std::string& piece,
+                            engine::Color tint) {
+    const auto* entry = ItemEntry(state);
+    const auto* sprite = entry ? entry->Sprite(piece) : nullptr;
+    return sprite ? DressupStyle::Picture(block.GetTransform(), *sprite, tint, PieceSize - engine::Vector2{10, 8},
+                                          MostEnlarged)
+                  : nullptr;
 }
 
 engine::GameObject& Block(engine::Transform& parent, const std::string& name, engine::Vector2 units,
@@ -61,6 +81,8 @@ std::optional<UnlockState> Constructor::FirstLocked() {
 }
 
 void Constructor::Start() {
+    // The player's theme, as in the editor.
+    if (Themes::Instance) Themes::Instance->Apply(DressupProfile::Instance().Theme);
     // Opened on its own (for development), it builds the first item still locked.
     if (!Unlock::Current) Unlock::Current = FirstLocked();
     if (!Unlock::Current) {
@@ -88,16 +110,15 @@ void Constructor::BuildBoard() {
         outline.GetComponent<RoundedBox>()->Outline =
             engine::Color{colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1};
         outline.GetComponent<RoundedBox>()->OutlineWidth = 4;
-        Style::Label(outline.GetTransform(), "Label", "Dressup.Piece." + pieces[i].Name, 20, {0.5f, 0.5f}, PieceSize,
-                     engine::Color{0.3f, 0.3f, 0.35f, 1})
-            .ShadowOffset = {};
+        outline.GetComponent<RoundedBox>()->Color = {1, 1, 1, 0.25f};
+        // The piece's shape, white until its piece comes close.
+        _shapes.emplace_back(PiecePicture(outline, _state, pieces[i].Name, {1, 1, 1, 1}));
         _outlines.emplace_back(outline);
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        auto& piece = Block(board->GetTransform(), pieces[i].Name, pieces[i].Tray, PieceSize, colour, true);
+        auto& piece = Block(board->GetTransform(), pieces[i].Name, pieces[i].Tray, PieceSize, {1, 1, 1, 0.55f}, true);
         piece.AddComponent<Sticker>().Piece = static_cast<int>(i);
-        // Piece and outline carry the piece's name, so the player sees where each one goes.
-        Style::Label(piece.GetTransform(), "Label", "Dressup.Piece." + pieces[i].Name, 20, {0.5f, 0.5f}, PieceSize);
+        PiecePicture(piece, _state, pieces[i].Name, colour);
         piece.SetActive(false);
         _pieces.emplace_back(piece);
     }
@@ -142,13 +163,11 @@ void Constructor::ShowPiece(int piece) {
     const auto& state = _assembly->Pieces()[static_cast<std::size_t>(piece)];
     object->SetActive(true);
     object->GetTransform().LocalPosition = {state.Position.x * PixelsPerUnit, state.Position.y * PixelsPerUnit, 0};
-    if (auto* outline = _outlines.at(static_cast<std::size_t>(piece)).Get()) {
-        auto* box = outline->GetComponent<RoundedBox>();
-        const engine::Color colour = ItemColour(_state);
+    if (auto* shape = _shapes.at(static_cast<std::size_t>(piece)).Get()) {
         // Close enough to snap: the outline takes the item's look; otherwise it shows white.
         const bool near =
             state.Placed || engine::Vector2::Distance(state.Position, state.Target) < Assembly::SnapDistance;
-        box->Color = near ? engine::Color{colour.r, colour.g, colour.b, 0.45f} : engine::Color{1, 1, 1, 1};
+        shape->Color = near ? ItemColour(_state) : engine::Color{1, 1, 1, 1};
     }
 }
 

@@ -13,6 +13,7 @@
 #include "dressup/Unlock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -59,6 +60,8 @@ private:
     std::vector<engine::Handle<engine::GameObject>> _connections;
     std::vector<engine::Handle<engine::GameObject>> _pieces;
     std::vector<engine::Handle<engine::GameObject>> _outlines;
+    // The shape in each outline (null where the kit lacks the piece).
+    std::vector<engine::Handle<engine::Image>> _shapes;
 };
 
 }  // namespace thornvale::dressup

@@ -1,10 +1,10 @@
 // The assembly scene: the board with the item's outlines, rivets and pieces, the tray, the tip, the
 // Back button and the model who wears the finished item.
 
+#include "dressup/CharacterView.h"
 #include "dressup/Constructor.h"
 #include "dressup/DressupScenes.h"
 #include "dressup/DressupStyle.h"
-#include "dressup/StandInCharacterView.h"
 #include "dressup/ThemeLink.h"
 #include "engine/ui/RectTransform.h"
 #include "game/interface/Style.h"
@@ -16,7 +16,7 @@ void DressupScenes::BuildConstructor(engine::Scene& scene) {
     auto& model = scene.CreateObject("Model");
     model.GetTransform().LocalPosition = {0, 0.3f, 0};
     model.GetTransform().LocalScale = {1.6f, 1.6f, 1};
-    auto& view = model.AddComponent<StandInCharacterView>();
+    auto& view = model.AddComponent<CharacterView>();
     model.SetActive(false);
 
     auto& root = Style::Fill(canvas, "Constructor");

@@ -16,6 +16,12 @@ std::string RandomColor() {
     return text;
 }
 
+// The ears' colour is the skin's: a human one.
+std::string RandomSkin() {
+    static const char* const skins[] = {"#F6D5B8", "#E8B890", "#D09A70", "#A86E48", "#7A4A30"};
+    return skins[engine::Random::Range(0, 5)];
+}
+
 }  // namespace
 
 void DressupCharacter::Wear(const std::string& tab, std::optional<int> itemId) {
@@ -56,7 +62,7 @@ DressupCharacter DressupCharacter::Random(const Catalogue& catalogue) {
         if (count == 0) continue;
         const int pick = engine::Random::Range(0, count);
         if (pick < static_cast<int>(choices.size())) character.Wear(tab, choices[pick]);
-        if (Catalogue::IsTinted(tab)) character.Colors[tab] = RandomColor();
+        if (Catalogue::IsTinted(tab)) character.Colors[tab] = std::string(tab) == "Ears" ? RandomSkin() : RandomColor();
     }
     return character;
 }

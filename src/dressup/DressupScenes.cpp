@@ -1,6 +1,7 @@
 #include "dressup/DressupScenes.h"
 
 #include "dressup/Catalogue.h"
+#include "dressup/CharacterView.h"
 #include "dressup/Constructor.h"
 #include "dressup/DressupDialog.h"
 #include "dressup/DressupProfile.h"
@@ -9,7 +10,6 @@
 #include "dressup/Editor.h"
 #include "dressup/ItemCell.h"
 #include "dressup/ShapePainter.h"
-#include "dressup/StandInCharacterView.h"
 #include "dressup/Themes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/StackLayout.h"
+#include "game/common/TweenPanel.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/RoundedBox.h"
 
@@ -85,7 +86,7 @@ void BuildDialog(engine::Scene& scene) {
     auto& root = Style::Fill(canvas.GetTransform(), "Dialog");
     auto& dialog = root.AddComponent<DressupDialog>();
     auto& panel = Style::Fill(root.GetTransform(), "Panel");
-    panel.SetActive(false);
+    Style::PopIn(panel);
     auto& dim = panel.AddComponent<engine::Image>();
     dim.Color = {0, 0, 0, 0.5f};
     auto& box = DressupStyle::Panel(panel.GetTransform(), "Box", {0.5f, 0.5f}, {860, 520});
@@ -117,7 +118,7 @@ CharacterStage& BuildStage(engine::Scene& scene) {
     const char* names[4] = {"Left", "Right", "Up", "Down"};
     for (int i = 0; i < 4; ++i)
         stage.Views[static_cast<std::size_t>(i)] =
-            scene.CreateObject(names[i], &group.GetTransform()).AddComponent<StandInCharacterView>();
+            scene.CreateObject(names[i], &group.GetTransform()).AddComponent<CharacterView>();
     stage.SetDirection(0);
     root.GetTransform().LocalPosition = {0, CharacterStage::LoweredHeight, 0};
     return stage;
@@ -129,7 +130,7 @@ void BuildToolbar(engine::Transform& canvas, Editor& editor) {
     toolbar.Name = "Toolbar";
     editor.Toolbar = toolbar;
     auto& panel = TopStrip(root.GetTransform(), "Panel", ToolbarHeight);
-    panel.SetActive(false);
+    DressupStyle::Slide(panel, TweenDirection::Up);
 
     auto& coins = DressupStyle::Panel(panel.GetTransform(), "Coins", {0, 0.5f}, {220, 96});
     coins.GetTransform().LocalPosition = {130, 0, 0};
@@ -164,18 +165,20 @@ NamedScreen& BuildEditorPanel(engine::Transform& canvas, Editor& editor, Charact
     auto& screen = root.AddComponent<NamedScreen>();
     screen.Name = "EditorPanel";
     editor.EditorPanel = screen;
+    auto& panelRoot = Style::Fill(root.GetTransform(), "Panel");
+    const engine::Handle<TweenPanel> slide(DressupStyle::Slide(panelRoot, TweenDirection::Down));
     const engine::Handle<CharacterStage> stageHandle(stage);
     const engine::Handle<Editor> editorHandle(editor);
-    screen.Opening = [stageHandle, editorHandle] {
-        if (auto* e = editorHandle.Get(); e && e->Toolbar.Get()) e->Toolbar->Open();
-        if (auto* s = stageHandle.Get()) s->Raise(true);
+    // The character rises above the panel as it slides in, and sinks as it goes.
+    auto move = [stageHandle, editorHandle, slide](bool open) {
+        if (auto* e = editorHandle.Get(); e && e->Toolbar.Get()) {
+            if (open) e->Toolbar->Open();
+            else e->Toolbar->Close();
+        }
+        if (auto* s = stageHandle.Get(); s && slide.Get()) s->Raise(open, slide->DefaultTimeout, slide->AnimationCurve);
     };
-    screen.Closing = [stageHandle, editorHandle] {
-        if (auto* e = editorHandle.Get(); e && e->Toolbar.Get()) e->Toolbar->Close();
-        if (auto* s = stageHandle.Get()) s->Raise(false);
-    };
-    auto& panelRoot = Style::Fill(root.GetTransform(), "Panel");
-    panelRoot.SetActive(false);
+    screen.Opening = [move] { move(true); };
+    screen.Closing = [move] { move(false); };
     auto& panel = BottomStrip(panelRoot.GetTransform(), "Board", PanelHeight);
     auto& face = Style::Fill(panel.GetTransform(), "Face");
     DressupStyle::Box(face, ThemeRole::Panel).CornerRadius = 0;

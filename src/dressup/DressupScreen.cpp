@@ -15,26 +15,60 @@ engine::GameObject* DressupScreen::Panel() const {
     return nullptr;
 }
 
-bool DressupScreen::Opened() const {
+thornvale::TweenPanel* DressupScreen::PanelTween() const {
+    if (auto* tween = TweenPanel.Get()) return tween;
     auto* panel = Panel();
-    return panel && panel->ActiveSelf();
+    return panel ? panel->GetComponent<thornvale::TweenPanel>() : nullptr;
+}
+
+float DressupScreen::Timeout() const {
+    const auto* tween = PanelTween();
+    return tween ? tween->DefaultTimeout : 0;
 }
 
 void DressupScreen::Open() {
-    if (Opened()) return;
+    if (_opened) return;
+    bool closed = false;
     if (!Modal) {
-        const auto open = Current;
-        for (const auto& handle : open)
-            if (auto* screen = handle.Get(); screen && !screen->Modal) screen->Close();
+        for (const auto& handle : std::vector(Current))
+            if (auto* screen = handle.Get(); screen && !screen->Modal && screen->Opened()) {
+                screen->Close();
+                closed = true;
+            }
     }
+    CancelOpening();
+    if (!closed) {
+        Show();
+        return;
+    }
+    // On the real clock, as the panels slide: a paused game still opens its screens.
+    _opening = StartRoutine([](engine::Handle<DressupScreen> self, float seconds) -> engine::Routine {
+        co_await engine::RealSeconds(seconds);
+        if (auto* screen = self.Get()) screen->Show();
+    }(engine::Handle<DressupScreen>(*this), Timeout()));
+}
+
+void DressupScreen::Show() {
+    _opening = {};
     OnOpen();
-    if (auto* panel = Panel()) panel->SetActive(true);
+    if (auto* tween = PanelTween()) tween->Show();
+    else if (auto* panel = Panel()) panel->SetActive(true);
+    _opened = true;
     Current.emplace_back(*this);
 }
 
+void DressupScreen::CancelOpening() {
+    if (_opening.Id == 0) return;
+    StopRoutine(_opening);
+    _opening = {};
+}
+
 void DressupScreen::Close() {
-    if (!Opened()) return;
-    if (auto* panel = Panel()) panel->SetActive(false);
+    if (!_opened) return;
+    CancelOpening();
+    if (auto* tween = PanelTween()) tween->Hide();
+    else if (auto* panel = Panel()) panel->SetActive(false);
+    _opened = false;
     std::erase_if(Current, [this](const engine::Handle<DressupScreen>& handle) { return handle.Get() == this; });
     OnClose();
 }

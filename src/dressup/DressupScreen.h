@@ -1,8 +1,9 @@
 #pragma once
 // The base of the dress-up mode's screens, simpler than the game's: a screen owns the child object
-// named "Panel" and is open while it is active. Opening a screen that is not modal closes the other
-// open screens that are not modal; a modal one opens over them. Current lists the open screens in
-// opening order.
+// named "Panel", which slides or pops in and out by its panel tween (on the real clock). Opening a
+// screen that is not modal closes the other open screens that are not modal, and waits for them to
+// slide out before its own panel comes in; a modal one opens over them at once. Current lists the
+// open screens in opening order.
 
 #include <functional>
 #include <string>
@@ -10,11 +11,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "game/common/TweenPanel.h"
 
 namespace thornvale::dressup {
 
 class DressupScreen : public engine::Component {
 public:
+    // The panel's tween; unset, the one on the child named "Panel" (none: the panel just shows).
+    engine::Handle<thornvale::TweenPanel> TweenPanel;
     bool Modal = false;
     // What Back opens after closing this one; may be unset.
     engine::Handle<DressupScreen> ReturnTo;
@@ -25,7 +30,9 @@ public:
 
     void Open();
     void Close();
-    bool Opened() const;
+    bool Opened() const { return _opened; }
+    // The seconds the panel takes to come in or go out.
+    float Timeout() const;
     // Closes this screen and opens ReturnTo.
     void Back();
     // Sends "<class>.<name>" to analytics.
@@ -41,6 +48,13 @@ protected:
 
 private:
     engine::GameObject* Panel() const;
+    thornvale::TweenPanel* PanelTween() const;
+    void Show();
+    void CancelOpening();
+
+    bool _opened = false;
+    // An opening waiting for the closed screens to slide out.
+    engine::RoutineHandle _opening;
 };
 
 }  // namespace thornvale::dressup

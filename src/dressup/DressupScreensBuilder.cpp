@@ -43,7 +43,7 @@ T& Screen(engine::Transform& canvas, const std::string& name, Vector2 size, engi
     auto& screen = root.AddComponent<T>();
     auto& panel = Style::Fill(root.GetTransform(), "Panel");
     // Every screen starts closed; the editor opens its first ones.
-    panel.SetActive(false);
+    Style::PopIn(panel);
     box = &DressupStyle::Panel(panel.GetTransform(), "Box", {0.5f, 0.5f}, size);
     return screen;
 }
@@ -123,7 +123,10 @@ void BuildCapture(engine::Scene& scene, engine::Transform& canvas, CharacterStag
                            engine::Color::FromBytes(170, 220, 250), engine::Color::FromBytes(200, 240, 190),
                            engine::Color::FromBytes(250, 200, 220)};
     auto& panel = Style::Fill(root.GetTransform(), "Panel");
-    panel.SetActive(false);
+    // The frame and its controls fade in over the character, which stays in place.
+    auto& fade = DressupStyle::Slide(panel, TweenDirection::None);
+    fade.Transparency = true;
+    fade.DefaultTimeout = 0.25f;
     auto& mask = Style::Element(panel.GetTransform(), "Mask", {0.5f, 0.5f}, {600, 600});
     auto& frame = mask.AddComponent<RoundedBox>();
     frame.Color = {0, 0, 0, 0};
@@ -178,11 +181,14 @@ void BuildSave(engine::Transform& canvas, NamedScreen& editorPanel) {
     DressupStyle::Label(box->GetTransform(), "Title", "Dressup.NamePrompt", DressupStyle::HeadingSize, {0.5f, 0.84f},
                         {700, 80});
     auto& field = Style::Element(box->GetTransform(), "NameField", {0.5f, 0.56f}, {640, 100});
-    DressupStyle::Box(field, ThemeRole::Cell, false);
+    DressupStyle::Box(field, ThemeRole::Cell);
     auto& name = field.AddComponent<NameField>();
     name.Label =
         DressupStyle::Label(field.GetTransform(), "Name", "", DressupStyle::HeadingSize, {0.5f, 0.5f}, {600, 90});
     save.Field = name;
+    auto& tap = field.AddComponent<engine::Button>();
+    tap.TargetGraphic = *field.GetComponent<RoundedBox>();
+    Bind(tap, name, &NameField::Edit);
     Bind(DressupStyle::Button(box->GetTransform(), "CancelButton", "Common.Cancel", {0.3f, 0.17f}, WideButton),
          static_cast<DressupScreen&>(save), &DressupScreen::Back);
     Bind(DressupStyle::Button(box->GetTransform(), "ConfirmButton", "Dressup.Save", {0.7f, 0.17f}, WideButton, true),

@@ -1,7 +1,11 @@
 #include "dressup/DressupStyle.h"
 
+#include <algorithm>
+
 #include "dressup/ThemeLink.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/TweenPanel.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/RoundedBox.h"
 
@@ -27,6 +31,35 @@ constexpr Color Palette[][DressupStyle::ThemeCount] = {
 Color DressupStyle::Colour(ThemeRole role, int theme) { return Palette[static_cast<int>(role)][theme == 1 ? 1 : 0]; }
 
 Color DressupStyle::CameraBackground(int theme) { return Colour(ThemeRole::Backdrop, theme); }
+
+engine::Image* DressupStyle::Picture(engine::Transform& parent, const engine::LayeredSprite& piece, Color tint,
+                                     engine::Vector2 room, float mostEnlarged) {
+    const auto* shown = piece.Base ? piece.Base.get() : piece.Ink.get();
+    if (!shown) return nullptr;
+    const engine::Vector2 native = shown->WorldSize() * 100;
+    const float scale = std::min({room.x / native.x, room.y / native.y, mostEnlarged});
+    engine::Image* first = nullptr;
+    for (const auto& [layer, sprite] : {std::pair{"Picture", piece.Base}, std::pair{"Ink", piece.Ink}}) {
+        if (!sprite) continue;
+        auto& image = Style::Element(parent, layer, {0.5f, 0.5f}, native * scale).AddComponent<engine::Image>();
+        image.Sprite = sprite;
+        image.PreserveAspect = true;
+        image.RaycastTarget = false;
+        image.Color = sprite == piece.Base ? tint : Color{1, 1, 1, 1};
+        if (!first) first = &image;
+    }
+    return first;
+}
+
+TweenPanel& DressupStyle::Slide(engine::GameObject& panel, TweenDirection direction) {
+    // Inactive first: a panel tween counts a panel inactive at creation as hidden.
+    panel.SetActive(false);
+    panel.AddComponent<engine::CanvasGroup>();
+    auto& tween = panel.AddComponent<TweenPanel>();
+    tween.TweenDirection = direction;
+    tween.AnimationCurve = engine::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
+    return tween;
+}
 
 RoundedBox& DressupStyle::Box(engine::GameObject& object, ThemeRole role, bool takesPointer) {
     auto& box = object.AddComponent<RoundedBox>();

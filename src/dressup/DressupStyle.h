@@ -9,14 +9,19 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
+#include "engine/kits/Brightkeep.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
+#include "game/enums/TweenDirection.h"
+
 namespace thornvale {
 class RoundedBox;
-}
+class TweenPanel;
+}  // namespace thornvale
 
 namespace thornvale::dressup {
 
@@ -37,6 +42,14 @@ public:
     static engine::Color CameraBackground(int theme);
 
     // A rounded box of `role` on the object, following the theme.
+    // A screen's panel that slides in from off the screen's edge in that direction, easing out; it
+    // starts hidden.
+    static TweenPanel& Slide(engine::GameObject& panel, TweenDirection direction);
+    // A piece of the character kit's art in the room given, its aspect kept and enlarged at most
+    // mostEnlarged times (small pieces stay sharp): the base tinted, its ink above. The base image
+    // (or the ink, for a piece wholly in ink); null when the piece has neither.
+    static engine::Image* Picture(engine::Transform& parent, const engine::LayeredSprite& piece, engine::Color tint,
+                                  engine::Vector2 room, float mostEnlarged);
     static RoundedBox& Box(engine::GameObject& object, ThemeRole role, bool takesPointer = true);
     static engine::GameObject& Panel(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                                      engine::Vector2 size);

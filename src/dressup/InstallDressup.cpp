@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "dressup/DressupFolder.h"
 #include "dressup/DressupScenes.h"
 #include "dressup/Unlock.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Input.h"
+#include "engine/kits/Character.h"
+#include "engine/services/Sharing.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTree.h"
 #include "game/InstallAds.h"
@@ -24,7 +28,14 @@ void InstallDressup(engine::SceneManager& manager) {
         if (auto* scene = manager.ActiveScene()) engine::UiTree::LayOut(*scene);
     });
     manager.AddFrameStage("tweens", &TweenComponent::AdvanceAll);
+    manager.AddFrameStage("animators", [&manager] {
+        if (auto* scene = manager.ActiveScene()) engine::Animator::AdvanceAll(*scene);
+    });
+    manager.AddFrameStage("characters", [&manager] {
+        if (auto* scene = manager.ActiveScene()) engine::Character::AdvanceAll(*scene);
+    });
     InstallAds(manager);
+    engine::Sharing::Install(std::make_unique<engine::DesktopSharing>(DressupFolder::Pictures()));
 }
 
 }  // namespace thornvale::dressup

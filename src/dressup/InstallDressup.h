@@ -11,8 +11,11 @@ namespace thornvale::dressup {
 //   input "pointer"   routes the frame's pointer events to the interface of the active scene
 //   frame "layout"    lays the interface out
 //         "tweens"    advances the tweens of both clocks
+//         "animators" advances the animators (the character's idle and walk)
+//         "characters" poses the kit's characters from their animators
 //         "ads"       tells the ad listeners what the simulated ad service did, the game's own
 //                     (game/InstallAds.h: installed where no store service was installed before)
+// and installs the desktop's gallery and share sheet over the mode's pictures folder.
 // The runner adds its "render" stage after these.
 void InstallDressup(engine::SceneManager& manager);
 

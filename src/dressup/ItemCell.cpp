@@ -5,7 +5,9 @@
 #include "dressup/Catalogue.h"
 #include "dressup/DressupStyle.h"
 #include "dressup/Editor.h"
+#include "dressup/KitLook.h"
 #include "dressup/Unlock.h"
+#include "engine/kits/HumanoidKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/interface/Style.h"
@@ -14,9 +16,23 @@
 namespace thornvale::dressup {
 namespace {
 
+constexpr float IconRoom = 84;
+// Small pieces (eyes, brows) are enlarged at most this much, so they stay sharp.
+constexpr float MostEnlarged = 2.5f;
+
 engine::Color FromHex(const std::string& text) {
     const auto value = std::strtoul(text.c_str() + (text.empty() ? 0 : 1), nullptr, 16);
     return engine::Color::FromBytes((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
+// The item's front piece as the kit draws it.
+void Icon(engine::Transform& parent, const DressupItem& item) {
+    const auto kit = engine::HumanoidKit::Instance();
+    const auto* entry = kit ? KitLook::EntryOf(item, *kit->Collection) : nullptr;
+    const auto* icon = kit ? KitLook::IconOf(item, *kit->Collection) : nullptr;
+    if (!entry || !icon) return;
+    const engine::Color tint = Catalogue::IsTinted(item.Tab) ? FromHex(item.Color) : entry->Tint;
+    DressupStyle::Picture(parent, *icon, tint, {IconRoom, IconRoom}, MostEnlarged);
 }
 
 }  // namespace
@@ -33,13 +49,14 @@ void ItemCell::Build(engine::Transform& content, const DressupItem* item, bool l
         if (Editor::Instance) Editor::Instance->Choose(id);
     });
 
-    auto& swatch = Style::Element(cell.GetTransform(), "Swatch", {0.5f, 0.62f}, {90, 90});
+    auto& swatch = Style::Element(cell.GetTransform(), "Swatch", {0.5f, 0.62f}, {96, 96});
     auto& box = swatch.AddComponent<RoundedBox>();
-    box.CornerRadius = 45;
+    box.CornerRadius = 48;
     box.RaycastTarget = false;
-    box.Color = item ? FromHex(item->Color) : engine::Color{0, 0, 0, 0};
+    box.Color = item ? engine::Color{1, 1, 1, 0.75f} : engine::Color{0, 0, 0, 0};
     box.Outline = engine::Color{0, 0, 0, 0.35f};
     box.OutlineWidth = 3;
+    if (item) Icon(swatch.GetTransform(), *item);
 
     // Each item's name is localised under its id ("Dressup.Item.7").
     const std::string key = item ? "Dressup.Item." + std::to_string(item->Id) : "Dressup.Empty";

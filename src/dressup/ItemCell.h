@@ -1,5 +1,5 @@
 #pragma once
-// One cell of the editor's item list: a swatch in the item's colour and its name, named after the
+// One cell of the editor's item list: the item's front piece as the kit draws it and its name, named after the
 // item's id ("Empty" for the choice of nothing); a locked item shows its price, a worn one a frame.
 // A tap chooses it in the editor.
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "dressup/DressupDialog.h"
-#include "dressup/DressupFolder.h"
 #include "dressup/PhotoFile.h"
-#include "engine/core/Application.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/services/Sharing.h"
 #include "engine/ui/RectTransform.h"
 
 namespace thornvale::dressup {
@@ -60,12 +59,15 @@ void PreviewScreen::Save() {
         if (auto* screen = self.Get(); screen && screen->EditorPanel.Get()) screen->EditorPanel->Open();
     };
     try {
-        _lastFile = PhotoFile::Save(_picture, DressupFolder::Pictures() / ProductName());
+        const auto file = PhotoFile::Save(_picture, std::filesystem::temp_directory_path());
+        const std::string where = engine::Sharing::Current().SaveToGallery(file, ProductName(), file.stem().string());
+        _lastFile = where.empty() ? file : std::filesystem::path(where);
         engine::Log::Info("Photo saved: " + _lastFile.string());
-        DressupDialog::Instance->Show(
-            DialogType::Message,
-            engine::Localization::Format(engine::Localization::Localize("Dressup.SavedToAlbum"), ProductName()), false,
-            true, answered);
+        std::string message =
+            engine::Localization::Format(engine::Localization::Localize("Dressup.SavedToAlbum"), ProductName());
+        // A desktop's album is a folder: the player is told which.
+        if (!where.empty()) message += "\n" + where;
+        DressupDialog::Instance->Show(DialogType::Message, message, false, true, answered);
     } catch (const std::exception& error) {
         DressupDialog::Instance->Show(DialogType::Error, error.what(), false, true, answered);
     }
@@ -74,10 +76,8 @@ void PreviewScreen::Save() {
 void PreviewScreen::Share() {
     try {
         _lastFile = PhotoFile::Save(_picture, std::filesystem::temp_directory_path());
-        // The desktop has no share sheet: the file is opened with the system's opener.
-        engine::Log::Info(engine::Localization::Localize("Dressup.Sharing") + ": " + ShareText() + " " +
-                          _lastFile.string());
-        engine::Application::OpenURL("file://" + _lastFile.string());
+        const std::string sharing = engine::Localization::Localize("Dressup.Sharing");
+        engine::Sharing::Current().Share(_lastFile, sharing, ShareText(), "image/*");
     } catch (const std::exception& error) {
         DressupDialog::Instance->Show(DialogType::Error, error.what(), false, true);
         return;

@@ -1,7 +1,8 @@
 #pragma once
-// The photo taken: shown with its aspect kept; saved as a PNG to the album in the pictures folder,
-// or shared (on the desktop: the file written, then opened with the system's opener), both back to
-// the editor; Return goes back to the capture screen.
+// The photo taken: shown with its aspect kept; written as a PNG to the temporary folder, then saved
+// to the gallery's album named after the product (on the desktop a folder of the pictures folder,
+// which the message names) or offered to the share sheet (on the desktop: opened with the system's
+// opener), both back to the editor; Return goes back to the capture screen.
 
 #include <filesystem>
 #include <string>

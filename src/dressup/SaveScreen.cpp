@@ -8,7 +8,14 @@
 namespace thornvale::dressup {
 
 void SaveScreen::OnOpen() {
-    if (auto* field = Field.Get()) field->SetValue("");
+    if (auto* field = Field.Get()) {
+        field->SetValue("");
+        field->Edit();
+    }
+}
+
+void SaveScreen::OnClose() {
+    if (auto* field = Field.Get()) field->StopEditing();
 }
 
 void SaveScreen::Save() {

@@ -1,6 +1,6 @@
 #pragma once
 // Saving the character under a name: not empty, not only spaces; a name taken (ignoring case) asks
-// before it replaces the saved one.
+// before it replaces the saved one. The name field is edited while the screen is open.
 
 #include "dressup/DressupScreen.h"
 #include "dressup/NameField.h"
@@ -16,6 +16,7 @@ public:
 
 protected:
     void OnOpen() override;
+    void OnClose() override;
 
 private:
     void Store(const std::string& name);

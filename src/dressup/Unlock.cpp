@@ -4,7 +4,9 @@
 
 #include "dressup/Catalogue.h"
 #include "dressup/DressupProfile.h"
+#include "dressup/KitLook.h"
 #include "engine/core/Localization.h"
+#include "engine/kits/HumanoidKit.h"
 
 namespace thornvale::dressup {
 namespace {
@@ -37,7 +39,8 @@ std::optional<UnlockState> Unlock::Prepare(const Catalogue& catalogue, const std
     state.Type = *type;
     state.Tab = tab;
     state.ItemIds = {itemId};
-    if (item) state.Pieces = item->Pieces;
+    if (const auto kit = engine::HumanoidKit::Instance(); item && kit)
+        state.Pieces = KitLook::PiecesOf(*item, *kit->Collection);
     state.Price = static_cast<int>(PriceOf(state.Type, state.ItemIds));
     return state;
 }

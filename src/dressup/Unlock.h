@@ -18,6 +18,7 @@ struct UnlockState {
     std::string Tab;
     int Price = 0;
     std::vector<int> ItemIds;
+    // The names of the kit's sprites the item is assembled from.
     std::vector<std::string> Pieces;
 };
 

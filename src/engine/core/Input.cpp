@@ -21,6 +21,21 @@ void Input::BeginFrame() {
         }
     }
     _keyEvents.clear();
+    _frameText = std::move(_text);
+    _text.clear();
+}
+
+void Input::StartTextInput(Rect area) {
+    _textInput = true;
+    if (TextInputSwitch) TextInputSwitch(true, area);
+}
+
+void Input::StopTextInput() {
+    if (!_textInput) return;
+    _textInput = false;
+    _text.clear();
+    _composition.clear();
+    if (TextInputSwitch) TextInputSwitch(false, {});
 }
 
 void Input::Reset() {
@@ -31,6 +46,10 @@ void Input::Reset() {
     _pressedThisFrame.clear();
     _pointerPosition = {};
     _primaryHeld = false;
+    _text.clear();
+    _frameText.clear();
+    _composition.clear();
+    _textInput = false;
 }
 
 }  // namespace engine

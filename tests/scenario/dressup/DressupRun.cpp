@@ -14,9 +14,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/kits/HumanoidKit.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/SimulatedAds.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +27,8 @@ namespace thornvale::dressup::testing {
 namespace {
 
 constexpr float Step = 1.0f / 60;
+// Long enough for a screen to wait for the one it closes to slide out, then slide in itself.
+constexpr float Settle = 0.9f;
 
 std::vector<std::string> Split(const std::string& path) {
     std::vector<std::string> names;
@@ -72,11 +76,14 @@ DressupRun::DressupRun(const std::filesystem::path& dataDir, int width, int heig
     _scenes = std::make_unique<engine::SceneManager>();
     InstallDressup(*_scenes);
     _scenes->LoadScene(firstScene);
-    Frames(3);
+    Seconds(Settle);
 }
 
 DressupRun::~DressupRun() {
     _scenes.reset();
+    // The kit's sprites hold this run's device's textures: the next run loads its own.
+    engine::HumanoidKit::Clear();
+    engine::TextureCache::Clear();
     engine::RewardedAds::Install(nullptr);
     engine::FontEngine::Current = nullptr;
     engine::RenderDevice::Current = nullptr;
@@ -124,7 +131,7 @@ void DressupRun::Press(const std::string& path) {
     engine::Input::PushPointer({engine::PointerPhase::Down, 0, engine::PointerButton::Primary, at});
     Frames(1);
     engine::Input::PushPointer({engine::PointerPhase::Up, 0, engine::PointerButton::Primary, at});
-    Frames(2);
+    Seconds(Settle);
 }
 
 void DressupRun::Drag(engine::Vector2 from, engine::Vector2 to) {
@@ -145,6 +152,11 @@ void DressupRun::Key(const std::string& key) {
     engine::Input::PushKey({key, true});
     Frames(1);
     engine::Input::PushKey({key, false});
+    Frames(1);
+}
+
+void DressupRun::Type(const std::string& text) {
+    engine::Input::PushText(text);
     Frames(1);
 }
 

@@ -30,12 +30,14 @@ public:
     engine::GameObject* Find(const std::string& path);
     // How many active objects the path names.
     std::size_t Count(const std::string& path);
-    // A tap at the centre of the named control.
+    // A tap at the centre of the named control, and the time for the screens it opens to slide in.
     void Press(const std::string& path);
     // Window pixels of the centre of a named element.
     engine::Vector2 Centre(const std::string& path);
     void Drag(engine::Vector2 from, engine::Vector2 to);
     void Key(const std::string& key);
+    // Text typed through the platform's text input (UTF-8), in one frame.
+    void Type(const std::string& text);
     // The frame as it stands, written to the file.
     void Shot(const std::filesystem::path& file);
 

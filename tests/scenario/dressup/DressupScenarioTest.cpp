@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "dressup/CaptureScreen.h"
+#include "dressup/Catalogue.h"
 #include "dressup/Constructor.h"
 #include "dressup/DressupProfile.h"
 #include "dressup/DressupSettings.h"
@@ -14,6 +17,7 @@
 #include "dressup/LoadScreen.h"
 #include "dressup/SavedHeroes.h"
 #include "dressup/Themes.h"
+#include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/render/Screen.h"
@@ -29,8 +33,10 @@ namespace fs = std::filesystem;
 class DressupScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process's own: runs of other builds (and worktrees) at the same time use the same names.
         _data = fs::temp_directory_path() /
-                ("thornvale-dressup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("thornvale-dressup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "-" + std::to_string(::getpid()));
         fs::remove_all(_data);
         _shots = fs::path(THORNVALE_BUILD_DIR) / "dressup-scenario";
     }
@@ -78,9 +84,9 @@ TEST_F(DressupScenarioTest, NewCharacterDressedUnlockedSavedAndPhotographed) {
     run.Shot(_shots / "06-pieces.png");
     const auto* game = Constructor::Instance->Game();
     ASSERT_NE(game, nullptr);
-    ASSERT_EQ(game->Pieces().size(), 5u);
+    ASSERT_EQ(game->Pieces().size(), 3u);
 
-    // A piece dropped too far from its outline goes back to the tray.
+    // The chain shirt's three pieces. A piece dropped too far from its outline goes back to the tray.
     const auto first = game->Pieces()[0];
     run.Drag(run.Centre("Board/" + first.Name), OnBoard(run, first.Target + engine::Vector2{0.5f, 0}));
     EXPECT_FALSE(game->Pieces()[0].Placed);
@@ -88,7 +94,7 @@ TEST_F(DressupScenarioTest, NewCharacterDressedUnlockedSavedAndPhotographed) {
         const auto piece = game->Pieces()[i];
         run.Drag(run.Centre("Board/" + piece.Name), OnBoard(run, piece.Target + engine::Vector2{0.05f, -0.05f}));
         EXPECT_TRUE(game->Pieces()[i].Placed) << piece.Name;
-        if (i == 2) run.Shot(_shots / "07-assembling.png");
+        if (i == 1) run.Shot(_shots / "07-assembling.png");
     }
     EXPECT_TRUE(game->Complete());
     run.Seconds(1.2f);
@@ -109,11 +115,15 @@ TEST_F(DressupScenarioTest, NewCharacterDressedUnlockedSavedAndPhotographed) {
     EXPECT_EQ(Editor::Instance->Stage->Character().Items.at("Armor"), 7);
     run.Shot(_shots / "10-bought-worn.png");
 
-    // Saved under a name typed on the keyboard.
+    // Saved under a name typed on the keyboard: the field takes text only while the screen is open.
+    run.Type("Lost");
     run.Press("Toolbar/SaveButton");
-    for (const char* key : {"M", "I", "R", "A"}) run.Key(key);
+    EXPECT_TRUE(engine::Input::TextInputActive());
+    run.Type("Mi");
+    run.Type("ra");
     run.Shot(_shots / "11-save.png");
     run.Press("SaveScreen/ConfirmButton");
+    EXPECT_FALSE(engine::Input::TextInputActive());
     const auto saved = SavedHeroes::Load();
     ASSERT_EQ(saved.Entries().size(), 1u);
     EXPECT_EQ(saved.Entries().begin()->first, "Mira");
@@ -148,6 +158,22 @@ TEST_F(DressupScenarioTest, NewCharacterDressedUnlockedSavedAndPhotographed) {
             if (pixel[0] != corner[0] || pixel[1] != corner[1] || pixel[2] != corner[2]) ++differing;
         }
     EXPECT_GT(differing, 500);
+    // It is the kit's character: its hair in the colour picked for it.
+    const std::string hair = Editor::Instance->Stage->Character().Colors.at("Hair");
+    const auto value = std::stoul(hair.substr(1), nullptr, 16);
+    const int rgb[3] = {int(value >> 16), int((value >> 8) & 0xFF), int(value & 0xFF)};
+    int hairPixels = 0;
+    for (int y = 0; y < picture->Height; ++y)
+        for (int x = 0; x < picture->Width; ++x) {
+            const auto* pixel = picture->At(x, y);
+            bool near = true;
+            for (int c = 0; c < 3; ++c) near = near && std::abs(pixel[c] - rgb[c]) <= 4;
+            if (near) ++hairPixels;
+        }
+    EXPECT_GT(hairPixels, 2000) << hair;
+    // The desktop's album is a folder, and the message says which.
+    EXPECT_NE(run.Find("Dialog/Message")->GetComponent<engine::Text>()->GetText().find(photos[0].string()),
+              std::string::npos);
     run.Press("Dialog/ConfirmButton");
     EXPECT_NE(run.Find("EditorPanel/Tabs"), nullptr);
 }
@@ -277,20 +303,20 @@ TEST_F(DressupScenarioTest, LoadAndDeleteNamedCharacters) {
 
 TEST_F(DressupScenarioTest, SavingATakenNameAsksAndCancelKeepsTheOld) {
     DressupRun run(_data);
-    auto save = [&](std::initializer_list<const char*> keys) {
+    auto save = [&](const std::string& name) {
         run.Press("Toolbar/SaveButton");
-        for (const char* key : keys) run.Key(key);
+        run.Type(name);
         run.Press("SaveScreen/ConfirmButton");
     };
-    save({});
+    save("");
     EXPECT_EQ(run.Find("Dialog/Message")->GetComponent<engine::Text>()->GetText(), "Name to your hero!");
     run.Press("Dialog/ConfirmButton");
     run.Press("SaveScreen/CancelButton");
-    save({"T", "O", "R"});
+    save("Tor");
     const std::string first = SavedHeroes::Load().Entries().at("Tor");
     run.Press("Tabs/Bow");
     run.Press("Items/61");
-    save({"T", "O", "R"});
+    save("Tor");
     EXPECT_EQ(run.Find("Dialog/Message")->GetComponent<engine::Text>()->GetText(),
               "A hero with the same name already exists. Override?");
     run.Press("Dialog/CancelButton");
@@ -318,8 +344,17 @@ TEST_F(DressupScenarioTest, EveryScreenAtEachShapeAndLanguage) {
                                     (std::to_string(width) + "x" + std::to_string(height) + "-" + language);
             DressupRun run(_data, width, height, language);
             run.Shot(folder / "editor.png");
+            for (const char* tab : Catalogue::Tabs) {
+                run.Press(std::string("Tabs/") + tab);
+                run.Shot(folder / ("tab-" + std::string(tab) + ".png"));
+            }
+            const char* views[] = {"left", "right", "back", "front"};
+            for (int view = 1; view <= 4; ++view) {
+                run.Press("EditorPanel/Direction" + std::to_string(view));
+                run.Seconds(0.3f);
+                run.Shot(folder / ("view-" + std::string(views[view - 1]) + ".png"));
+            }
             run.Press("Tabs/Helmet");
-            run.Press("EditorPanel/Direction4");
             run.Shot(folder / "editor-helmet-front.png");
             run.Press("Tabs/Eyes");
             run.Press("EditorPanel/ColorButton");
@@ -358,6 +393,10 @@ TEST_F(DressupScenarioTest, EveryScreenAtEachShapeAndLanguage) {
             run.Press("Dialog/ConfirmButton");
             run.Frames(3);
             run.Shot(folder / "constructor.png");
+            for (const char* rivet : {"Connection0", "Connection1", "Connection2"})
+                run.Press(std::string("Board/") + rivet);
+            run.Seconds(1.1f);
+            run.Shot(folder / "constructor-pieces.png");
         }
 }
 

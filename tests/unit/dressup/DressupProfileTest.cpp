@@ -53,7 +53,6 @@ TEST(DressupCatalogueTest, AtLeastAThirdStartsLockedAndOnlyEquipmentLocks) {
     for (const auto& item : items) {
         if (item.Locked) ++locked;
         EXPECT_FALSE(item.Locked && Catalogue::IsBodyTab(item.Tab)) << item.Id;
-        EXPECT_EQ(item.Pieces.empty(), Catalogue::IsBodyTab(item.Tab)) << item.Id;
     }
     EXPECT_GE(locked * 3, items.size());
     for (const char* tab : Catalogue::Tabs) EXPECT_FALSE(Catalogue::Current().ItemsOf(tab).empty()) << tab;

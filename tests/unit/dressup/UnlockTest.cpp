@@ -46,13 +46,14 @@ TEST_F(UnlockTest, BodyTabsUnlockNothing) {
         EXPECT_FALSE(Unlock::Prepare(Catalogue::Current(), tab, 101)) << tab;
 }
 
-TEST_F(UnlockTest, PiecesComeFromTheCatalogue) {
+TEST_F(UnlockTest, PiecesAreTheItemsKitArt) {
+    // The chain shirt is mail: a torso, upper arms and a foot in front.
     auto armour = Unlock::Prepare(Catalogue::Current(), "Armor", 7);
     ASSERT_TRUE(armour);
-    EXPECT_EQ(armour->Pieces.size(), 5u);
+    EXPECT_EQ(armour->Pieces, (std::vector<std::string>{"FrontFoot", "FrontTorso", "ArmUpper"}));
     auto bow = Unlock::Prepare(Catalogue::Current(), "Bow", -5);
     ASSERT_TRUE(bow);
-    EXPECT_EQ(bow->Pieces, (std::vector<std::string>{"LimbTop", "Riser", "LimbBottom"}));
+    EXPECT_EQ(bow->Pieces, (std::vector<std::string>{"Arrow", "Held"}));
 }
 
 TEST_F(UnlockTest, TooFewCoinsWarnsAndStaysInTheEditor) {

@@ -89,12 +89,26 @@ SdlPlatform::SdlPlatform(int width, int height, bool fullscreen) {
     Application::UrlOpener = [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open " + url + ": " + SDL_GetError());
     };
+    // SDL starts a desktop with text input on; it is on only while a field asks (a phone would
+    // otherwise show its keyboard).
+    SDL_StopTextInput();
+    Input::TextInputSwitch = [](bool on, Rect area) {
+        if (!on) {
+            SDL_StopTextInput();
+            return;
+        }
+        const float scale = Screen::DpiScale > 0 ? Screen::DpiScale : 1;
+        SDL_Rect rect{int(area.x / scale), int(area.y / scale), int(area.width / scale), int(area.height / scale)};
+        SDL_SetTextInputRect(&rect);
+        SDL_StartTextInput();
+    };
     UpdateScreen();
     _frameStart = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
     Application::UrlOpener = nullptr;
+    Input::TextInputSwitch = nullptr;
     if (_audio) AudioDevice::SetCurrent(nullptr);
     _audio.reset();
     _device.reset();
@@ -186,6 +200,12 @@ bool SdlPlatform::Handle(const SDL_Event& event) {
             }
             break;
         }
+        case SDL_TEXTINPUT:
+            if (Input::TextInputActive()) Input::PushText(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            if (Input::TextInputActive()) Input::SetComposition(event.edit.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) break;
