@@ -1,8 +1,8 @@
 #pragma once
 // Shape-drawn visuals that stand in for the character and monster kits until their art comes: a
 // creature visual per kind (an animated figure with the kit's states, triggers, events, anchors and
-// collider), the hero's figure, plain attack effects and the battle's two backgrounds. Each draws with
-// shapes tinted by a colour-carrying sprite, so the units' fades and flashes reach them.
+// collider) and the hero's figure. Each draws with shapes tinted by a colour-carrying sprite, so the
+// units' fades and flashes reach them.
 
 #include <string>
 
@@ -29,10 +29,6 @@ public:
     // The visual of a monster kind (named after it); ranged kinds raise "Shot", the others "Attack".
     // "Dummy" is the humanoid figure enemies wear.
     static Template Creature(const std::string& kind, bool ranged);
-    // An effect without a swing or projectile whose impact the attacker triggers: a short flash.
-    static Template Effect(const std::string& name);
-    // A background of that name: sky, far hills and the road, in three layers.
-    static engine::GameObject& Background(engine::Scene& scene, const std::string& name, engine::Transform* parent);
 };
 
 }  // namespace thornvale
