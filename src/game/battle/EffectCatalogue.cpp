@@ -34,6 +34,7 @@ struct Burst {
     float Spread = 360;
     Vector2 Direction{0, 1};
     float Gravity = -500;
+    float Rate = 0;  // above 0: a trail, emitted at this many a second for as long as the piece lives
 };
 
 // One sprite of a part and how it lives, in reference pixels from the part's origin.
@@ -133,7 +134,7 @@ const std::vector<Strike>& Strikes() {
            .Scale = 0.9f,
            .Lifetime = 10,
            .StartScale = 1,
-           .Sparks = {.Count = 400, .Tint = Ember, .Speed = 60, .Size = 14, .Life = 0.3f, .Gravity = 80}}},
+           .Sparks = {.Tint = Ember, .Speed = 60, .Size = 16, .Life = 0.3f, .Gravity = 80, .Rate = 90}}},
          {{.Piece = "Impacts/Fire", .Scale = 1.1f, .Sparks = {.Count = 12, .Tint = Ember, .Gravity = 200}}},
          "Fireball", "Hit", 800, 20},
     };
@@ -196,13 +197,15 @@ void AddArt(engine::Scene& scene, engine::GameObject& part, const Art& art, floa
     flare.Rise = art.Rise / 100 / art.Scale;
     flare.FadeFrom = art.FadeFrom;
     flare.Alpha = art.Tint.a;
-    if (art.Sparks.Count <= 0) return;
+    if (art.Sparks.Count <= 0 && art.Sparks.Rate <= 0) return;
     // In the sprite's own space: a hundred reference pixels to its unit, over its scale.
     const auto& burst = art.Sparks;
     const float local = 100 * art.Scale;
     auto& particles = object.AddComponent<engine::ParticleSystem>();
-    particles.Rate = static_cast<float>(burst.Count) / flare.EmitFor;
-    particles.MaxParticles = static_cast<std::size_t>(burst.Count);
+    if (burst.Rate > 0) flare.EmitFor = art.Lifetime;
+    particles.Rate = burst.Rate > 0 ? burst.Rate : static_cast<float>(burst.Count) / flare.EmitFor;
+    particles.MaxParticles =
+        static_cast<std::size_t>(burst.Rate > 0 ? std::ceil(burst.Rate * burst.Life) + 2 : burst.Count);
     particles.Lifetime = burst.Life;
     particles.Speed = burst.Speed / local;
     particles.Direction = burst.Direction;
