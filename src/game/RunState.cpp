@@ -5,8 +5,10 @@
 #include "game/Engine.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
+#include "game/battle/Bag.h"
 #include "game/battle/Battle.h"
 #include "game/battle/Creature.h"
+#include "game/battle/DropItem.h"
 #include "game/common/CRandom.h"
 #include "game/data/Item.h"
 #include "game/data/Profile.h"
@@ -32,6 +34,8 @@ void ResetRunState() {
     Battle::Location.reset();
     Battle::LaunchLocation.clear();
     Battle::AdReward.clear();
+    DropItem::FindSprite = nullptr;
+    Bag::FindIcon = nullptr;
     StoryDialog::Dialog = StoryDialog::FirstDialog;
     AdButton::Clock = nullptr;
     engine::Localization::Parse("");
