@@ -12,23 +12,29 @@
 namespace thornvale {
 namespace {
 
-// A celestial body fixed in the sky (the sun of the field, the moon of the gloom).
+// A piece fixed in the sky: the sun of the field, the moon of the gloom, clouds.
 struct SkyPiece {
-    const char* Piece = nullptr;
+    const char* Piece;
     engine::Vector2 At;
+    float Scale = 1;
 };
 
 struct Place {
     const char* Name;
-    SkyPiece Body;
+    std::vector<SkyPiece> Sky;
 };
 
 // The field, the main road's forest, and one for each family of the forest's side locations.
-constexpr Place Places[] = {{"Field", {"Sun", {380, 230}}},
-                            {"Forest", {}},
-                            {"Glade", {}},
-                            {"Burrows", {}},
-                            {"Gloom", {"Moon", {-330, 240}}}};
+const std::vector<Place>& Places() {
+    static const std::vector<Place> places{
+        {"Field", {{"Sun", {380, 230}}, {"Cloud", {-420, 250}}, {"Cloud", {60, 300}, 0.7f}, {"Cloud", {700, 180}, 0.8f}}},
+        {"Forest", {{"Cloud", {-300, 270}, 0.9f}, {"Cloud", {420, 230}, 0.7f}}},
+        {"Glade", {{"Cloud", {-520, 230}}, {"Cloud", {-40, 290}, 0.8f}, {"Cloud", {480, 250}, 0.9f}}},
+        {"Burrows", {{"Cloud", {-380, 260}, 1.1f}, {"Cloud", {300, 290}, 0.9f}, {"Cloud", {760, 220}, 0.8f}}},
+        {"Gloom", {{"Moon", {-330, 240}}}},
+    };
+    return places;
+}
 
 struct Layer {
     const char* Piece;
@@ -52,8 +58,9 @@ constexpr float SkyWidth = 2 * HalfWidth + 2 * Tile;
 constexpr int Order = -1000;
 
 const Place* Find(const std::string& name) {
-    auto found = std::ranges::find(Places, name, [](const Place& place) { return std::string(place.Name); });
-    return found == std::end(Places) ? nullptr : &*found;
+    const auto& places = Places();
+    auto found = std::ranges::find(places, name, [](const Place& place) { return std::string(place.Name); });
+    return found == places.end() ? nullptr : &*found;
 }
 
 std::shared_ptr<const engine::Sprite> Piece(const std::string& name) {
@@ -79,7 +86,7 @@ engine::SpriteRenderer& Sprite(engine::Scene& scene, engine::Transform& parent, 
 
 std::vector<std::string> BattleBackgrounds::Names() {
     std::vector<std::string> names;
-    for (const auto& place : Places) names.emplace_back(place.Name);
+    for (const auto& place : Places()) names.emplace_back(place.Name);
     return names;
 }
 
@@ -88,7 +95,7 @@ std::vector<std::string> BattleBackgrounds::SpriteNames(const std::string& name)
     const auto* place = Find(name);
     if (!place) return names;
     for (const auto& layer : Layers) names.push_back(name + "/" + layer.Piece);
-    if (place->Body.Piece) names.push_back(name + "/" + place->Body.Piece);
+    for (const auto& piece : place->Sky) names.push_back(name + "/" + piece.Piece);
     return names;
 }
 
@@ -119,7 +126,9 @@ engine::GameObject* BattleBackgrounds::Build(engine::Scene& scene, const std::st
                 sky.GetTransform().LocalScale.x = SkyWidth / column->WorldSize().x;
                 sky.Image = std::move(column);
             }
-            if (place->Body.Piece) Sprite(scene, object.GetTransform(), name + "/" + place->Body.Piece, place->Body.At, order);
+            for (const auto& fixed : place->Sky)
+                Sprite(scene, object.GetTransform(), name + "/" + fixed.Piece, fixed.At, order).GetTransform().LocalScale *=
+                    fixed.Scale;
         } else {
             // The layer slides left by up to Walk × its factor; its tiles reach that far to the right.
             const float right = HalfWidth + Tile + Walk * layer.Factor;
