@@ -75,8 +75,8 @@ const Color Blood{1, 0.45f, 0.4f, 1};
 const Color Steel{0.85f, 0.93f, 1, 1};
 
 // Where a swing shows, in front of the attacker at its chest.
-constexpr Vector2 Chest{70, 100};
-constexpr Vector2 Front{90, 100};
+constexpr Vector2 Chest{45, 100};
+constexpr Vector2 Front{75, 100};
 
 const Art Hit{.Piece = "Impacts/Hit", .Scale = 0.9f, .Sparks = {.Count = 6, .Tint = Gold}};
 const Art SmallHit{.Piece = "Impacts/Hit", .Scale = 0.6f, .Sparks = {.Count = 4, .Tint = Gold, .Size = 9}};
