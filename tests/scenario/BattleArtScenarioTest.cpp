@@ -34,10 +34,9 @@ namespace thornvale {
 namespace {
 
 // The strikes the hero's weapons, combos, charges and skills name; the creatures' come from the data.
-const std::vector<std::string> HeroStrikes{"AttackSimple", "Slash1H",        "Slash2H",    "Stab",
-                                           "HeavySlash1H", "HeavySlash2H",   "FastStab",   "ShotBow",
-                                           "SpreadShot",   "ChargedSlash2H", "PowerSlash1H", "MortalBlow",
-                                           "TripleStab"};
+const std::vector<std::string> HeroStrikes{"AttackSimple", "Slash1H",    "Slash2H",   "Stab",       "HeavySlash1H",
+                                           "HeavySlash2H", "FastStab",   "ShotBow",   "SpreadShot", "ChargedSlash2H",
+                                           "PowerSlash1H", "MortalBlow", "TripleStab"};
 
 class BattleArtScenario : public ::testing::Test {
 protected:
@@ -126,8 +125,10 @@ TEST_F(BattleArtScenario, EveryLocationFightsInAPlaceWithAllItsPieces) {
 }
 
 TEST_F(BattleArtScenario, TheLocationsOwnPlaceAloneShowsWithTheUnitsOnItsRoad) {
-    for (auto [location, place] : {std::pair{"Forest.Main.2", "Forest"}, {"Forest.Insects.1", "Glade"},
-                                   {"Forest.Rats.1", "Burrows"}, {"Forest.Shadow.1", "Gloom"}}) {
+    for (auto [location, place] : {std::pair{"Forest.Main.2", "Forest"},
+                                   {"Forest.Insects.1", "Glade"},
+                                   {"Forest.Rats.1", "Burrows"},
+                                   {"Forest.Shadow.1", "Gloom"}}) {
         Battle::Location.reset();
         Start(location);
         for (const auto& background : Battle::Instance->Backgrounds)

@@ -27,7 +27,8 @@ struct Place {
 // The field, the main road's forest, and one for each family of the forest's side locations.
 const std::vector<Place>& Places() {
     static const std::vector<Place> places{
-        {"Field", {{"Sun", {380, 230}}, {"Cloud", {-420, 250}}, {"Cloud", {60, 300}, 0.7f}, {"Cloud", {700, 180}, 0.8f}}},
+        {"Field",
+         {{"Sun", {380, 230}}, {"Cloud", {-420, 250}}, {"Cloud", {60, 300}, 0.7f}, {"Cloud", {700, 180}, 0.8f}}},
         {"Forest", {{"Cloud", {-300, 270}, 0.9f}, {"Cloud", {420, 230}, 0.7f}}},
         {"Glade", {{"Cloud", {-520, 230}}, {"Cloud", {-40, 290}, 0.8f}, {"Cloud", {480, 250}, 0.9f}}},
         {"Burrows", {{"Cloud", {-380, 260}, 1.1f}, {"Cloud", {300, 290}, 0.9f}, {"Cloud", {760, 220}, 0.8f}}},
@@ -99,8 +100,7 @@ std::vector<std::string> BattleBackgrounds::SpriteNames(const std::string& name)
     return names;
 }
 
-engine::GameObject* BattleBackgrounds::Build(engine::Scene& scene, const std::string& name,
-                                             engine::Transform* parent) {
+engine::GameObject* BattleBackgrounds::Build(engine::Scene& scene, const std::string& name, engine::Transform* parent) {
     const auto* place = Find(name);
     if (!place) return nullptr;
     auto& root = scene.CreateObject(name, parent);
@@ -127,8 +127,9 @@ engine::GameObject* BattleBackgrounds::Build(engine::Scene& scene, const std::st
                 sky.Image = std::move(column);
             }
             for (const auto& fixed : place->Sky)
-                Sprite(scene, object.GetTransform(), name + "/" + fixed.Piece, fixed.At, order).GetTransform().LocalScale *=
-                    fixed.Scale;
+                Sprite(scene, object.GetTransform(), name + "/" + fixed.Piece, fixed.At, order)
+                    .GetTransform()
+                    .LocalScale *= fixed.Scale;
         } else {
             // The layer slides left by up to Walk × its factor; its tiles reach that far to the right.
             const float right = HalfWidth + Tile + Walk * layer.Factor;

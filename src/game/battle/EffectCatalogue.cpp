@@ -14,8 +14,8 @@
 #include "game/battle/Effects.h"
 #include "game/battle/ElementDamageList.h"
 #include "game/battle/FxFlare.h"
-#include "game/battle/FxSound.h"
 #include "game/battle/FxManager.h"
+#include "game/battle/FxSound.h"
 #include "game/common/SelfDestruct.h"
 
 namespace thornvale {
@@ -82,8 +82,15 @@ const Art Hit{.Piece = "Impacts/Hit", .Scale = 0.9f, .Sparks = {.Count = 6, .Tin
 const Art SmallHit{.Piece = "Impacts/Hit", .Scale = 0.6f, .Sparks = {.Count = 4, .Tint = Gold, .Size = 9}};
 
 Art Slash(float scale, Color tint = {1, 1, 1, 1}, const char* piece = "Swings/Slash") {
-    return {.Piece = piece, .Scale = scale, .At = Chest, .Tint = tint, .Lifetime = 0.28f, .StartScale = 0.85f,
-            .EndScale = 1.05f, .Spin = -40, .FadeFrom = 0.35f};
+    return {.Piece = piece,
+            .Scale = scale,
+            .At = Chest,
+            .Tint = tint,
+            .Lifetime = 0.28f,
+            .StartScale = 0.85f,
+            .EndScale = 1.05f,
+            .Spin = -40,
+            .FadeFrom = 0.35f};
 }
 
 Art Thrust(float scale, const char* piece = "Swings/Thrust") {
@@ -97,46 +104,106 @@ const std::vector<Strike>& Strikes() {
         {"Slash1H", false, Kind::Melee, {Slash(1)}, {Hit}, "Swing", "Hit"},
         {"Slash2H", false, Kind::Melee, {Slash(1, {1, 1, 1, 1}, "Swings/SlashHeavy")}, {Hit}, "HeavySwing", "Hit"},
         {"Stab", false, Kind::Melee, {Thrust(1)}, {SmallHit}, "Stab", "Hit"},
-        {"HeavySlash1H", false, Kind::Melee, {Slash(1.1f, Ember, "Swings/SlashHeavy")},
-         {{.Piece = "Impacts/Hit", .Scale = 1.2f, .Sparks = {.Count = 10, .Tint = Ember}}}, "HeavySwing", "Hit"},
-        {"HeavySlash2H", false, Kind::Melee, {Slash(1.3f, Ember, "Swings/SlashHeavy")},
-         {{.Piece = "Impacts/Hit", .Scale = 1.4f, .Sparks = {.Count = 12, .Tint = Ember}}}, "HeavySwing", "Hit"},
+        {"HeavySlash1H",
+         false,
+         Kind::Melee,
+         {Slash(1.1f, Ember, "Swings/SlashHeavy")},
+         {{.Piece = "Impacts/Hit", .Scale = 1.2f, .Sparks = {.Count = 10, .Tint = Ember}}},
+         "HeavySwing",
+         "Hit"},
+        {"HeavySlash2H",
+         false,
+         Kind::Melee,
+         {Slash(1.3f, Ember, "Swings/SlashHeavy")},
+         {{.Piece = "Impacts/Hit", .Scale = 1.4f, .Sparks = {.Count = 12, .Tint = Ember}}},
+         "HeavySwing",
+         "Hit"},
         {"FastStab", false, Kind::Melee, {Thrust(1, "Swings/ThrustFast")}, {SmallHit}, "Stab", "Hit"},
-        {"ChargedSlash2H", false, Kind::Melee,
+        {"ChargedSlash2H",
+         false,
+         Kind::Melee,
          {Slash(1.5f, Gold, "Swings/SlashHeavy"), Slash(1.15f, {1, 1, 1, 0.8f})},
          {{.Piece = "Impacts/Critical", .Scale = 0.9f, .Sparks = {.Count = 16, .Tint = Gold, .Speed = 420}}},
-         "HeavySwing", "Critical"},
-        {"PowerSlash1H", true, Kind::Melee, {Slash(1.25f, Gold, "Swings/SlashHeavy")},
-         {{.Piece = "Impacts/Hit", .Scale = 1.3f, .Sparks = {.Count = 12, .Tint = Gold}}}, "HeavySwing", "Hit"},
-        {"MortalBlow", true, Kind::Melee, {Slash(1.4f, Blood, "Swings/SlashHeavy")},
+         "HeavySwing",
+         "Critical"},
+        {"PowerSlash1H",
+         true,
+         Kind::Melee,
+         {Slash(1.25f, Gold, "Swings/SlashHeavy")},
+         {{.Piece = "Impacts/Hit", .Scale = 1.3f, .Sparks = {.Count = 12, .Tint = Gold}}},
+         "HeavySwing",
+         "Hit"},
+        {"MortalBlow",
+         true,
+         Kind::Melee,
+         {Slash(1.4f, Blood, "Swings/SlashHeavy")},
          {{.Piece = "Impacts/Critical", .Scale = 0.8f, .Tint = Blood, .Sparks = {.Count = 14, .Tint = Blood}}},
-         "HeavySwing", "Critical"},
+         "HeavySwing",
+         "Critical"},
         {"TripleStab", true, Kind::Melee, {Thrust(1.2f, "Swings/ThrustFast")}, {SmallHit}, "Stab", "Hit"},
         {"Slash", false, Kind::Melee, {Slash(0.9f)}, {Hit}, "Swing", "Hit"},
-        {"Bite", false, Kind::Melee, {},
+        {"Bite",
+         false,
+         Kind::Melee,
+         {},
          {{.Piece = "Swings/Bite", .Scale = 0.7f, .Lifetime = 0.3f, .StartScale = 1.3f, .EndScale = 0.9f}, SmallHit},
-         nullptr, "Bite"},
-        {"Claw", false, Kind::Melee, {},
+         nullptr,
+         "Bite"},
+        {"Claw",
+         false,
+         Kind::Melee,
+         {},
          {{.Piece = "Swings/Claw", .Scale = 0.9f, .Lifetime = 0.3f, .StartScale = 0.7f, .EndScale = 1.05f}, SmallHit},
-         nullptr, "Claw"},
+         nullptr,
+         "Claw"},
         {"Sting", false, Kind::Melee, {Thrust(0.8f, "Swings/Sting")}, {SmallHit}, nullptr, "Sting"},
-        {"Tusk", false, Kind::Melee,
-         {{.Piece = "Swings/Tusk", .Scale = 0.9f, .At = {70, 50}, .Lifetime = 0.3f, .Spin = 30}}, {Hit}, nullptr,
+        {"Tusk",
+         false,
+         Kind::Melee,
+         {{.Piece = "Swings/Tusk", .Scale = 0.9f, .At = {70, 50}, .Lifetime = 0.3f, .Spin = 30}},
+         {Hit},
+         nullptr,
          "Tusk"},
-        {"ShotBow", false, Kind::Shot, {{.Piece = "Shots/Arrow", .Lifetime = 10, .StartScale = 1}},
-         {SmallHit}, "BowShot", "ArrowHit", 1500, 40},
-        {"SpreadShot", false, Kind::Shot, {{.Piece = "Shots/Arrow", .Lifetime = 10, .StartScale = 1}},
-         {SmallHit}, "BowShot", "ArrowHit", 1500, 40},
-        {"Arrow", false, Kind::Shot, {{.Piece = "Shots/Arrow", .Lifetime = 10, .StartScale = 1}},
-         {SmallHit}, "BowShot", "ArrowHit", 1300, 50},
-        {"Fireball", false, Kind::Shot,
+        {"ShotBow",
+         false,
+         Kind::Shot,
+         {{.Piece = "Shots/Arrow", .Lifetime = 10, .StartScale = 1}},
+         {SmallHit},
+         "BowShot",
+         "ArrowHit",
+         1500,
+         40},
+        {"SpreadShot",
+         false,
+         Kind::Shot,
+         {{.Piece = "Shots/Arrow", .Lifetime = 10, .StartScale = 1}},
+         {SmallHit},
+         "BowShot",
+         "ArrowHit",
+         1500,
+         40},
+        {"Arrow",
+         false,
+         Kind::Shot,
+         {{.Piece = "Shots/Arrow", .Lifetime = 10, .StartScale = 1}},
+         {SmallHit},
+         "BowShot",
+         "ArrowHit",
+         1300,
+         50},
+        {"Fireball",
+         false,
+         Kind::Shot,
          {{.Piece = "Shots/Fireball",
            .Scale = 0.9f,
            .Lifetime = 10,
            .StartScale = 1,
            .Sparks = {.Tint = Ember, .Speed = 60, .Size = 16, .Life = 0.3f, .Gravity = 80, .Rate = 90}}},
          {{.Piece = "Impacts/Fire", .Scale = 1.1f, .Sparks = {.Count = 12, .Tint = Ember, .Gravity = 200}}},
-         "Fireball", "Hit", 800, 20},
+         "Fireball",
+         "Hit",
+         800,
+         20},
     };
     return strikes;
 }
@@ -150,16 +217,29 @@ struct ElementLook {
 const std::vector<ElementLook>& ElementLooks() {
     static const std::vector<ElementLook> looks{
         {ElementId::Fire,
-         {.Piece = "Impacts/Fire", .Scale = 0.7f, .At = {0, 20}, .Lifetime = 0.5f, .Rise = 30,
+         {.Piece = "Impacts/Fire",
+          .Scale = 0.7f,
+          .At = {0, 20},
+          .Lifetime = 0.5f,
+          .Rise = 30,
           .Sparks = {.Count = 8, .Tint = Ember, .Speed = 160, .Gravity = 300}}},
         {ElementId::Poison,
-         {.Piece = "Impacts/Poison", .Scale = 0.8f, .Lifetime = 0.5f, .Rise = 20,
+         {.Piece = "Impacts/Poison",
+          .Scale = 0.8f,
+          .Lifetime = 0.5f,
+          .Rise = 20,
           .Sparks = {.Count = 8, .Tint = {0.55f, 0.9f, 0.3f, 1}, .Speed = 180}}},
         {ElementId::Darkness,
-         {.Piece = "Impacts/Darkness", .Scale = 0.9f, .Lifetime = 0.5f, .Spin = -120,
+         {.Piece = "Impacts/Darkness",
+          .Scale = 0.9f,
+          .Lifetime = 0.5f,
+          .Spin = -120,
           .Sparks = {.Count = 8, .Tint = {0.7f, 0.45f, 1, 1}, .Speed = 160, .Gravity = 0}}},
         {ElementId::Magic,
-         {.Piece = "Impacts/Magic", .Scale = 0.8f, .Lifetime = 0.45f, .Spin = 45,
+         {.Piece = "Impacts/Magic",
+          .Scale = 0.8f,
+          .Lifetime = 0.45f,
+          .Spin = 45,
           .Sparks = {.Count = 10, .Tint = {0.6f, 0.8f, 1, 1}, .Speed = 220, .Gravity = 0}}},
     };
     return looks;
@@ -220,8 +300,8 @@ void AddArt(engine::Scene& scene, engine::GameObject& part, const Art& art, floa
 }
 
 // A part's root, placed by the effect, with its sprites on children the flares animate.
-engine::GameObject& MakePart(engine::Scene& scene, engine::Transform* parent, const std::string& name,
-                             const Arts& arts, float pixelSize, const std::vector<SoundAssets::ClipPtr>& clips) {
+engine::GameObject& MakePart(engine::Scene& scene, engine::Transform* parent, const std::string& name, const Arts& arts,
+                             float pixelSize, const std::vector<SoundAssets::ClipPtr>& clips) {
     auto& part = scene.CreateObject(name, parent);
     for (const auto& art : arts) AddArt(scene, part, art, pixelSize);
     if (!clips.empty()) {
@@ -235,18 +315,17 @@ engine::GameObject& MakePart(engine::Scene& scene, engine::Transform* parent, co
 
 Template PartTemplate(const std::string& name, Arts arts, float pixelSize, const char* sound) {
     auto clips = sound ? SoundAssets::Fx(sound) : std::vector<SoundAssets::ClipPtr>{};
-    return {name, [name, arts = std::move(arts), pixelSize, clips](engine::Scene& scene,
-                                                                   engine::Transform* parent) -> engine::GameObject& {
-                return MakePart(scene, parent, name, arts, pixelSize, clips);
-            }};
+    return {name,
+            [name, arts = std::move(arts), pixelSize, clips](engine::Scene& scene, engine::Transform* parent)
+                -> engine::GameObject& { return MakePart(scene, parent, name, arts, pixelSize, clips); }};
 }
 
 Template StrikeTemplate(const Strike& strike, float pixelSize) {
     auto impact = PartTemplate(std::string(strike.Name) + "Impact", strike.Impact, pixelSize, strike.ImpactSound);
     auto swing = PartTemplate(std::string(strike.Name) + (strike.Type == Kind::Shot ? "Projectile" : "Swing"),
                               strike.Swing, pixelSize, strike.SwingSound);
-    return {strike.Name, [strike, impact, swing, pixelSize](engine::Scene& scene,
-                                                            engine::Transform* parent) -> engine::GameObject& {
+    return {strike.Name,
+            [strike, impact, swing, pixelSize](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
                 auto& root = scene.CreateObject(strike.Name, parent);
                 auto& fx = root.AddComponent<ActionFx>();
                 fx.ImpactIsTemplate = true;
@@ -264,10 +343,10 @@ Template StrikeTemplate(const Strike& strike, float pixelSize) {
                 // The arrows of a multi-shot each fly a copy.
                 fx.Projectile.Copy = swing;
                 fx.Speed = strike.Speed * pixelSize;
-                fx.AnimationCurveY = engine::AnimationCurve(
-                    {{0, 0, 4 * strike.Arc * pixelSize, 4 * strike.Arc * pixelSize},
-                     {0.5f, strike.Arc * pixelSize, 0, 0},
-                     {1, 0, -4 * strike.Arc * pixelSize, -4 * strike.Arc * pixelSize}});
+                fx.AnimationCurveY =
+                    engine::AnimationCurve({{0, 0, 4 * strike.Arc * pixelSize, 4 * strike.Arc * pixelSize},
+                                            {0.5f, strike.Arc * pixelSize, 0, 0},
+                                            {1, 0, -4 * strike.Arc * pixelSize, -4 * strike.Arc * pixelSize}});
                 fx.AnimationCurveRandomY = 30;
                 return root;
             }};
@@ -277,11 +356,12 @@ Template StrikeTemplate(const Strike& strike, float pixelSize) {
 
 void EffectCatalogue::Fill(FxManager& fx, float pixelSize) {
     for (const auto& strike : Strikes())
-        fx.ActionAnimations.push_back({strike.Name, strike.Skill ? strike.Name : "", StrikeTemplate(strike, pixelSize)});
-    fx.Missed = PartTemplate("Missed",
-                             {{.Piece = "Impacts/Miss", .At = {0, 20}, .Lifetime = 0.45f, .StartScale = 0.7f,
-                               .EndScale = 1.2f, .Rise = 20}},
-                             pixelSize, "Miss");
+        fx.ActionAnimations.push_back(
+            {strike.Name, strike.Skill ? strike.Name : "", StrikeTemplate(strike, pixelSize)});
+    fx.Missed = PartTemplate(
+        "Missed",
+        {{.Piece = "Impacts/Miss", .At = {0, 20}, .Lifetime = 0.45f, .StartScale = 0.7f, .EndScale = 1.2f, .Rise = 20}},
+        pixelSize, "Miss");
     fx.ShieldBlock = PartTemplate(
         "ShieldBlock",
         {{.Piece = "Impacts/ShieldSpark", .Lifetime = 0.3f, .Sparks = {.Count = 10, .Tint = Steel, .Speed = 380}}},
@@ -290,11 +370,14 @@ void EffectCatalogue::Fill(FxManager& fx, float pixelSize) {
         "WeaponBlock",
         {{.Piece = "Impacts/WeaponSpark", .Lifetime = 0.25f, .Sparks = {.Count = 10, .Tint = Gold, .Speed = 420}}},
         pixelSize, "WeaponBlock");
-    fx.Critical = PartTemplate(
-        "Critical",
-        {{.Piece = "Impacts/Critical", .Lifetime = 0.4f, .StartScale = 0.4f, .EndScale = 1.1f, .Spin = 25,
-          .Sparks = {.Count = 16, .Tint = Gold, .Speed = 450, .Size = 14}}},
-        pixelSize, "Critical");
+    fx.Critical = PartTemplate("Critical",
+                               {{.Piece = "Impacts/Critical",
+                                 .Lifetime = 0.4f,
+                                 .StartScale = 0.4f,
+                                 .EndScale = 1.1f,
+                                 .Spin = 25,
+                                 .Sparks = {.Count = 16, .Tint = Gold, .Speed = 450, .Size = 14}}},
+                               pixelSize, "Critical");
     // Brighter and warmer with each stage of the charge.
     fx.ChargeFlashes.clear();
     for (int stage = 0; stage < 5; ++stage) {
@@ -309,12 +392,12 @@ void EffectCatalogue::Fill(FxManager& fx, float pixelSize) {
                                     .Spin = 90,
                                     .Sparks = {.Count = 4 + 2 * stage, .Tint = Gold, .Speed = 200, .Size = 8}}},
                                   pixelSize, nullptr);
-        fx.ChargeFlashes.push_back({flash.Name, [flash](engine::Scene& scene, engine::Transform* parent)
-                                                    -> engine::GameObject& {
-                                        auto& object = flash.Instantiate(scene, parent);
-                                        object.AddComponent<SelfDestruct>().DelaySeconds = 0.4f;
-                                        return object;
-                                    }});
+        fx.ChargeFlashes.push_back(
+            {flash.Name, [flash](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                 auto& object = flash.Instantiate(scene, parent);
+                 object.AddComponent<SelfDestruct>().DelaySeconds = 0.4f;
+                 return object;
+             }});
     }
 }
 
@@ -323,28 +406,43 @@ void EffectCatalogue::Fill(ElementDamageList& elements, float pixelSize) {
         auto name = engine::EnumName(look.Element);
         auto impact = PartTemplate(name + "Impact", {look.Impact}, pixelSize, nullptr);
         elements.ElementalDamage.push_back(
-            {name, look.Element, {name, [name, impact](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
-                                      auto& root = scene.CreateObject(name, parent);
-                                      auto& fx = root.AddComponent<ActionFx>();
-                                      // Shows only: the blow it rides with resolves the damage.
-                                      fx.Parent = false;
-                                      fx.ImpactIsTemplate = true;
-                                      fx.Impact.Copy = impact;
-                                      fx.DestroyDelay = 0.5f;
-                                      return root;
-                                  }}});
+            {name,
+             look.Element,
+             {name, [name, impact](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                  auto& root = scene.CreateObject(name, parent);
+                  auto& fx = root.AddComponent<ActionFx>();
+                  // Shows only: the blow it rides with resolves the damage.
+                  fx.Parent = false;
+                  fx.ImpactIsTemplate = true;
+                  fx.Impact.Copy = impact;
+                  fx.DestroyDelay = 0.5f;
+                  return root;
+              }}});
     }
 }
 
 Template EffectCatalogue::Death(float pixelSize) {
-    auto puff = PartTemplate("Death",
-                             {{.Piece = "Impacts/Smoke", .Scale = 1.4f, .Tint = {1, 1, 1, 0.9f}, .Lifetime = 0.9f,
-                               .StartScale = 0.4f, .EndScale = 1.3f, .Rise = 20, .FadeFrom = 0.3f,
-                               .Sparks = {.Count = 10, .Tint = {0.8f, 0.76f, 0.9f, 0.8f}, .Speed = 160, .Size = 18,
-                                          .Life = 0.6f, .Gravity = 60}},
-                              {.Piece = "Impacts/Wisp", .Scale = 1, .Tint = {1, 1, 1, 0.9f}, .Lifetime = 1.1f,
-                               .StartScale = 0.6f, .EndScale = 1, .Rise = 120, .FadeFrom = 0.4f}},
-                             pixelSize, nullptr);
+    auto puff = PartTemplate(
+        "Death",
+        {{.Piece = "Impacts/Smoke",
+          .Scale = 1.4f,
+          .Tint = {1, 1, 1, 0.9f},
+          .Lifetime = 0.9f,
+          .StartScale = 0.4f,
+          .EndScale = 1.3f,
+          .Rise = 20,
+          .FadeFrom = 0.3f,
+          .Sparks =
+              {.Count = 10, .Tint = {0.8f, 0.76f, 0.9f, 0.8f}, .Speed = 160, .Size = 18, .Life = 0.6f, .Gravity = 60}},
+         {.Piece = "Impacts/Wisp",
+          .Scale = 1,
+          .Tint = {1, 1, 1, 0.9f},
+          .Lifetime = 1.1f,
+          .StartScale = 0.6f,
+          .EndScale = 1,
+          .Rise = 120,
+          .FadeFrom = 0.4f}},
+        pixelSize, nullptr);
     return {puff.Name, [puff](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
                 auto& object = puff.Instantiate(scene, parent);
                 object.AddComponent<SelfDestruct>().DelaySeconds = 1.2f;

@@ -41,7 +41,7 @@ TEST_F(FxFlareTest, GrowsTurnsAndFadesOutOverItsLifeFromItsBuiltScale) {
     EXPECT_FLOAT_EQ(transform.LocalScale.x, 50 + 50 * (1 - 0.75f * 0.75f));
     EXPECT_FLOAT_EQ(sprite.Color.a, 1);
     EXPECT_EQ(flare->Particles->Rate, 0);  // the burst is over
-    Frame();  // half its life: the fade begins
+    Frame();                               // half its life: the fade begins
     EXPECT_FLOAT_EQ(sprite.Color.a, 1);
     Frame();
     EXPECT_FLOAT_EQ(sprite.Color.a, 0.5f);
