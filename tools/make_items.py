@@ -479,12 +479,17 @@ def build_creature(row):
     }
 
 
+# Each family of the forest's locations fights in a place of its own.
+BACKGROUNDS = {"Main": "Forest", "Insects": "Glade", "Rats": "Burrows", "Shadow": "Gloom"}
+
+
 def build_location(row):
     lid, unlocked_by, count, enemies, boss, lootbox, groups, regular, one_time = row
     enemy = lambda kind, low, high, chance, meta="": {"Id": kind, "LevelMin": low, "LevelMax": high, "Chance": chance,
                                                        "Meta": meta}
     return {
-        "Id": lid, "ZoneId": "Forest", "UnlockedBy": unlocked_by, "Background": "Forest", "EnemyCount": count,
+        "Id": lid, "ZoneId": "Forest", "UnlockedBy": unlocked_by, "Background": BACKGROUNDS[lid.split(".")[1]],
+        "EnemyCount": count,
         "Enemies": [enemy(*e) for e in enemies],
         # A location without a boss has an empty boss record: the battle skips that stage.
         "Boss": enemy(boss[0], boss[1], boss[1], 1, boss[2]) if boss else enemy("", 0, 0, 0),

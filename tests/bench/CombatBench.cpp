@@ -110,8 +110,11 @@ void BM_ApplyActionResisted(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyActionResisted);
 
-// With the popup a hit makes: the popup object is created and then destroyed again each time.
+// With the popup a hit makes. The popups are cleared away every PopupBatch blows, outside the
+// timing: pausing the clock costs two system calls, as much as the blow itself, so pausing it for
+// each blow would time the clock rather than the blow.
 void BM_ApplyActionWithPopup(benchmark::State& state) {
+    constexpr int PopupBatch = 64;
     Battlefield field(1);
     auto& unit = *field.Units[0];
     unit.State->Resistance.clear();
@@ -119,12 +122,15 @@ void BM_ApplyActionWithPopup(benchmark::State& state) {
     action.Source = unit.Id;
     action.Target = unit.Id;
     action.Damage = {{40, ElementId::Physic}};
+    int popups = 0;
     for (auto _ : state) {
         unit.ApplyAction(action);
+        unit.State->Health = 1000000;
+        if (++popups < PopupBatch) continue;
         state.PauseTiming();
         for (auto* child : unit.GetTransform().Children()) field.Manager.ActiveScene()->Destroy(child->GetGameObject());
         field.Manager.ActiveScene()->FlushDestroyed();
-        unit.State->Health = 1000000;
+        popups = 0;
         state.ResumeTiming();
     }
 }

@@ -6,7 +6,9 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : Keys(std::move(keys)) {
-    std::stable_sort(Keys.begin(), Keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.Time < b.Time; });
+    auto earlier = [](const Keyframe& a, const Keyframe& b) { return a.Time < b.Time; };
+    // Keys come in order nearly always; a stable sort would still take a buffer each time.
+    if (!std::is_sorted(Keys.begin(), Keys.end(), earlier)) std::stable_sort(Keys.begin(), Keys.end(), earlier);
 }
 
 float AnimationCurve::Evaluate(float time) const {

@@ -32,11 +32,14 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
                    parent->_gameObject->Name + "'.");
         return;
     }
-    Vector3 position = Position();
-    float rotation = Rotation();
-    Vector3 scale = LossyScale();
+    Vector3 position = keepWorld ? Position() : Vector3{};
+    float rotation = keepWorld ? Rotation() : 0;
+    Vector3 scale = keepWorld ? LossyScale() : Vector3{};
 
-    auto before = _gameObject->ActivationOfSubtree();
+    // Only components hear of a change of activation: a bare leaf (a new object) has none to tell.
+    const bool bare = _children.empty() && _gameObject->_components.empty();
+    GameObject::Activation before;
+    if (!bare) before = _gameObject->ActivationOfSubtree();
     Unlink();
     Link(parent);
     if (keepWorld) {
@@ -46,7 +49,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetPosition(position);
     }
     if (parent && parent->_gameObject->IsDestroyed()) _gameObject->GetScene().Destroy(*_gameObject);
-    _gameObject->ApplyActivation(before);
+    if (!bare) _gameObject->ApplyActivation(before);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

@@ -110,7 +110,14 @@ private:
 
 }  // namespace
 
-std::vector<TextRun> RichText::Parse(std::string_view text) { return Parser().Run(text); }
+std::vector<TextRun> RichText::Parse(std::string_view text) {
+    // Most labels hold no tag: the whole text is one run.
+    if (text.find('<') == std::string_view::npos) {
+        if (text.empty()) return {};
+        return {TextRun{std::string(text), std::nullopt, -1}};
+    }
+    return Parser().Run(text);
+}
 
 std::optional<Color> RichText::ParseColor(std::string_view value) {
     if (!value.empty() && value.front() == '#') {

@@ -1,25 +1,21 @@
 #include "game/battle/BattleSceneBuilder.h"
 
-#include <set>
-
-#include "engine/physics/CapsuleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameParams.h"
 #include "game/battle/Battle.h"
-#include "game/battle/DropItem.h"
+#include "game/battle/BattleBackgrounds.h"
+#include "game/battle/EffectCatalogue.h"
 #include "game/battle/Effects.h"
+#include "game/battle/ElementDamageList.h"
 #include "game/battle/FxManager.h"
 #include "game/battle/Humanoid.h"
 #include "game/battle/KitFigures.h"
 #include "game/battle/Monster.h"
-#include "game/battle/StandInVisuals.h"
+#include "game/battle/PopupAndDropTemplates.h"
 #include "game/battle/TemplateRegistry.h"
-#include "game/battle/UnitPopup.h"
 #include "game/interface/ActionPanelBuilder.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/ItemStripBuilder.h"
@@ -29,15 +25,15 @@ namespace thornvale {
 namespace {
 
 using engine::Color;
-using engine::Shape;
 
 constexpr engine::Vector2 StatusSize{220, 70};
 constexpr float StatusHeight = 230;
 constexpr std::size_t EnemySpots = 9;
 constexpr int ControlsOrder = -1;
-constexpr int ChargeStages = 5;
 // The kits draw a unit in their own units; on the field one of them is 100 world units.
 constexpr float KitScale = 100;
+// The battle counts a world unit per reference pixel.
+constexpr float PixelSize = 1;
 
 // A world-space canvas under parent at one reference pixel per world unit.
 engine::GameObject& WorldCanvas(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -103,43 +99,6 @@ Status& StatusBar(engine::Scene& scene, engine::Transform& unit) {
     return status;
 }
 
-engine::GameObject& MakePopup(engine::Scene& scene, engine::Transform* parent) {
-    auto& object = scene.CreateObject("Popup", parent);
-    auto& popup = object.AddComponent<UnitPopup>();
-    auto& canvas = WorldCanvas(scene, &object.GetTransform(), "PopupCanvas", {300, 60}).GetTransform();
-    auto& text = Style::Label(canvas, "Text", "", 30, {0.5f, 0.5f}, {300, 60});
-    text.Bold = true;
-    text.OutlineWidth = 2;
-    popup.Text = text;
-    return object;
-}
-
-engine::GameObject& MakeDrop(engine::Scene& scene, engine::Transform* parent) {
-    auto& object = scene.CreateObject("Drop", parent);
-    auto& drop = object.AddComponent<DropItem>();
-    drop.Force = {120, 420};
-    auto& picture = scene.CreateObject("Picture", &object.GetTransform());
-    drop.Image = picture.AddComponent<engine::SpriteRenderer>();
-    // Stands for the item's picture until the drop finds one.
-    picture.AddComponent<engine::ShapeRenderer>().Shapes = {
-        Shape::Circle({0, 0}, 16, Style::Gold).WithOutline(Style::GoldShade, 3)};
-    object.AddComponent<engine::Rigidbody2D>().GravityScale = 100;
-    object.AddComponent<engine::CapsuleCollider2D>().Size = {60, 60};
-    return object;
-}
-
-engine::GameObject& MakeFlash(engine::Scene& scene, engine::Transform* parent, const char* name, Color color) {
-    auto& object = scene.CreateObject(name, parent);
-    object.AddComponent<engine::ShapeRenderer>().Shapes = {Shape::Circle({0, 0}, 40, color)};
-    return object;
-}
-
-Template Flash(const char* name, Color color) {
-    return {name, [name, color](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
-                return MakeFlash(scene, parent, name, color);
-            }};
-}
-
 }  // namespace
 
 template <class T>
@@ -164,45 +123,26 @@ void BattleSceneBuilder::BuildUnitSupport(engine::Scene& scene) {
     registry.Humanoid = {"Humanoid", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
                              return MakeUnit<Humanoid>(s, parent, "Humanoid").GetGameObject();
                          }};
-    registry.PopupTemplate = {"Popup", MakePopup};
-    registry.DropItemTemplate = {"Drop", MakeDrop};
-    registry.DeathTemplate = Flash("Death", Color{0.9f, 0.9f, 1, 0.6f});
+    registry.PopupTemplate = {"Popup", PopupAndDropTemplates::MakePopup};
+    registry.DropItemTemplate = {"Drop", PopupAndDropTemplates::MakeDrop};
+    registry.DeathTemplate = EffectCatalogue::Death(PixelSize);
     registry.CreatureTemplates.push_back(KitFigures::Humanoid());
 
-    auto& fx = root.AddComponent<FxManager>();
-    fx.Missed = Flash("Missed", Color{0.8f, 0.8f, 0.8f, 0.5f});
-    fx.ShieldBlock = Flash("ShieldBlock", Color{0.5f, 0.7f, 1, 0.6f});
-    fx.WeaponBlock = Flash("WeaponBlock", Color{0.7f, 0.7f, 0.9f, 0.6f});
-    fx.Critical = Flash("Critical", Color{1, 0.6f, 0.1f, 0.7f});
-    std::set<std::string> effects{"AttackSimple"};
     if (const auto& creatures = GameParams::Instance->Creatures)
-        for (const auto& creature : *creatures) {
+        for (const auto& creature : *creatures)
             if (!creature->Humanoid) registry.CreatureTemplates.push_back(KitFigures::Monster(creature->Id));
-            if (!creature->AttackFxName.empty()) effects.insert(creature->AttackFxName);
-        }
-    for (const auto& name : effects) fx.ActionAnimations.push_back({name, "", StandInVisuals::Effect(name)});
-    // The hero's strikes and shots; a skill's effect names the animation trigger that plays it.
-    for (const char* name : {"Slash1H", "Slash2H", "Stab", "HeavySlash1H", "HeavySlash2H", "FastStab", "ShotBow",
-                             "ChargedSlash2H", "SpreadShot", "Arrow"})
-        if (!effects.contains(name)) fx.ActionAnimations.push_back({name, "", StandInVisuals::Effect(name)});
-    for (const char* name : {"PowerSlash1H", "MortalBlow", "TripleStab"})
-        fx.ActionAnimations.push_back({name, name, StandInVisuals::Effect(name)});
-    for (int stage = 0; stage < ChargeStages; ++stage)
-        fx.ChargeFlashes.push_back(Flash("ChargeFlash", Color{1, 0.9f, 0.4f, 0.5f + 0.1f * static_cast<float>(stage)}));
-
-    auto& icons = root.AddComponent<Effects>();
-    auto poison = std::make_shared<engine::Sprite>();
-    poison->Name = "Poison";
-    icons.Icons = {poison};
+    EffectCatalogue::Fill(root.AddComponent<FxManager>(), PixelSize);
+    EffectCatalogue::Fill(root.AddComponent<ElementDamageList>(), PixelSize);
+    EffectCatalogue::Fill(root.AddComponent<Effects>());
 }
 
 Battle& BattleSceneBuilder::Build(engine::Scene& scene) {
     BuildUnitSupport(scene);
     auto& world = scene.CreateObject("World");
     auto& battle = world.AddComponent<Battle>();
-    for (const char* name : {"Field", "Forest"})
+    for (const auto& name : BattleBackgrounds::Names())
         battle.Backgrounds.push_back(
-            StandInVisuals::Background(scene, name, &world.GetTransform()).GetComponent<ParallaxBackground>());
+            BattleBackgrounds::Build(scene, name, &world.GetTransform())->GetComponent<ParallaxBackground>());
 
     auto& units = scene.CreateObject("Units", &world.GetTransform());
     battle.UnitContainer = units;

@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "game/SfxManager.h"
 #include "game/battle/BattleHooks.h"
+#include "game/common/tweens/ScaleSpring.h"
+#include "game/common/tweens/Tween.h"
 
 namespace thornvale {
 namespace {
@@ -18,6 +20,8 @@ constexpr int GroundFrom = -80;
 constexpr int GroundTo = -21;
 constexpr int DrawnAbove = 1000;
 constexpr float RemoveDelay = 1;
+constexpr float FlyHeight = 160;
+constexpr int FadeTag = 999;
 
 }  // namespace
 
@@ -30,6 +34,7 @@ void DropItem::Initialize(ItemPtr item, engine::Vector3 position) {
     if (auto* image = Image.Get()) {
         if (sprite) image->Image = std::move(sprite);
     }
+    if (auto* placeholder = Placeholder.Get()) placeholder->SetEnabled(!(Image.Get() && Image->Image));
     GetTransform().SetPosition({position.x, position.y, 0});
 }
 
@@ -67,7 +72,22 @@ void DropItem::Land() {
         animator->SetEnabled(true);
         animator->Play("Drop");
     }
+    // It bounces as it lands.
+    ScaleSpring::Begin(GetGameObject(), 1, 1.3f, 22, 5);
     _grounded = true;
+}
+
+void DropItem::FlyOff() {
+    auto& transform = GetTransform();
+    Tween::Position(transform, transform.LocalPosition + engine::Vector3(0, FlyHeight, 0), RemoveDelay);
+    Tween::Common(
+        *this,
+        [image = Image, glow = Glow, token = Placeholder](float alpha) {
+            if (auto* sprite = image.Get()) sprite->Color.a = alpha;
+            if (auto* shapes = token.Get()) shapes->Color.a = alpha;
+            if (auto* light = glow.Get()) light->Color.a = alpha * 0.8f;
+        },
+        FadeTag, 1, 0, RemoveDelay);
 }
 
 bool DropItem::PointerOver() const {
@@ -86,6 +106,7 @@ void DropItem::Take() {
     if (auto* collider = GetGameObject().GetComponent<engine::CapsuleCollider2D>()) collider->SetEnabled(false);
     if (auto* animator = GetGameObject().GetComponent<engine::Animator>()) animator->Play("Pick");
     if (auto* sfx = SfxManager::Instance; sfx && Item) sfx->OnItemTake(*Item);
+    FlyOff();
     engine::ExecuteIn(
         *this,
         [drop = engine::Handle<engine::GameObject>(GetGameObject())] {

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/Item.h"
 
@@ -17,6 +18,8 @@ namespace thornvale {
 class DropItem : public engine::Component {
 public:
     engine::Handle<engine::SpriteRenderer> Image;
+    engine::Handle<engine::ShapeRenderer> Placeholder;  // shown while the item has no picture
+    engine::Handle<engine::SpriteRenderer> Glow;   // under the item; it fades with it when taken
     engine::Vector2 Force{1, 4};  // the throw
     int RotationFrom = -30;       // the random tilt, degrees
     int RotationTo = 30;
@@ -40,6 +43,8 @@ protected:
 
 private:
     void Land();
+    // The look of the pick: the drop rises and fades over the time it has left.
+    void FlyOff();
     // The primary pointer is down over the drop's collider in this frame.
     bool PointerOver() const;
 

@@ -7,8 +7,9 @@
 #include "game/GameParams.h"
 #include "game/Scenes.h"
 #include "game/battle/CreatureManager.h"
+#include "game/battle/EffectCatalogue.h"
+#include "game/battle/ElementDamageList.h"
 #include "game/battle/FxManager.h"
-#include "game/battle/StandInEffects.h"
 #include "game/data/Profile.h"
 #include "game/service/FxTestTarget.h"
 
@@ -35,7 +36,9 @@ std::shared_ptr<Hero> TestHero() {
 void FxTest::Build(engine::Scene& scene) {
     BuildCommon(scene);
     auto& root = scene.CreateObject("FxTest");
-    StandInEffects::Fill(root.AddComponent<FxManager>());
+    // The scene counts a world unit per hundred reference pixels.
+    EffectCatalogue::Fill(root.AddComponent<FxManager>(), 0.01f);
+    EffectCatalogue::Fill(root.AddComponent<ElementDamageList>(), 0.01f);
     auto& units = scene.CreateObject("Units");
 
     auto& heroObject = scene.CreateObject("Hero", &units.GetTransform());
