@@ -1,10 +1,15 @@
 #include "game/interface/Icons.h"
 
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/interface/Style.h"
 
 namespace thornvale {
 namespace {
+
+// Between a leading picture and the top and bottom of its button's face.
+constexpr float LeadInset = 22;
 
 std::shared_ptr<const engine::Sprite> Find(const std::string& atlasName, const std::string& name) {
     auto atlas = engine::SpriteAtlas::Load(atlasName);
@@ -26,6 +31,20 @@ std::shared_ptr<const engine::Sprite> Icons::Button(const std::string& name) {
 }
 
 std::shared_ptr<const engine::Sprite> Icons::Logo() { return Find("Logo", "Logo/Title"); }
+
+void Icons::Lead(engine::Button& button, const std::string& name) {
+    auto& face = button.TargetGraphic->GetTransform();
+    const float height = button.GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta.y;
+    const float side = height - Style::Lift - 2 * LeadInset;
+    const float room = side + Style::Gap * 0.5f;
+    for (auto* child : face.Children())
+        if (auto* caption = child->GetGameObject().GetComponent<engine::Text>()) {
+            caption->GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta.x -= room;
+            caption->GetTransform().LocalPosition.x += room * 0.5f;
+        }
+    Picture(face, "Icon", Button(name), {0, 0.5f}, {side, side}).GetTransform().LocalPosition = {
+        Style::Gap + side * 0.5f, 0, 0};
+}
 
 engine::Image& Icons::Picture(engine::Transform& parent, const std::string& name,
                               std::shared_ptr<const engine::Sprite> sprite, engine::Vector2 anchor,

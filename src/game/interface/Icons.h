@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/enums/SkillId.h"
 
@@ -19,15 +20,17 @@ namespace thornvale {
 class Icons {
 public:
     static constexpr std::array<const char*, 5> ActionNames{"Hit", "Shoot", "Block", "Evade", "Charge"};
-    static constexpr std::array<const char*, 13> ButtonNames{"Trader",    "Quests", "Inventory", "Skills", "Guide",
-                                                             "Settings",  "Back",   "Close",     "Coin",   "Ready",
-                                                             "Completed", "Skull",  "Lock"};
+    static constexpr std::array<const char*, 12> ButtonNames{"Trader", "Quests",    "Inventory", "Skills",
+                                                             "Guide",  "Settings",  "Back",      "Coin",
+                                                             "Ready",  "Completed", "Skull",     "Lock"};
 
     static std::shared_ptr<const engine::Sprite> Skill(SkillId id);
     static std::shared_ptr<const engine::Sprite> Action(const std::string& name);
     static std::shared_ptr<const engine::Sprite> Button(const std::string& name);
     static std::shared_ptr<const engine::Sprite> Logo();
 
+    // The picture put before a Style button's caption, the two centred together on the face.
+    static void Lead(engine::Button& button, const std::string& name);
     // A picture of `size` hung at `anchor`, its sprite's shape kept, not catching taps.
     static engine::Image& Picture(engine::Transform& parent, const std::string& name,
                                   std::shared_ptr<const engine::Sprite> sprite, engine::Vector2 anchor,

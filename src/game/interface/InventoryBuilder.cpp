@@ -199,6 +199,7 @@ Inventory& InventoryBuilder::Build(const ScreenFrame& frame, BaseInterface& retu
                                {280, Style::ButtonHeight});
     back.GetTransform().LocalPosition = {140 + Style::Gap, 0, 0};
     back.OnClick.AddListener([] { Navigator::Instance->Back(); });
+    Icons::Lead(back, "Back");
     auto& view = BuildSwitch(bar.GetTransform());
     inventory.SkillTreeSwitch = view;
 

@@ -213,6 +213,7 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
                                {260, Style::ButtonHeight});
     back.GetTransform().LocalPosition = {130 + Style::Gap, -Style::ButtonHeight * 0.5f - Style::Gap, 0};
     back.OnClick.AddListener([] { Navigator::Instance->Back(); });
+    Icons::Lead(back, "Back");
 
     auto& row = Style::Row(screen, "Buttons", {5 * RowButtonWidth + 4 * Style::Gap * 0.75f, Style::ButtonHeight},
                            Style::Gap * 0.75f);

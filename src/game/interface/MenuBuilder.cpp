@@ -37,6 +37,7 @@ Menu& MenuBuilder::Build(const ScreenFrame& frame) {
     auto& settings =
         Style::Button(column, "SettingsButton", "Common.Settings", Style::ButtonKind::Secondary, {0.5f, 0.5f});
     settings.OnClick.AddListener([] { SettingsScreen::Instance->Open(); });
+    Icons::Lead(settings, "Settings");
     Bind(Style::Button(column, "QuitButton", "Common.Quit", Style::ButtonKind::Secondary, {0.5f, 0.5f}), self,
          &Menu::Quit);
 
