@@ -16,6 +16,7 @@ namespace {
 constexpr float Round = 180;      // the held buttons and the hit button
 constexpr float IconSize = 104;   // the picture on a round button
 constexpr float SkillSize = 140;  // a skill button
+constexpr float MarkSize = 64;    // the charge mark in a held skill button's corner
 constexpr float Margin = 40;
 // Skill buttons the row holds: more than any hero's weapon lets it use at once.
 constexpr int SkillSlots = 4;
@@ -67,6 +68,10 @@ engine::GameObject& SkillButton(engine::Scene&, engine::Transform* parent) {
     dialImage.FillAmount = 0;
     dialImage.RaycastTarget = false;
     button.Progress = dialImage;
+    auto& mark = Icons::Picture(object.GetTransform(), "HoldMark", Icons::Action("Charge"), {1, 1}, {MarkSize, MarkSize});
+    mark.GetTransform().LocalPosition = {-MarkSize * 0.3f, -MarkSize * 0.3f, 0};
+    mark.GetGameObject().SetActive(false);
+    button.HoldMark = mark.GetGameObject();
     return object;
 }
 

@@ -72,6 +72,21 @@ TEST_F(InterfaceIconsPanel, ASkillButtonShowsItsSkillsPicture) {
     }
 }
 
+TEST_F(InterfaceIconsPanel, OnlyTheHeldChargeSkillsButtonWearsTheChargeMark) {
+    for (const auto& [weapon, skill] :
+         {std::pair{"Greatsword", SkillId::ChargedSlash}, std::pair{"Bow", SkillId::ChargedShot},
+          std::pair{"Sword", SkillId::PowerSlash1H}}) {
+        auto& hero = MakeHero({weapon}, {{skill, 0}});
+        Panel.Hero = hero;
+        Panel.Start();
+        ASSERT_EQ(Panel.SkillButtons.size(), 1u) << weapon;
+        const auto& button = *Panel.SkillButtons.at(skill).Get();
+        ASSERT_NE(button.HoldMark.Get(), nullptr);
+        EXPECT_EQ(button.HoldMark->ActiveSelf(), skill != SkillId::PowerSlash1H) << weapon;
+        EXPECT_EQ(button.HoldMark->GetComponent<engine::Image>()->Sprite, Icons::Action("Charge"));
+    }
+}
+
 TEST_F(InterfaceIconsPanel, FourSkillButtonsStayInTheBottomRowBesideTheRoundButtonsOnEveryScreenShape) {
     auto& hero = MakeHero({"Sword"}, {{SkillId::PowerSlash1H, 0}});
     Panel.Hero = hero;
