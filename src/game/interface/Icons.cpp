@@ -9,7 +9,7 @@ namespace thornvale {
 namespace {
 
 // Between a leading picture and the top and bottom of its button's face.
-constexpr float LeadInset = 22;
+constexpr float LeadInset = 28;
 
 std::shared_ptr<const engine::Sprite> Find(const std::string& atlasName, const std::string& name) {
     auto atlas = engine::SpriteAtlas::Load(atlasName);
