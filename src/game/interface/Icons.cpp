@@ -32,6 +32,10 @@ std::shared_ptr<const engine::Sprite> Icons::Button(const std::string& name) {
 
 std::shared_ptr<const engine::Sprite> Icons::Logo() { return Find("Logo", "Logo/Title"); }
 
+std::shared_ptr<const engine::Sprite> Icons::GuidePicture(const std::string& page) {
+    return Find("Guide", "Pictures/" + page);
+}
+
 void Icons::Lead(engine::Button& button, const std::string& name) {
     auto& face = button.TargetGraphic->GetTransform();
     const float height = button.GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta.y;

@@ -1,7 +1,8 @@
 #pragma once
 // The interface's pictures, drawn in assets/art: the "Icons" atlas holds a badge per skill
 // ("Skills/<SkillId>"), the battle's action buttons ("Actions/Hit", …), the screens' buttons, the
-// purse's coin and the map markers' glyphs ("Buttons/Trader", …); the "Logo" atlas holds the title.
+// purse's coin and the map markers' glyphs ("Buttons/Trader", …); the "Logo" atlas holds the title
+// and the "Guide" atlas the hero's guide's pictures ("Pictures/Attack", …).
 // A name the atlas lacks gives null, and the image shows its flat colour.
 
 #include <array>
@@ -24,10 +25,14 @@ public:
                                                              "Guide",  "Settings",  "Back",      "Coin",
                                                              "Ready",  "Completed", "Skull",     "Lock"};
 
+    // The hero's guide's pages, in order, each with its painted picture.
+    static constexpr std::array<const char*, 6> GuidePages{"Attack", "Defence", "Charge", "Items", "Skills", "Map"};
+
     static std::shared_ptr<const engine::Sprite> Skill(SkillId id);
     static std::shared_ptr<const engine::Sprite> Action(const std::string& name);
     static std::shared_ptr<const engine::Sprite> Button(const std::string& name);
     static std::shared_ptr<const engine::Sprite> Logo();
+    static std::shared_ptr<const engine::Sprite> GuidePicture(const std::string& page);
 
     // The picture put before a Style button's caption, the two centred together on the face.
     static void Lead(engine::Button& button, const std::string& name);

@@ -1,5 +1,5 @@
-// The interface's pictures from the built atlases: every skill, action button, screen button and the
-// logo has one, the battle's skill buttons show their skill's, and the action panel keeps its skill
+// The interface's pictures from the built atlases: every skill, action button, screen button, guide
+// page and the logo has one, the battle's skill buttons show their skill's, and the action panel keeps its skill
 // buttons in the bottom row, clear of the battlefield, on every screen shape.
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@ TEST(InterfaceIcons, EverySkillActionButtonScreenButtonAndTheLogoHaveTheirPictur
     for (const char* name : Icons::ActionNames) ExpectPicture(Icons::Action(name), name);
     for (const char* name : Icons::ButtonNames) ExpectPicture(Icons::Button(name), name);
     ExpectPicture(Icons::Logo(), "Logo");
+    for (const char* page : Icons::GuidePages) ExpectPicture(Icons::GuidePicture(page), page);
     // A name the atlas lacks is no picture, not another one.
     EXPECT_EQ(Icons::Action("Dance"), nullptr);
 }
