@@ -6,6 +6,7 @@
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
 #include "game/battle/Battle.h"
+#include "game/battle/Training.h"
 #include "game/battle/Creature.h"
 #include "game/common/CRandom.h"
 #include "game/data/Item.h"
@@ -32,6 +33,8 @@ void ResetRunState() {
     Battle::Location.reset();
     Battle::LaunchLocation.clear();
     Battle::AdReward.clear();
+    Training::Instance = nullptr;
+    TrainingHooks::Instance = nullptr;
     StoryDialog::Dialog = StoryDialog::FirstDialog;
     AdButton::Clock = nullptr;
     engine::Localization::Parse("");

@@ -37,12 +37,6 @@ LocationPtr LocationOf(const std::string& argument) {
         engine::ReadMembers(JsonArg(argument), *location, "Location");
         return location;
     }
-    if (argument == "Training") {
-        auto location = std::make_shared<Location>();
-        location->Id = "Training";
-        location->Background = "Field";
-        return location;
-    }
     return Battle::FindLocation(argument);
 }
 

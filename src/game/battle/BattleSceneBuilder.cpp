@@ -21,6 +21,7 @@
 #include "game/battle/UnitPopup.h"
 #include "game/interface/ActionPanelBuilder.h"
 #include "game/interface/Style.h"
+#include "game/interface/TrainingBuilder.h"
 #include "game/interface/elements/Status.h"
 
 namespace thornvale {
@@ -218,6 +219,7 @@ Battle& BattleSceneBuilder::Build(engine::Scene& scene) {
     battle.Hero = hero;
     // Under the screens, so a pause or the reward covers the controls.
     battle.ActionPanel = ActionPanelBuilder::Build(Style::Canvas(scene, "Battle Canvas", ControlsOrder).GetTransform());
+    TrainingBuilder::Build(scene, battle);
     return battle;
 }
 

@@ -48,7 +48,7 @@ void Increase(std::vector<ElementValue>& damage, int percent) {
 
 bool TrainingStepIs(std::initializer_list<TrainingStep> steps) {
     auto* training = TrainingHooks::Instance;
-    return training && std::ranges::find(steps, training->Step()) != steps.end();
+    return training && std::ranges::find(steps, training->CurrentStep()) != steps.end();
 }
 
 }  // namespace
