@@ -6,6 +6,7 @@
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
 #include "game/battle/Battle.h"
+#include "game/battle/FightBot.h"
 #include "game/battle/Training.h"
 #include "game/battle/Creature.h"
 #include "game/common/CRandom.h"
@@ -33,6 +34,7 @@ void ResetRunState() {
     Battle::Location.reset();
     Battle::LaunchLocation.clear();
     Battle::AdReward.clear();
+    FightBot::Enabled = false;
     Training::Instance = nullptr;
     TrainingHooks::Instance = nullptr;
     StoryDialog::Dialog = StoryDialog::FirstDialog;

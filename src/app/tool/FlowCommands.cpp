@@ -20,6 +20,7 @@
 #include "game/InstallGame.h"
 #include "game/battle/Battle.h"
 #include "game/battle/DropItem.h"
+#include "game/battle/FightBot.h"
 #include "game/battle/Monster.h"
 #include "game/battle/Humanoid.h"
 #include "game/common/SecureStorage.h"
@@ -112,6 +113,9 @@ public:
                 throw std::runtime_error("The Script player's Consume needs the battle's item strip, not built yet.");
     }
 
+    // The Fight player is the battle's own bot, in the scene from its start.
+    bool Bot() const { return _kind == "Fight"; }
+
     // Called after each frame with the enemies on the field and the time of their Stage entry.
     void Play(const std::vector<Creature*>& enemies, const std::map<int, float>& appeared, float now) {
         auto* battle = Battle::Instance;
@@ -125,17 +129,6 @@ public:
                 const float due = appeared.at(enemy->Id) + after + spacing * static_cast<float>(order++);
                 if (now + 1e-4f >= due) Strike(*hero, *enemy);
             }
-        } else if (_kind == "Fight") {
-            // It strikes the nearest enemy whenever the hero is free and takes every drop; the hero's
-            // stamina and combo rules decide how hard each strike lands.
-            Creature* nearest = nullptr;
-            for (auto* enemy : enemies)
-                if (!nearest || std::abs(enemy->GetTransform().Position().x - hero->GetTransform().Position().x) <
-                                    std::abs(nearest->GetTransform().Position().x - hero->GetTransform().Position().x))
-                    nearest = enemy;
-            if (nearest && !hero->IsBusy()) hero->Attack(*nearest);
-            for (auto* drop : hero->GetGameObject().GetScene().FindAll<DropItem>())
-                if (drop->Grounded() && !drop->Taken()) drop->Take();
         } else if (_kind == "Script") {
             for (const auto& step : _script.value("Steps", engine::Json::array())) {
                 const float t = step.value("t", 0.0f);
@@ -236,6 +229,7 @@ void SimulateCommand(const Options& o) {
     engine::Time::Reset();
     engine::SceneManager manager;
     InstallGame(manager, RunStatics::Keep);
+    FightBot::Enabled = player.Bot();
     manager.LoadScene("Battle");
     auto timeline = engine::Json::array();
     std::map<int, float> appeared;

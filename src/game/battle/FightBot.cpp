@@ -1,0 +1,282 @@
+#include "game/battle/FightBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameParams.h"
+#include "game/battle/ActionFx.h"
+#include "game/battle/Actions.h"
+#include "game/battle/DropItem.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/Humanoid.h"
+#include "game/battle/SkillMeta.h"
+#include "game/battle/TapArea.h"
+#include "game/battle/TrainingHooks.h"
+#include "game/data/Profile.h"
+#include "game/interface/LevelReward.h"
+
+namespace thornvale {
+namespace {
+
+bool Living(const Creature& unit) { return unit.State && !unit.State->Dead(); }
+
+bool IsOrUnder(const engine::GameObject* hit, const engine::GameObject& control) {
+    for (; hit; hit = hit->GetTransform().Parent() ? &hit->GetTransform().Parent()->GetGameObject() : nullptr)
+        if (hit == &control) return true;
+    return false;
+}
+
+int SkillLevel(const Humanoid& hero, SkillId skill) {
+    auto level = hero.Data->Skills.find(skill);
+    return level == hero.Data->Skills.end() ? 0 : level->second;
+}
+
+}  // namespace
+
+void FightBot::OnDestroy() {
+    if (_down) Up();
+}
+
+bool FightBot::Threatened(const Creature& hero) {
+    for (auto* unit : Creature::All()) {
+        if (!Living(*unit) || unit->State->Team == hero.State->Team) continue;
+        if (auto* enemy = unit->GetGameObject().GetComponent<Enemy>(); enemy && enemy->Attacking()) return true;
+    }
+    for (auto* fx : hero.GetGameObject().GetScene().FindAll<ActionFx>()) {
+        if (fx->Landed() || !fx->Action || fx->Action->Target != hero.Id) continue;
+        auto* source = Creature::Find(fx->Action->Source);
+        if (source && source->State && source->State->Team != hero.State->Team) return true;
+    }
+    return false;
+}
+
+Creature* FightBot::NearestEnemy(const Creature& hero) {
+    const auto from = hero.GetTransform().Position();
+    Creature* nearest = nullptr;
+    float best = 0;
+    for (auto* unit : Creature::All()) {
+        if (!Living(*unit) || unit->State->Team != 1) continue;
+        const auto at = unit->GetTransform().Position();
+        const float distance = engine::Vector2::Distance({at.x, at.y}, {from.x, from.y});
+        // Registry order breaks ties.
+        if (!nearest || distance < best) {
+            nearest = unit;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+void FightBot::Down(engine::Vector2 at) {
+    engine::Input::PushPointer({engine::PointerPhase::Down, Finger, engine::PointerButton::Primary, at});
+    _down = true;
+    _at = at;
+}
+
+void FightBot::Up() {
+    engine::Input::PushPointer({engine::PointerPhase::Up, Finger, engine::PointerButton::Primary, _at});
+    _down = false;
+}
+
+void FightBot::Tap(engine::Vector2 at) {
+    Down(at);
+    _tapping = true;
+    ++_taps;
+}
+
+std::optional<engine::Vector2> FightBot::ControlPoint(const engine::GameObject& control) const {
+    if (!control.ActiveInHierarchy()) return std::nullopt;
+    const auto* rect = control.GetComponent<engine::RectTransform>();
+    if (!rect) return std::nullopt;
+    const auto area = rect->ScreenRect();
+    const engine::Vector2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+    if (!IsOrUnder(engine::EventSystem::Raycast(GetGameObject().GetScene(), centre), control)) return std::nullopt;
+    return centre;
+}
+
+std::optional<engine::Vector2> FightBot::FieldPoint(engine::Vector3 world) const {
+    auto* camera = engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    const auto screen = camera->WorldToScreen(world);
+    auto* hit = engine::EventSystem::Raycast(GetGameObject().GetScene(), screen);
+    if (!hit || !hit->GetComponent<TapArea>()) return std::nullopt;
+    return screen;
+}
+
+void FightBot::Update() {
+    if (_tapping) {
+        Up();
+        _tapping = false;
+        return;
+    }
+    auto* actions = Actions::Instance;
+    auto* hero = actions ? actions->Hero.Get() : nullptr;
+    const bool over = LevelReward::Instance && LevelReward::Instance->Opened();
+    if (!hero || !hero->State || !hero->Data || !Living(*hero) || over) {
+        if (_down) Up();
+        _hold = Hold::None;
+        return;
+    }
+
+    // The release's strike, seen: how long it took from the lift.
+    // The release's strike, seen a frame after it: how long it took from the lift.
+    if (_releasedAt >= 0 && !hero->Charging() && hero->ChargeTime() == 0) {
+        if (_timedRelease) _releaseLead = engine::Time::GameTime() - engine::Time::DeltaTime() - _releasedAt;
+        _releasedAt = -1;
+    }
+
+    switch (_hold) {
+        case Hold::Charge: ChargeOrRelease(*hero); return;
+        case Hold::Guard:
+            if (!Threatened(*hero)) {
+                Up();
+                _hold = Hold::None;
+            }
+            return;
+        case Hold::None: break;
+    }
+
+    if (Threatened(*hero)) {
+        Guard(*hero, *actions);
+        return;
+    }
+    if (Eat(*hero) || TakeDrop() || hero->IsBusy() || _releasedAt >= 0) return;
+    if (StartCharge(*hero, *actions) || UseSkill(*hero, *actions)) return;
+    Strike(*hero, *actions);
+}
+
+void FightBot::Guard(Humanoid& hero, Actions& actions) {
+    if (!actions.CanBlock && !actions.CanEvade) return;
+    auto point = FieldPoint(hero.GetTransform().Position());
+    if (!point) {
+        auto& button = actions.CanBlock ? actions.BlockButton : actions.EvadeButton;
+        if (auto* held = button.Get()) point = ControlPoint(held->GetGameObject());
+    }
+    if (!point) return;
+    Down(*point);
+    _hold = Hold::Guard;
+}
+
+bool FightBot::StartCharge(Humanoid& hero, Actions& actions) {
+    for (auto skill : {SkillId::ChargedSlash, SkillId::ChargedShot}) {
+        auto button = actions.SkillButtons.find(skill);
+        if (button == actions.SkillButtons.end() || !button->second.Get()) continue;
+        const auto& s = *hero.State;
+        if (s.StaminaMax > 0 && s.Stamina < ChargeStamina * static_cast<float>(s.StaminaMax)) return true;
+        auto point = ControlPoint(button->second->GetGameObject());
+        if (!point) continue;
+        Down(*point);
+        _hold = Hold::Charge;
+        _chargeSkill = skill;
+        _chargeStart = -1;
+        return true;
+    }
+    return false;
+}
+
+void FightBot::ChargeOrRelease(Humanoid& hero) {
+    const float now = engine::Time::GameTime();
+    if (_chargeStart < 0) {
+        // The press has not reached the hero yet, or the hero could not charge.
+        if (!hero.Charging()) {
+            if (_down) Up();
+            _hold = Hold::None;
+            return;
+        }
+        _chargeStart = now;
+        // The highest stage the stamina lasts to, and when its flash comes.
+        const int level = SkillLevel(hero, _chargeSkill);
+        const float speed = 1 - static_cast<float>(SkillMeta::At(_chargeSkill, "SpeedUp", level).value_or(0)) / 100;
+        const auto drain = static_cast<float>(GameParams::Instance->KeyBalanceParams.StaminaCharge);
+        _chargeTarget = 0;
+        for (int stage = hero.ChargeStages(); stage > 0; --stage) {
+            const float flash = hero.ChargeDelays()[static_cast<std::size_t>(stage - 1)] * speed;
+            if (hero.State->StaminaMax <= 0 || drain * (flash + _releaseLead) < hero.State->Stamina) {
+                _chargeTarget = stage;
+                _chargeFlash = now + flash;
+                break;
+            }
+        }
+    }
+    bool release = !hero.Charging() || Threatened(hero) || _chargeTarget == 0;
+    _timedRelease = !release;
+    if (!release && _chargeSkill == SkillId::ChargedShot) release = hero.ChargeStage() >= _chargeTarget;
+    // A slash counts only when it strikes just after the flash: the lift is timed so the strike comes
+    // in the frame after it.
+    else if (!release) release = now + _releaseLead > _chargeFlash + engine::Time::DeltaTime();
+    if (!release) return;
+    Up();
+    _hold = Hold::None;
+    _releasedAt = now;
+}
+
+bool FightBot::UseSkill(Humanoid& hero, Actions& actions) {
+    for (const auto& [skill, handle] : actions.SkillButtons) {
+        auto* button = handle.Get();
+        // A parry pays off only timed against a blow; the charges are held, not tapped.
+        if (!button || skill == SkillId::Parry || skill == SkillId::ChargedSlash || skill == SkillId::ChargedShot ||
+            !button->Ready())
+            continue;
+        const int cost = SkillMeta::At(skill, "Stamina", SkillLevel(hero, skill)).value_or(0);
+        if (hero.State->StaminaMax > 0 && hero.State->Stamina < static_cast<float>(cost)) continue;
+        if (auto point = ControlPoint(button->GetGameObject())) {
+            Tap(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FightBot::Eat(Humanoid& hero) {
+    const auto& s = *hero.State;
+    const bool asked = TrainingHooks::Instance && TrainingHooks::Instance->CurrentStep() == TrainingStep::Eat;
+    if (!asked && s.Health >= EatBelow * static_cast<float>(s.HealthMax)) return false;
+    const float now = engine::Time::GameTime();
+    if (!Profile::Hero || now - _mealAt < MealSpacing) return false;
+    for (const auto& item : Profile::Hero->Equipped) {
+        if (item->Params()->Type != ItemType::Supply) continue;
+        // The strip's cell of the item, named by its id.
+        for (auto* rect : GetGameObject().GetScene().FindAll<engine::RectTransform>())
+            if (rect->GetGameObject().Name == item->Id)
+                if (auto point = ControlPoint(rect->GetGameObject())) {
+                    Tap(*point);
+                    _mealAt = now;
+                    return true;
+                }
+        return false;
+    }
+    return false;
+}
+
+bool FightBot::TakeDrop() {
+    for (auto* drop : GetGameObject().GetScene().FindAll<DropItem>()) {
+        if (!drop->Grounded() || drop->Taken() || !drop->GetGameObject().ActiveInHierarchy()) continue;
+        if (auto point = FieldPoint(drop->GetTransform().Position())) {
+            Tap(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FightBot::Strike(Humanoid& hero, Actions& actions) {
+    const auto& s = *hero.State;
+    if (s.StaminaMax > 0 && s.Stamina < static_cast<float>(s.Fatigue)) return false;
+    auto* enemy = NearestEnemy(hero);
+    if (!enemy) return false;
+    auto point = FieldPoint(enemy->GetTransform().Position());
+    // Covered by a control: the hit or shoot button strikes the hero's target.
+    for (auto* button : {actions.MeleeHitButton.Get(), actions.ShotButton.Get()})
+        if (!point && button) point = ControlPoint(*button);
+    if (!point) return false;
+    Tap(*point);
+    return true;
+}
+
+}  // namespace thornvale

@@ -1,0 +1,89 @@
+#pragma once
+// A player that fights the battle for the hero, with one finger on the screen as a person would: it
+// taps the nearest living enemy when the hero is free and has the stamina, holds the hero's half of
+// the field (a block, or an evasion for a hero who cannot block) from the moment an enemy goes for an
+// attack until the blow has landed, holds the charge skill's button while no enemy attacks and lets
+// go so the release strikes in the window of the highest stage the stamina reaches, taps a ready
+// skill, eats the strip's first supply below 30 % health and picks up every drop. It sees what a
+// player sees (the units, their wind-ups, the flying blows, the buttons) and acts only through the
+// input of the next frame; it has no randomness of its own.
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "game/enums/SkillId.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace thornvale {
+
+class Actions;
+class Creature;
+class Humanoid;
+
+class FightBot : public engine::Component {
+public:
+    static constexpr float EatBelow = 0.3f;
+    // A charge is begun with at least this share of the stamina, so it can reach its stages.
+    static constexpr float ChargeStamina = 0.6f;
+    // A meal takes a moment to show; the next waits for it.
+    static constexpr float MealSpacing = 1;
+    // The window pixel finger the bot uses: the primary pointer, as one finger or the mouse.
+    static constexpr int Finger = 0;
+
+    // When set, every "Battle" scene gets a bot in charge of its hero (thornvale --bot, simulate).
+    static inline bool Enabled = false;
+
+    // Taps the bot made, for the curious (a benchmark, a report).
+    int Taps() const { return _taps; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    enum class Hold { None, Guard, Charge };
+
+    // An enemy is winding up, or its blow is on the way to the hero.
+    static bool Threatened(const Creature& hero);
+    static Creature* NearestEnemy(const Creature& hero);
+
+    void Down(engine::Vector2 at);
+    void Up();
+    // Down now, up in the next frame.
+    void Tap(engine::Vector2 at);
+    void Guard(Humanoid& hero, Actions& actions);
+    void ChargeOrRelease(Humanoid& hero);
+    bool StartCharge(Humanoid& hero, Actions& actions);
+    bool UseSkill(Humanoid& hero, Actions& actions);
+    bool Eat(Humanoid& hero);
+    bool TakeDrop();
+    bool Strike(Humanoid& hero, Actions& actions);
+    // The point of a control where a tap reaches it, or none (hidden, covered).
+    std::optional<engine::Vector2> ControlPoint(const engine::GameObject& control) const;
+    // The window pixel of a world point, when a tap there reaches the battlefield itself.
+    std::optional<engine::Vector2> FieldPoint(engine::Vector3 world) const;
+
+    Hold _hold = Hold::None;
+    bool _down = false;
+    bool _tapping = false;  // the finger lifts in the next frame
+    engine::Vector2 _at;
+    // The charge being held: its skill, when it began, the stage to release at and when it flashes.
+    SkillId _chargeSkill = SkillId::ChargedSlash;
+    float _chargeStart = -1;
+    int _chargeTarget = 0;
+    float _chargeFlash = 0;
+    // From the finger's lift to the release's strike, as last seen; a guess before the first one.
+    float _releaseLead = 0.15f;
+    float _releasedAt = -1;
+    bool _timedRelease = false;
+    float _mealAt = -MealSpacing;
+    int _taps = 0;
+};
+
+}  // namespace thornvale
