@@ -15,6 +15,7 @@
 #include "game/battle/DropItem.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Humanoid.h"
+#include "game/battle/SkillEffects.h"
 #include "game/battle/SkillMeta.h"
 #include "game/battle/TapArea.h"
 #include "game/battle/TrainingHooks.h"
@@ -124,11 +125,14 @@ void FightBot::Update() {
         return;
     }
 
-    // The release's strike, seen: how long it took from the lift.
-    // The release's strike, seen a frame after it: how long it took from the lift.
-    if (_releasedAt >= 0 && !hero->Charging() && hero->ChargeTime() == 0) {
-        if (_timedRelease) _releaseLead = engine::Time::GameTime() - engine::Time::DeltaTime() - _releasedAt;
+    const float now = engine::Time::GameTime();
+    // The release swings a moment after the lift; a strike now would cut it off.
+    if (_releasedAt >= 0 && (hero->ChargeStage() > 0 ? hero->ChargeTime() == 0 : now - _releasedAt >= ReleaseSwing))
         _releasedAt = -1;
+    // A strike's end, seen: how long the hero stays busy after the tap.
+    if (_struckAt >= 0 && !hero->IsBusy() && now - _struckAt > engine::Time::DeltaTime()) {
+        _strikeLength = now - _struckAt;
+        _struckAt = -1;
     }
 
     switch (_hold) {
@@ -167,6 +171,10 @@ bool FightBot::StartCharge(Humanoid& hero, Actions& actions) {
     for (auto skill : {SkillId::ChargedSlash, SkillId::ChargedShot}) {
         auto button = actions.SkillButtons.find(skill);
         if (button == actions.SkillButtons.end() || !button->second.Get()) continue;
+        // In the training's charge step only a charged slash harms; elsewhere a charge is held when
+        // its blow beats the strikes it takes the time of.
+        const bool taught = TrainingHooks::Instance && TrainingHooks::Instance->CurrentStep() == TrainingStep::Charge;
+        if (!taught && !Worth(hero, skill)) return false;
         const auto& s = *hero.State;
         if (s.StaminaMax > 0 && s.Stamina < ChargeStamina * static_cast<float>(s.StaminaMax)) return true;
         auto point = ControlPoint(button->second->GetGameObject());
@@ -175,9 +183,26 @@ bool FightBot::StartCharge(Humanoid& hero, Actions& actions) {
         _hold = Hold::Charge;
         _chargeSkill = skill;
         _chargeStart = -1;
+        _charged = true;
         return true;
     }
     return false;
+}
+
+bool FightBot::Worth(const Humanoid& hero, SkillId skill) const {
+    const auto& delays = hero.ChargeDelays();
+    const int stages = std::min(hero.ChargeStages(), static_cast<int>(delays.size()));
+    // Not charged yet: one charge tells its stages.
+    if (!_charged) return true;
+    if (stages == 0) return false;
+    const int level = SkillLevel(hero, skill);
+    const float speed = 1 - static_cast<float>(SkillMeta::At(skill, "SpeedUp", level).value_or(0)) / 100;
+    const float delay = delays[static_cast<std::size_t>(stages - 1)];
+    const float boost = 1 + static_cast<float>(SkillEffects::At(skill, skill == SkillId::ChargedSlash ? stages - 1 : level)) / 100;
+    // A slash grows with the wait per stage; a shot looses an arrow a stage.
+    const float blow = skill == SkillId::ChargedSlash ? boost * delay / static_cast<float>(stages)
+                                                      : boost * static_cast<float>(stages);
+    return blow / (delay * speed + ReleaseSwing) > 1 / _strikeLength;
 }
 
 void FightBot::ChargeOrRelease(Humanoid& hero) {
@@ -197,7 +222,7 @@ void FightBot::ChargeOrRelease(Humanoid& hero) {
         _chargeTarget = 0;
         for (int stage = hero.ChargeStages(); stage > 0; --stage) {
             const float flash = hero.ChargeDelays()[static_cast<std::size_t>(stage - 1)] * speed;
-            if (hero.State->StaminaMax <= 0 || drain * (flash + _releaseLead) < hero.State->Stamina) {
+            if (hero.State->StaminaMax <= 0 || drain * (flash + engine::Time::DeltaTime()) < hero.State->Stamina) {
                 _chargeTarget = stage;
                 _chargeFlash = now + flash;
                 break;
@@ -205,11 +230,11 @@ void FightBot::ChargeOrRelease(Humanoid& hero) {
         }
     }
     bool release = !hero.Charging() || Threatened(hero) || _chargeTarget == 0;
-    _timedRelease = !release;
+    // A shot only needs its stages. A slash counts when it strikes within a moment of the flash, and
+    // a lift before the flash ends the charge without it: the finger lifts in the frame the flash is
+    // due, so the release begins in the next.
     if (!release && _chargeSkill == SkillId::ChargedShot) release = hero.ChargeStage() >= _chargeTarget;
-    // A slash counts only when it strikes just after the flash: the lift is timed so the strike comes
-    // in the frame after it.
-    else if (!release) release = now + _releaseLead > _chargeFlash + engine::Time::DeltaTime();
+    else if (!release) release = now >= _chargeFlash;
     if (!release) return;
     Up();
     _hold = Hold::None;
@@ -227,6 +252,7 @@ bool FightBot::UseSkill(Humanoid& hero, Actions& actions) {
         if (hero.State->StaminaMax > 0 && hero.State->Stamina < static_cast<float>(cost)) continue;
         if (auto point = ControlPoint(button->GetGameObject())) {
             Tap(*point);
+            _struckAt = engine::Time::GameTime();
             return true;
         }
     }
@@ -276,6 +302,7 @@ bool FightBot::Strike(Humanoid& hero, Actions& actions) {
         if (!point && button) point = ControlPoint(*button);
     if (!point) return false;
     Tap(*point);
+    _struckAt = engine::Time::GameTime();
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
     static constexpr float ChargeStamina = 0.6f;
     // A meal takes a moment to show; the next waits for it.
     static constexpr float MealSpacing = 1;
+    // From the lift of a charge to its blow, at the most.
+    static constexpr float ReleaseSwing = 0.4f;
     // The window pixel finger the bot uses: the primary pointer, as one finger or the mouse.
     static constexpr int Finger = 0;
 
@@ -60,6 +62,8 @@ private:
     void Guard(Humanoid& hero, Actions& actions);
     void ChargeOrRelease(Humanoid& hero);
     bool StartCharge(Humanoid& hero, Actions& actions);
+    // The charge's timed blow does more in its time than strikes would.
+    bool Worth(const Humanoid& hero, SkillId skill) const;
     bool UseSkill(Humanoid& hero, Actions& actions);
     bool Eat(Humanoid& hero);
     bool TakeDrop();
@@ -78,12 +82,13 @@ private:
     float _chargeStart = -1;
     int _chargeTarget = 0;
     float _chargeFlash = 0;
-    // From the finger's lift to the release's strike, as last seen; a guess before the first one.
-    float _releaseLead = 0.15f;
     float _releasedAt = -1;
-    bool _timedRelease = false;
     float _mealAt = -MealSpacing;
     int _taps = 0;
+    // How long a strike keeps the hero busy, as last seen from the tap; a guess before the first.
+    float _strikeLength = 0.6f;
+    float _struckAt = -1;
+    bool _charged = false;  // a charge has told its stages
 };
 
 }  // namespace thornvale

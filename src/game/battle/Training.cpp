@@ -79,6 +79,9 @@ void Training::Start() {
     auto* battle = Battle.Get();
     if (!battle || !battle->Hero.Get()) throw std::logic_error("The training needs the battle and its hero.");
     if (auto* panel = TrainingProgress.Get()) panel->GetGameObject().SetActive(true);
+    // The battle's item strip carries the bag that eats from it.
+    if (!Equipment.Get())
+        if (auto bags = GetGameObject().GetScene().FindAll<Bag>(); !bags.empty()) Equipment = bags.front()->GetGameObject();
     battle->Hero->Initialize(Profile::Hero, false);
     StartRoutine(BeginRoutine());
 }

@@ -38,7 +38,8 @@ public:
     int Evasion = 0;
     int Apples = 0;
     engine::Handle<thornvale::Battle> Battle;
-    // The battle's item strip, hidden until the step of eating; none while the battle has none.
+    // The battle's item strip, hidden until the step of eating; the strip that holds the scene's bag
+    // when none is given.
     engine::Handle<engine::GameObject> Equipment;
     // Set while the training runs.
     static inline Training* Instance = nullptr;

@@ -13,11 +13,11 @@
 namespace thornvale {
 namespace {
 
-constexpr float PanelHeight = 200;
+constexpr engine::Vector2 PanelSize{1100, 170};
 constexpr float BarHeight = 24;
-constexpr float Margin = 28;
-// The pause and ad buttons keep the top right corner.
-constexpr float RightRoom = 470;
+constexpr float Margin = 24;
+// The top row keeps the item strip, the ad and the pause buttons.
+constexpr float Top = 180;
 constexpr int TextSize = 36;
 // Under the screens, as the action panel is, so a pause or the reward covers the task.
 constexpr int CanvasOrder = -1;
@@ -26,14 +26,14 @@ constexpr int CanvasOrder = -1;
 
 Training& TrainingBuilder::Build(engine::Scene& scene, Battle& battle) {
     auto& canvas = Style::Canvas(scene, "Training Canvas", CanvasOrder);
-    auto& panel = Style::Panel(canvas.GetTransform(), "TrainingProgress", {0.5f, 1}, {0, PanelHeight});
-    Style::Place(panel, {0, 1}, {1, 1}, {0, 1}, {-Margin - RightRoom, PanelHeight}, {Margin, -Margin});
+    auto& panel = Style::Panel(canvas.GetTransform(), "TrainingProgress", {0.5f, 1}, PanelSize);
+    Style::Place(panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, PanelSize, {0, -Top});
     // The task is read, never touched: taps go through to the field.
     panel.AddComponent<engine::CanvasGroup>().BlocksRaycasts = false;
     auto& progress = panel.AddComponent<TrainingProgress>();
 
     auto& text = Style::Label(panel.GetTransform(), "Text", "", TextSize, {0.5f, 1}, {0, 0});
-    const float textHeight = PanelHeight - BarHeight - 3 * Margin;
+    const float textHeight = PanelSize.y - BarHeight - 3 * Margin;
     Style::Place(text.GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {-2 * Style::PanelPad, textHeight}, {0, -Margin});
     progress.Text = text;
 
