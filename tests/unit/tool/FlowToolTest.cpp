@@ -1,5 +1,5 @@
 // The battle-flow commands of the designers' command line: the level reward applied to a profile,
-// and a whole location simulated with a scripted player.
+// and a whole location simulated with a scripted player, the battle bot among them.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,52 @@ TEST_F(FlowToolTest, AScriptedPlayerKillsWhenItsStepsSay) {
         entries.emplace_back(entry["t"].get<float>(), entry["Event"].get<std::string>());
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(entries[1], std::make_pair(2.0f, std::string("Died")));
+}
+
+// The bot's battles, from the outcome: whether it won and when the battle completed.
+struct Fought {
+    bool Won = false;
+    float Time = 0;
+};
+
+Fought Outcome(const engine::Json& out) {
+    for (const auto& entry : out["Timeline"])
+        if (entry["Event"] == "Complete") return {entry["Success"].get<bool>(), entry["t"].get<float>()};
+    return {};
+}
+
+TEST_F(FlowToolTest, TheBotWinsTheFirstThreeForestLocationsWithTheHeroTheBalanceTestBuildsForThem) {
+    for (const char* location : {"Forest.Main.1", "Forest.Main.2", "Forest.Main.3"}) {
+        auto hero = Tool(std::string("evaluate-hero ") + location + " 0");
+        ASSERT_EQ(hero.Status, 0) << hero.Err;
+        auto file = Write("hero.json", hero.Out);
+        for (int seed : {1, 2}) {
+            auto run = Tool("--seed " + std::to_string(seed) + " simulate " + location + " " + file +
+                            R"( '{"Seconds":600,"Player":{"Kind":"Fight"}}')");
+            ASSERT_EQ(run.Status, 0) << run.Err;
+            auto out = engine::ParseJson(run.Out);
+            EXPECT_TRUE(Outcome(out).Won) << location << " seed " << seed;
+            EXPECT_EQ(out["Reward"]["Caption"], "LevelReward.Victory") << location;
+        }
+    }
+}
+
+TEST_F(FlowToolTest, TheBotWinsTheFirstLocationWithAStartHeroAndLosesOneFarAboveIt) {
+    // The first preset as the hero selection hands it over: its own kit and three apples.
+    auto defaults = engine::ParseJson(Tool("defaults").Out);
+    auto hero = defaults["StartHeroes"][0];
+    for (int i = 0; i < 3; ++i) hero["Equipped"].push_back({{"Id", "RedApple"}, {"Count", 1}});
+    auto file = Write("start.json", hero.dump());
+    auto first = Tool("--seed 1 simulate Forest.Main.1 " + file + R"( '{"Seconds":600,"Player":{"Kind":"Fight"}}')");
+    ASSERT_EQ(first.Status, 0) << first.Err;
+    EXPECT_TRUE(Outcome(engine::ParseJson(first.Out)).Won);
+    auto last = Tool("--seed 1 simulate Forest.Main.10 " + file + R"( '{"Seconds":600,"Player":{"Kind":"Fight"}}')");
+    ASSERT_EQ(last.Status, 0) << last.Err;
+    auto out = engine::ParseJson(last.Out);
+    const auto outcome = Outcome(out);
+    EXPECT_FALSE(outcome.Won);
+    EXPECT_GT(outcome.Time, 0);  // it fought and fell, rather than running out of time
+    EXPECT_EQ(out["Reward"]["Caption"], "LevelReward.Defeat");
 }
 
 }  // namespace
