@@ -12,6 +12,7 @@
 #include "game/GameParams.h"
 #include "game/battle/ActionFx.h"
 #include "game/battle/Actions.h"
+#include "game/battle/BattleHooks.h"
 #include "game/battle/DropItem.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Humanoid.h"
@@ -48,11 +49,11 @@ bool FightBot::Threatened(const Creature& hero) {
     for (auto* unit : Creature::All()) {
         if (!Living(*unit) || unit->State->Team == hero.State->Team) continue;
         if (auto* enemy = unit->GetGameObject().GetComponent<Enemy>(); enemy && enemy->Attacking()) return true;
-    }
-    for (auto* fx : hero.GetGameObject().GetScene().FindAll<ActionFx>()) {
-        if (fx->Landed() || !fx->Action || fx->Action->Target != hero.Id) continue;
-        auto* source = Creature::Find(fx->Action->Source);
-        if (source && source->State && source->State->Team != hero.State->Team) return true;
+        // A unit's strikes live under it until they have landed.
+        for (auto* child : unit->GetTransform().Children())
+            if (auto* fx = child->GetGameObject().GetComponent<ActionFx>();
+                fx && !fx->Landed() && fx->Action && fx->Action->Target == hero.Id)
+                return true;
     }
     return false;
 }
@@ -135,10 +136,11 @@ void FightBot::Update() {
         _struckAt = -1;
     }
 
+    const bool threatened = Threatened(*hero);
     switch (_hold) {
-        case Hold::Charge: ChargeOrRelease(*hero); return;
+        case Hold::Charge: ChargeOrRelease(*hero, threatened); return;
         case Hold::Guard:
-            if (!Threatened(*hero)) {
+            if (!threatened) {
                 Up();
                 _hold = Hold::None;
             }
@@ -146,7 +148,7 @@ void FightBot::Update() {
         case Hold::None: break;
     }
 
-    if (Threatened(*hero)) {
+    if (threatened) {
         Guard(*hero, *actions);
         return;
     }
@@ -205,7 +207,7 @@ bool FightBot::Worth(const Humanoid& hero, SkillId skill) const {
     return blow / (delay * speed + ReleaseSwing) > 1 / _strikeLength;
 }
 
-void FightBot::ChargeOrRelease(Humanoid& hero) {
+void FightBot::ChargeOrRelease(Humanoid& hero, bool threatened) {
     const float now = engine::Time::GameTime();
     if (_chargeStart < 0) {
         // The press has not reached the hero yet, or the hero could not charge.
@@ -229,7 +231,7 @@ void FightBot::ChargeOrRelease(Humanoid& hero) {
             }
         }
     }
-    bool release = !hero.Charging() || Threatened(hero) || _chargeTarget == 0;
+    bool release = !hero.Charging() || threatened || _chargeTarget == 0;
     // A shot only needs its stages. A slash counts when it strikes within a moment of the flash, and
     // a lift before the flash ends the charge without it: the finger lifts in the frame the flash is
     // due, so the release begins in the next.
@@ -265,24 +267,28 @@ bool FightBot::Eat(Humanoid& hero) {
     if (!asked && s.Health >= EatBelow * static_cast<float>(s.HealthMax)) return false;
     const float now = engine::Time::GameTime();
     if (!Profile::Hero || now - _mealAt < MealSpacing) return false;
-    for (const auto& item : Profile::Hero->Equipped) {
-        if (item->Params()->Type != ItemType::Supply) continue;
-        // The strip's cell of the item, named by its id.
-        for (auto* rect : GetGameObject().GetScene().FindAll<engine::RectTransform>())
-            if (rect->GetGameObject().Name == item->Id)
-                if (auto point = ControlPoint(rect->GetGameObject())) {
-                    Tap(*point);
-                    _mealAt = now;
-                    return true;
-                }
-        return false;
-    }
+    // Looked for once a meal's time, found or not.
+    _mealAt = now;
+    auto supply = std::ranges::find_if(Profile::Hero->Equipped,
+                                       [](const ItemPtr& item) { return item->Params()->Type == ItemType::Supply; });
+    if (supply == Profile::Hero->Equipped.end()) return false;
+    // The strip's cell of the item, named by its id.
+    for (auto* rect : GetGameObject().GetScene().FindAll<engine::RectTransform>())
+        if (rect->GetGameObject().Name == (*supply)->Id)
+            if (auto point = ControlPoint(rect->GetGameObject())) {
+                Tap(*point);
+                return true;
+            }
     return false;
 }
 
 bool FightBot::TakeDrop() {
-    for (auto* drop : GetGameObject().GetScene().FindAll<DropItem>()) {
-        if (!drop->Grounded() || drop->Taken() || !drop->GetGameObject().ActiveInHierarchy()) continue;
+    // Drops lie among the units.
+    auto* battle = BattleHooks::Instance;
+    if (!battle) return false;
+    for (auto* child : battle->UnitParent().Children()) {
+        auto* drop = child->GetGameObject().GetComponent<DropItem>();
+        if (!drop || !drop->Grounded() || drop->Taken() || !drop->GetGameObject().ActiveInHierarchy()) continue;
         if (auto point = FieldPoint(drop->GetTransform().Position())) {
             Tap(*point);
             return true;

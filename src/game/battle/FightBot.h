@@ -60,7 +60,7 @@ private:
     // Down now, up in the next frame.
     void Tap(engine::Vector2 at);
     void Guard(Humanoid& hero, Actions& actions);
-    void ChargeOrRelease(Humanoid& hero);
+    void ChargeOrRelease(Humanoid& hero, bool threatened);
     bool StartCharge(Humanoid& hero, Actions& actions);
     // The charge's timed blow does more in its time than strikes would.
     bool Worth(const Humanoid& hero, SkillId skill) const;
