@@ -96,6 +96,7 @@ engine::Routine Training::BeginRoutine() {
 }
 
 void Training::StartTask(const std::string& key) {
+    _task = key;
     if (auto* panel = TrainingProgress.Get()) panel->StartTask(engine::Localization::Localize(key), 0);
 }
 
@@ -201,8 +202,8 @@ void Training::OnUnitDied(Creature& unit) {
     if (!unit.State || unit.State->Team != 1) return;
     switch (Step) {
         case TrainingStep::Finish:
-            if (auto* panel = TrainingProgress.Get())
-                panel->StartTask(engine::Localization::Localize("Training.Congratulations"), 1);
+            _task = "Training.Congratulations";
+            if (auto* panel = TrainingProgress.Get()) panel->StartTask(engine::Localization::Localize(_task), 1);
             Complete(CompleteDelay);
             return;
         case TrainingStep::Charge:

@@ -59,6 +59,9 @@ public:
     // The hero wears exactly these items (one each) and its preset's armour.
     void Equip(const std::vector<std::string>& items);
     void Complete(float delay);
+    // The localisation key of the task shown.
+    const std::string& Task() const { return _task; }
+    bool Completing() const { return _completing; }
 
 protected:
     void Awake() override;
@@ -73,6 +76,7 @@ private:
     engine::Routine CompleteRoutine(float delay);
 
     bool _completing = false;
+    std::string _task;
 };
 
 }  // namespace thornvale

@@ -127,4 +127,37 @@ TEST_F(FlowToolTest, TheBotWinsTheFirstLocationWithAStartHeroAndLosesOneFarAbove
     EXPECT_EQ(out["Reward"]["Caption"], "LevelReward.Defeat");
 }
 
+TEST_F(FlowToolTest, TheTrainingSimulatedByAScriptShowsEachStepWithItsButtonsAndEquipment) {
+    auto run = Tool(
+        R"(--seed 1 simulate Training '{"Id":"Hero","Nickname":"StoneHead"}' '{"Seconds":13,"Player":{"Kind":"Script","Steps":[)"
+        R"({"t":1,"do":"KillEnemy"},{"t":5,"do":"BlockHit"},{"t":6,"do":"BlockHit"},{"t":6.5,"do":"EvadeHit"},)"
+        R"({"t":7,"do":"BlockHit"},{"t":8,"do":"EvadeHit"},{"t":9,"do":"EvadeHit"},{"t":10,"do":"EvadeHit"},)"
+        R"({"t":11,"do":"KillEnemy"}]}}')");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto out = engine::ParseJson(run.Out);
+    std::vector<std::string> steps;
+    std::vector<engine::Json> buttons, equipped;
+    for (const auto& entry : out["Timeline"]) {
+        if (entry["Event"] == "Step") steps.push_back(entry["Step"].get<std::string>() + " " + entry["Task"].get<std::string>());
+        if (entry["Event"] == "Buttons") buttons.push_back(entry["Shown"]);
+        if (entry["Event"] == "Equip") equipped.push_back(entry["Items"]);
+        if (entry["Event"] == "Stage") {
+            EXPECT_EQ(entry["Units"][0]["Kind"], "Scarecrow");
+        }
+    }
+    // The evasion before the block step is over counts for nothing.
+    EXPECT_EQ(steps, (std::vector<std::string>{"Attack Training.Attack", "Block Training.Block",
+                                               "Evade Training.Evade", "Charge Training.Charge", "Eat Training.Eat"}));
+    ASSERT_EQ(buttons.size(), 5u);
+    EXPECT_EQ(buttons[0], engine::Json::parse(R"(["MeleeHitButton"])"));
+    EXPECT_EQ(buttons[1], engine::Json::parse(R"(["BlockButton"])"));
+    EXPECT_EQ(buttons[2], engine::Json::parse(R"(["EvadeButton"])"));
+    EXPECT_EQ(buttons[3], engine::Json::parse(R"(["ChargedSlash"])"));
+    ASSERT_EQ(equipped.size(), 3u);
+    EXPECT_EQ(equipped[0], engine::Json::parse(R"(["FathersSword","FathersShield","WorkerClothes"])"));
+    EXPECT_EQ(equipped[1], engine::Json::parse(R"(["RustyWoodcutterPoleaxe","WorkerClothes"])"));
+    EXPECT_EQ(equipped[2], engine::Json::parse(R"(["HunterKnife","RedApple","GreenApple","RedApple","WorkerClothes"])"));
+    EXPECT_TRUE(out["Reward"].is_null());
+}
+
 }  // namespace
