@@ -127,9 +127,8 @@ void FightBot::Update() {
     }
 
     const float now = engine::Time::GameTime();
-    // The release swings a moment after the lift; a strike now would cut it off.
-    if (_releasedAt >= 0 && (hero->ChargeStage() > 0 ? hero->ChargeTime() == 0 : now - _releasedAt >= ReleaseSwing))
-        _releasedAt = -1;
+    // The release swings and strikes a moment after the lift; a strike before it lands would cut it off.
+    if (_releasedAt >= 0 && now - _releasedAt >= ReleaseSwing) _releasedAt = -1;
     // A strike's end, seen: how long the hero stays busy after the tap.
     if (_struckAt >= 0 && !hero->IsBusy() && now - _struckAt > engine::Time::DeltaTime()) {
         _strikeLength = now - _struckAt;

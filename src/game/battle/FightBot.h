@@ -33,15 +33,15 @@ public:
     static constexpr float ChargeStamina = 0.6f;
     // A meal takes a moment to show; the next waits for it.
     static constexpr float MealSpacing = 1;
-    // From the lift of a charge to its blow, at the most.
+    // From the lift of a charge to the end of its release's swing.
     static constexpr float ReleaseSwing = 0.4f;
-    // The window pixel finger the bot uses: the primary pointer, as one finger or the mouse.
+    // The bot's one finger: the primary pointer, as the mouse or a first touch.
     static constexpr int Finger = 0;
 
     // When set, every "Battle" scene gets a bot in charge of its hero (thornvale --bot, simulate).
     static inline bool Enabled = false;
 
-    // Taps the bot made, for the curious (a benchmark, a report).
+    // The taps made so far.
     int Taps() const { return _taps; }
 
 protected:
@@ -82,7 +82,7 @@ private:
     float _chargeStart = -1;
     int _chargeTarget = 0;
     float _chargeFlash = 0;
-    float _releasedAt = -1;
+    float _releasedAt = -1;  // a lift whose release has not struck yet
     float _mealAt = -MealSpacing;
     int _taps = 0;
     // How long a strike keeps the hero busy, as last seen from the tap; a guess before the first.
