@@ -15,6 +15,9 @@ void Default(std::string& folder, const char* standard) {
 
 void SoundAssets::Fill(MusicManager& music, const std::string& folder) {
     music.Music = engine::AudioClipCache::LoadFolder(folder);
+    // The playlist's fade through silence is for changing tracks: a folder of one track (the title's)
+    // would dip at every pass, so it loops seamlessly instead.
+    music.Loop = music.Music.size() == 1;
 }
 
 void SoundAssets::Fill(SfxManager& sfx) {

@@ -27,7 +27,8 @@ namespace {
 
 class FightBotScenario : public ::testing::Test {
 protected:
-    static constexpr float Step = 1.0f / 16;
+    // The frame rate a battle asks for.
+    static constexpr float Step = 1.0f / 64;
 
     void SetUp() override {
         engine::Time::Reset();
@@ -57,7 +58,7 @@ TEST_F(FightBotScenario, TheBotWinsTheFirstForestLocationByTapsAndBlocksTheBlows
 
     int blocked = 0;  // frames the hero held its shield while an enemy attacked
     auto shown = [] { return LevelReward::Instance && LevelReward::Instance->Opened(); };
-    for (int frame = 0; frame < 16 * 300 && !shown(); ++frame) {
+    for (int frame = 0; frame < 64 * 300 && !shown(); ++frame) {
         manager.Frame(Step);
         auto* hero = Battle::Instance ? Battle::Instance->Hero.Get() : nullptr;
         if (!hero || !hero->Blocking) continue;

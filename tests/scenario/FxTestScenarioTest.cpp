@@ -34,7 +34,8 @@ TEST(FxTestScenario, ATapSwingsAtTheHeroAndBurstsOnTheMonster) {
     auto still = engine::PngFile::Read(shell.Path("shots/frame-000030.png"));
     auto during = engine::PngFile::Read(shell.Path("shots/frame-000051.png"));
     ASSERT_TRUE(before && still && during);
-    EXPECT_FALSE(Differs(*before, *still, 0, 0, 1280, 720));
+    // The hero breathes in its stance; the monster's side stays still until the strike.
+    EXPECT_FALSE(Differs(*before, *still, 640, 0, 640, 720));
     // The swing beside the hero (left of the middle), the burst on the monster (right of it).
     EXPECT_TRUE(Differs(*still, *during, 540, 380, 100, 80));
     EXPECT_TRUE(Differs(*still, *during, 700, 440, 90, 60));

@@ -65,7 +65,7 @@ void Character::Resolve() {
     _parts.clear();
     if (!Kit || !Kit->Collection) return;
     const Brightkeep& collection = *Kit->Collection;
-    auto add = [this](const std::string& name, const BrightkeepEntry* entry, Color tint = {}) {
+    auto add = [this](const std::string& name, const BrightkeepEntry* entry, engine::Color tint = {}) {
         _parts.push_back({name, entry, entry ? Multiply(tint, entry->Tint) : tint});
     };
     // An empty name is a part left off (a bald head).
@@ -165,7 +165,8 @@ GameObject* Character::Anchor(const std::string& name) const {
 void Character::UpdatePose(float delta) {
     if (!Kit) return;
     _player.Update(Kit->Rig, *Kit->Animations, _animator.Get(), _view, delta);
-    SyncAction();
+    // A stopped animator plays nothing: whoever stopped it holds "Action" as it pleases.
+    if (const Animator* animator = _animator.Get(); animator && animator->IsEnabled()) SyncAction();
     _player.PlaceAnchors(Kit->Rig, _anchors);
 }
 
@@ -173,13 +174,15 @@ void Character::Record(DrawList& list, const Camera& camera) const { RecordWith(
 
 void Character::RecordWith(DrawList& list, const Affine2& toScreen) const {
     if (!Kit) return;
-    _player.Record(list, toScreen, Kit->Rig.ViewOf(_view),
-                   [this](const RigSlot& slot, Color& tint) -> const LayeredSprite* {
-                       const Part* part = FindPart(slot.Part);
-                       if (!part || !part->Entry) return nullptr;
-                       tint = ChannelColor(slot.Channel, *part);
-                       return part->Entry->Sprite(slot.Piece);
-                   });
+    _player.Record(
+        list, toScreen, Kit->Rig.ViewOf(_view),
+        [this](const RigSlot& slot, engine::Color& tint) -> const LayeredSprite* {
+            const Part* part = FindPart(slot.Part);
+            if (!part || !part->Entry) return nullptr;
+            tint = ChannelColor(slot.Channel, *part);
+            return part->Entry->Sprite(slot.Piece);
+        },
+        Color);
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
 
     // The kit it draws with: HumanoidKit::Instance from Awake on.
     std::shared_ptr<const HumanoidKit> Kit;
+    // Multiplies the whole character: the battle fades and flashes units with it.
+    engine::Color Color;
     // Draws with another kit: its controller, its anchors, the same appearance and equipment.
     void SetKit(std::shared_ptr<const HumanoidKit> kit);
 
@@ -74,12 +76,12 @@ private:
     struct Part {
         std::string Name;
         const BrightkeepEntry* Entry = nullptr;
-        Color Tint;
+        engine::Color Tint;
     };
 
     void Resolve();
     const Part* FindPart(const std::string& name) const;
-    Color ChannelColor(ColorChannel channel, const Part& part) const;
+    engine::Color ChannelColor(ColorChannel channel, const Part& part) const;
     // "Action" is set while an action clip plays, for the controllers that have it.
     void SyncAction();
 

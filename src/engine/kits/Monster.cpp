@@ -87,7 +87,9 @@ void Monster::Attack(const std::string& trigger) {
 }
 
 void Monster::Recoil() {
-    if (Animator* animator = _animator.Get(); animator && _kind) animator->Play("Recoil");
+    Animator* animator = _animator.Get();
+    if (!animator || !_kind || _kind->Animations->IsAction(animator->GetCurrentClipName(0))) return;
+    animator->Play("Recoil");
 }
 
 void Monster::Die() {
@@ -113,10 +115,13 @@ void Monster::RecordWith(DrawList& list, const Affine2& toScreen) const {
     const RigView& view = _kind->Rig->ViewOf(_view);
     // Every view of a monster's rig is its side view, so its slots line up with the sprites.
     const Affine2 scaled{toScreen.Origin, toScreen.AxisX * _kind->Scale, toScreen.AxisY * _kind->Scale};
-    _player.Record(list, scaled, view, [&](const RigSlot& slot, Color& tint) -> const LayeredSprite* {
-        tint = slot.Channel == ColorChannel::Item ? _kind->Tint : Color{};
-        return &_sprites[std::size_t(&slot - view.Slots.data())];
-    });
+    _player.Record(
+        list, scaled, view,
+        [&](const RigSlot& slot, engine::Color& tint) -> const LayeredSprite* {
+            tint = slot.Channel == ColorChannel::Item ? _kind->Tint : engine::Color{};
+            return &_sprites[std::size_t(&slot - view.Slots.data())];
+        },
+        Color);
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
 
     // The kit it draws from: MonsterKit::Instance from Awake on.
     std::shared_ptr<const MonsterKit> Kit;
+    // Multiplies the whole monster: the battle fades and flashes units with it.
+    engine::Color Color;
     void SetKit(std::shared_ptr<const MonsterKit> kit);
 
     // Takes the rig, animations and look of the kind; a kind the kit lacks draws nothing, with a
@@ -41,6 +43,7 @@ public:
     int State() const;
     // Fires the attack trigger (the creature's own, "Attack" for most).
     void Attack(const std::string& trigger = "Attack");
+    // A recoil never breaks an attack: its blow still lands.
     void Recoil();
     void Die();
     Animator* GetAnimator() const { return _animator.Get(); }

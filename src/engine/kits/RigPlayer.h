@@ -32,8 +32,10 @@ public:
 
     // Draws the slots of the view; resolve(slot, tint) gives a slot's sprite (null for none) and
     // sets the colour that multiplies its neutral layer (its ink layer takes only the slot's shade).
+    // color multiplies the whole figure (a fade, a flash).
     template <class Resolve>
-    void Record(DrawList& list, const Affine2& toScreen, const RigView& view, Resolve&& resolve) const {
+    void Record(DrawList& list, const Affine2& toScreen, const RigView& view, Resolve&& resolve,
+                Color color = {}) const {
         if (_bones.empty()) return;
         for (const RigSlot& slot : view.Slots) {
             if (!slot.OnlyIn.empty() && std::ranges::find_first_of(slot.OnlyIn, _clips) == slot.OnlyIn.end()) continue;
@@ -41,9 +43,10 @@ public:
             const LayeredSprite* sprite = resolve(slot, tint);
             if (!sprite) continue;
             const Affine2 map = Then(toScreen, _bones[slot.Bone]);
-            const Color shade{slot.Shade, slot.Shade, slot.Shade, 1};
+            const Color shade{slot.Shade * color.r, slot.Shade * color.g, slot.Shade * color.b, color.a};
             if (sprite->Base)
-                AddSprite(list, *sprite->Base, map, {tint.r * shade.r, tint.g * shade.g, tint.b * shade.b, tint.a});
+                AddSprite(list, *sprite->Base, map,
+                          {tint.r * shade.r, tint.g * shade.g, tint.b * shade.b, tint.a * shade.a});
             if (sprite->Ink) AddSprite(list, *sprite->Ink, map, shade);
         }
     }

@@ -1,11 +1,27 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
+namespace {
+
+// Every camera in the order made: the world canvases ask for theirs every frame, so the scene's
+// components are not searched for it each time.
+std::vector<Handle<Camera>>& Made() {
+    static std::vector<Handle<Camera>> made;
+    return made;
+}
+
+}  // namespace
+
+void Camera::Awake() { Made().emplace_back(this); }
 
 Camera* Camera::Main() {
     Scene* scene = SceneManager::Current();
@@ -13,8 +29,12 @@ Camera* Camera::Main() {
 }
 
 Camera* Camera::FirstOf(const Scene& scene) {
-    for (auto* camera : scene.FindAll<Camera>())
-        if (camera->IsActiveAndEnabled()) return camera;
+    auto& made = Made();
+    std::erase_if(made, [](const Handle<Camera>& camera) { return !camera; });
+    for (const auto& handle : made)
+        if (Camera* camera = handle.Get();
+            &camera->GetGameObject().GetScene() == &scene && camera->IsActiveAndEnabled())
+            return camera;
     return nullptr;
 }
 

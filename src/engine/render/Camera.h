@@ -30,6 +30,9 @@ public:
     // World position to window pixels (y downwards), and back (z of the result is 0).
     Vector2 WorldToScreen(Vector3 world) const;
     Vector3 ScreenToWorld(Vector2 screen) const;
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace engine

@@ -13,8 +13,6 @@
 #include "game/MusicManager.h"
 #include "game/SfxManager.h"
 #include "game/battle/CreatureManager.h"
-#include "game/battle/Monster.h"
-#include "game/battle/TemplateRegistry.h"
 #include "game/battle/Training.h"
 #include "game/common/Numbers.h"
 #include "game/data/Profile.h"
@@ -30,16 +28,6 @@ constexpr float VictoryDelay = 2;
 bool HasCreature(const std::string& id) {
     const auto& creatures = GameParams::Instance->Creatures;
     return creatures && std::ranges::any_of(*creatures, [&id](const CreatureStatePtr& c) { return c->Id == id; });
-}
-
-bool IsHumanoid(const std::string& id) {
-    const auto& creatures = *GameParams::Instance->Creatures;
-    return (*std::ranges::find_if(creatures, [&id](const CreatureStatePtr& c) { return c->Id == id; }))->Humanoid;
-}
-
-CreatureParamsPtr MakeParams(const std::string& id, int level) {
-    if (IsHumanoid(id)) return CreatureManager::CreateHumanoid(id, level, 1, false);
-    return CreatureManager::CreateMonster(id, level, 1);
 }
 
 }  // namespace
@@ -181,24 +169,17 @@ Creature& Battle::CreateEnemy(const LocationEnemy& enemy) {
     const float n = static_cast<float>(Location->EnemyCount);
     int level = Round(s / n * static_cast<float>(enemy.LevelMax - enemy.LevelMin) + static_cast<float>(enemy.LevelMin));
 
-    auto params = MakeParams(enemy.Id, level);
+    auto params = CreatureManager::Create(enemy.Id, level, 1);
     // An enemy whose weakest blow the hero's first resistance would swallow whole comes a level up.
     const auto& hero = *Profile::Hero->State;
     if (!params->State->Damage.empty() && !hero.Resistance.empty() &&
         params->State->Damage.front().Min < hero.Resistance.front().Value)
-        params = MakeParams(enemy.Id, level + 1);
+        params = CreatureManager::Create(enemy.Id, level + 1, 1);
 
-    auto& registry = *TemplateRegistry::Instance;
-    const auto& unitTemplate = params->Humanoid ? registry.Humanoid : registry.Monster;
-    auto& object = unitTemplate.Instantiate(GetGameObject().GetScene(), &UnitParent());
-    object.Name = unitTemplate.Name;
-    // The humanoid fighter joins here when it lands; until then every kind is a Monster unit.
-    auto* monster = object.GetComponent<Monster>();
-    if (!monster) throw std::logic_error("Unit template " + unitTemplate.Name + " has no Monster.");
-    monster->Initialize(params, true);
-    monster->GetTransform().SetPosition(PositionOf(SingleEnemyPosition));
-    ApplyMeta(*monster, enemy.Meta);
-    return *monster;
+    auto& unit = CreatureManager::CreateUnit(params, UnitParent(), true);
+    unit.GetTransform().SetPosition(PositionOf(SingleEnemyPosition));
+    ApplyMeta(unit, enemy.Meta);
+    return unit;
 }
 
 void Battle::ApplyMeta(Creature& creature, const std::string& meta) {

@@ -14,8 +14,9 @@
 #include "game/battle/DropItem.h"
 #include "game/battle/Effects.h"
 #include "game/battle/FxManager.h"
-#include "game/battle/Monster.h"
 #include "game/battle/Humanoid.h"
+#include "game/battle/KitFigures.h"
+#include "game/battle/Monster.h"
 #include "game/battle/StandInVisuals.h"
 #include "game/battle/TemplateRegistry.h"
 #include "game/battle/UnitPopup.h"
@@ -35,7 +36,8 @@ constexpr float StatusHeight = 230;
 constexpr std::size_t EnemySpots = 9;
 constexpr int ControlsOrder = -1;
 constexpr int ChargeStages = 5;
-constexpr float FighterScale = 90;
+// The kits draw a unit in their own units; on the field one of them is 100 world units.
+constexpr float KitScale = 100;
 
 // A world-space canvas under parent at one reference pixel per world unit.
 engine::GameObject& WorldCanvas(engine::Scene& scene, engine::Transform* parent, const std::string& name,
@@ -145,6 +147,7 @@ T& BattleSceneBuilder::MakeUnit(engine::Scene& scene, engine::Transform* parent,
     auto& object = scene.CreateObject(name, parent);
     auto& unit = object.AddComponent<T>();
     unit.InstanceTransform = scene.CreateObject("Instance", &object.GetTransform());
+    unit.InstanceTransform->GetTransform().LocalScale = {KitScale, KitScale, 1};
     unit.Status = StatusBar(scene, object.GetTransform());
     unit.AnimationCurve = engine::AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}});
     return unit;
@@ -158,14 +161,13 @@ void BattleSceneBuilder::BuildUnitSupport(engine::Scene& scene) {
     registry.Monster = {"Monster", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
                             return MakeUnit<Monster>(s, parent, "Monster").GetGameObject();
                         }};
-    // Humanoid enemies fight as monster units over the humanoid figure until the fighter lands.
     registry.Humanoid = {"Humanoid", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
-                             return MakeUnit<Monster>(s, parent, "Humanoid").GetGameObject();
+                             return MakeUnit<Humanoid>(s, parent, "Humanoid").GetGameObject();
                          }};
     registry.PopupTemplate = {"Popup", MakePopup};
     registry.DropItemTemplate = {"Drop", MakeDrop};
     registry.DeathTemplate = Flash("Death", Color{0.9f, 0.9f, 1, 0.6f});
-    registry.CreatureTemplates.push_back(StandInVisuals::Creature("Dummy", false));
+    registry.CreatureTemplates.push_back(KitFigures::Humanoid());
 
     auto& fx = root.AddComponent<FxManager>();
     fx.Missed = Flash("Missed", Color{0.8f, 0.8f, 0.8f, 0.5f});
@@ -175,9 +177,7 @@ void BattleSceneBuilder::BuildUnitSupport(engine::Scene& scene) {
     std::set<std::string> effects{"AttackSimple"};
     if (const auto& creatures = GameParams::Instance->Creatures)
         for (const auto& creature : *creatures) {
-            if (!creature->Humanoid)
-                registry.CreatureTemplates.push_back(
-                    StandInVisuals::Creature(creature->Id, creature->Range > 0 || creature->AttackTrigger == "Shot"));
+            if (!creature->Humanoid) registry.CreatureTemplates.push_back(KitFigures::Monster(creature->Id));
             if (!creature->AttackFxName.empty()) effects.insert(creature->AttackFxName);
         }
     for (const auto& name : effects) fx.ActionAnimations.push_back({name, "", StandInVisuals::Effect(name)});
@@ -214,8 +214,6 @@ Battle& BattleSceneBuilder::Build(engine::Scene& scene) {
     }
     auto& hero = MakeUnit<Humanoid>(scene, &units.GetTransform(), "Hero");
     hero.GetTransform().LocalPosition = {HeroX, 0, 0};
-    // The fighter's figure is drawn two units tall; on the field a unit stands 180 pixels.
-    hero.InstanceTransform->GetTransform().LocalScale = {FighterScale, FighterScale, 1};
     battle.Hero = hero;
     // Under the screens, so a pause or the reward covers the controls.
     battle.ActionPanel = ActionPanelBuilder::Build(Style::Canvas(scene, "Battle Canvas", ControlsOrder).GetTransform());

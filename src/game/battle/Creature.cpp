@@ -7,7 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/kits/Character.h"
+#include "engine/kits/Monster.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/SfxManager.h"
 #include "game/battle/ActionFx.h"
 #include "game/battle/BattleHooks.h"
@@ -39,6 +42,14 @@ engine::Vector3 PositionOf(const engine::Handle<engine::GameObject>& anchor, con
 void DisableCollider(engine::GameObject* object) {
     if (!object) return;
     if (auto* collider = object->GetComponent<engine::CapsuleCollider2D>()) collider->SetEnabled(false);
+}
+
+// The colour that fades and flashes a unit's renderer, or null for one that has none.
+engine::Color* ColorOf(engine::Renderer* renderer) {
+    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderer)) return &sprite->Color;
+    if (auto* character = dynamic_cast<engine::Character*>(renderer)) return &character->Color;
+    if (auto* monster = dynamic_cast<engine::Monster*>(renderer)) return &monster->Color;
+    return nullptr;
 }
 
 bool IsPoison(const ElementValue& e) { return e.Element == ElementId::Poison; }
@@ -316,7 +327,10 @@ void Creature::FadeIn() {
     if (!State || State->Team == 0) return;
     const auto start = GetTransform().LocalPosition;
     std::vector<engine::Color> colors;
-    for (const auto& sprite : Sprites) colors.push_back(sprite.Get() ? sprite->Color : engine::Color{});
+    for (const auto& sprite : Sprites) {
+        const engine::Color* color = ColorOf(sprite.Get());
+        colors.push_back(color ? *color : engine::Color{});
+    }
     constexpr engine::Vector3 Offset{10, 0, 0};
     auto& tween = Tween::Common(
         *this,
@@ -324,8 +338,8 @@ void Creature::FadeIn() {
             auto* unit = self.Get();
             if (!unit) return;
             for (std::size_t i = 0; i < unit->Sprites.size() && i < colors.size(); ++i)
-                if (auto* sprite = unit->Sprites[i].Get())
-                    sprite->Color = {colors[i].r * p, colors[i].g * p, colors[i].b * p, colors[i].a};
+                if (auto* color = ColorOf(unit->Sprites[i].Get()))
+                    *color = {colors[i].r * p, colors[i].g * p, colors[i].b * p, colors[i].a};
             unit->GetTransform().LocalPosition = p <= 0.5f ? start + Offset * (1 - 2 * p) : start;
         },
         CommonTweenTag, 0, 1, 1);
@@ -375,7 +389,7 @@ engine::Routine Creature::FadeOutRoutine(float delay) {
         *this,
         [sprites = Sprites](float alpha) {
             for (const auto& sprite : sprites)
-                if (auto* renderer = sprite.Get()) renderer->Color.a = alpha;
+                if (auto* color = ColorOf(sprite.Get())) color->a = alpha;
         },
         CommonTweenTag, 1, 0, FadeDuration);
 

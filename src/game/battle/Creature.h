@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/battle/UnitAction.h"
 #include "game/data/CreatureParams.h"
 #include "game/data/CreatureState.h"
@@ -36,7 +36,7 @@ public:
     engine::Handle<engine::GameObject> BodyTransform;
     engine::Handle<engine::GameObject> WeaponTransform;
     engine::Handle<engine::GameObject> ShieldTransform;
-    std::vector<engine::Handle<engine::SpriteRenderer>> Sprites;  // faded together
+    std::vector<engine::Handle<engine::Renderer>> Sprites;  // faded together: sprites and the kits' figures
     engine::Handle<engine::Animator> Animator;
     engine::Handle<Creature> Target;
     std::string FxName;  // the attack effect of the next strike

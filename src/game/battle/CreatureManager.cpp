@@ -6,6 +6,9 @@
 #include "engine/core/Random.h"
 #include "game/GameParams.h"
 #include "game/HumanoidAppearanceTable.h"
+#include "game/battle/Humanoid.h"
+#include "game/battle/Monster.h"
+#include "game/battle/TemplateRegistry.h"
 #include "game/common/Extensions.h"
 #include "game/common/Numbers.h"
 #include "game/common/SingleOrNone.h"
@@ -140,6 +143,25 @@ HumanoidParamsPtr CreatureManager::CreateHumanoid(const std::string& id, int lev
 CreatureParamsPtr CreatureManager::Create(const std::string& id, int level, int team) {
     if (FindBase(id)->Humanoid) return CreateHumanoid(id, level, team, false);
     return CreateMonster(id, level, team);
+}
+
+Creature& CreatureManager::CreateUnit(const CreatureParamsPtr& params, engine::Transform& parent, bool enemy) {
+    auto* registry = TemplateRegistry::Instance;
+    if (!registry) throw std::logic_error("No TemplateRegistry for the unit of " + params->Id + ".");
+    const auto& unitTemplate = params->Humanoid ? registry->Humanoid : registry->Monster;
+    auto& object = unitTemplate.Instantiate(parent.GetGameObject().GetScene(), &parent);
+    object.Name = unitTemplate.Name;
+    if (params->Humanoid) {
+        auto humanoid = std::dynamic_pointer_cast<HumanoidParams>(params);
+        auto* unit = object.GetComponent<Humanoid>();
+        if (!humanoid || !unit) throw std::logic_error("The humanoid " + params->Id + " needs a humanoid unit.");
+        unit->Initialize(humanoid, enemy);
+        return *unit;
+    }
+    auto* unit = object.GetComponent<Monster>();
+    if (!unit) throw std::logic_error("Unit template " + unitTemplate.Name + " has no Monster.");
+    unit->Initialize(params, enemy);
+    return *unit;
 }
 
 }  // namespace thornvale

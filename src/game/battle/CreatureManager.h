@@ -10,7 +10,13 @@
 #include "game/data/CreatureState.h"
 #include "game/data/HumanoidParams.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace thornvale {
+
+class Creature;
 
 // The balance container has no base record for a creature kind.
 class CreatureParamsMissed : public std::runtime_error {
@@ -26,6 +32,9 @@ public:
     static HumanoidParamsPtr CreateHumanoid(const std::string& id, int level, int team, bool dialog);
     // A humanoid or a monster, as the kind's base record says.
     static CreatureParamsPtr Create(const std::string& id, int level, int team);
+    // A unit for the record under parent, from the template registry's humanoid or monster unit as
+    // the record says, initialised (an enemy with its behaviour) with its figure.
+    static Creature& CreateUnit(const CreatureParamsPtr& params, engine::Transform& parent, bool enemy);
 };
 
 }  // namespace thornvale

@@ -46,16 +46,23 @@ void FightBot::OnDestroy() {
 }
 
 bool FightBot::Threatened(const Creature& hero) {
+    const float now = engine::Time::GameTime();
+    std::erase_if(_blows, [](const Blow& blow) { return !blow.Fx.Get() || blow.Fx->Landed(); });
+    bool threatened = false;
     for (auto* unit : Creature::All()) {
         if (!Living(*unit) || unit->State->Team == hero.State->Team) continue;
-        if (auto* enemy = unit->GetGameObject().GetComponent<Enemy>(); enemy && enemy->Attacking()) return true;
+        if (auto* enemy = unit->GetGameObject().GetComponent<Enemy>(); enemy && enemy->Attacking()) threatened = true;
         // A unit's strikes live under it until they have landed.
-        for (auto* child : unit->GetTransform().Children())
-            if (auto* fx = child->GetGameObject().GetComponent<ActionFx>();
-                fx && !fx->Landed() && fx->Action && fx->Action->Target == hero.Id)
-                return true;
+        for (auto* child : unit->GetTransform().Children()) {
+            auto* fx = child->GetGameObject().GetComponent<ActionFx>();
+            if (!fx || fx->Landed() || !fx->Action || fx->Action->Target != hero.Id) continue;
+            auto seen = std::ranges::find_if(_blows, [fx](const Blow& blow) { return blow.Fx.Get() == fx; });
+            if (seen == _blows.end()) seen = _blows.insert(_blows.end(), {fx, now});
+            // A blow that has not landed by now never will.
+            if (now - seen->Since < LongestFlight) threatened = true;
+        }
     }
-    return false;
+    return threatened;
 }
 
 Creature* FightBot::NearestEnemy(const Creature& hero) {
@@ -152,6 +159,11 @@ void FightBot::Update() {
         return;
     }
     if (Eat(*hero) || TakeDrop() || hero->IsBusy() || _releasedAt >= 0) return;
+    // The training's block and evade steps ask for nothing but the guard, and a strike would be
+    // caught by the blow it waits for.
+    if (auto* training = TrainingHooks::Instance;
+        training && (training->CurrentStep() == TrainingStep::Block || training->CurrentStep() == TrainingStep::Evade))
+        return;
     if (StartCharge(*hero, *actions) || UseSkill(*hero, *actions)) return;
     Strike(*hero, *actions);
 }

@@ -9,9 +9,11 @@
 // input of the next frame; it has no randomness of its own.
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/battle/ActionFx.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "game/enums/SkillId.h"
@@ -35,6 +37,8 @@ public:
     static constexpr float MealSpacing = 1;
     // From the lift of a charge to the end of its release's swing.
     static constexpr float ReleaseSwing = 0.4f;
+    // The longest a blow flies before it lands.
+    static constexpr float LongestFlight = 1.5f;
     // The bot's one finger: the primary pointer, as the mouse or a first touch.
     static constexpr int Finger = 0;
 
@@ -51,8 +55,14 @@ protected:
 private:
     enum class Hold { None, Guard, Charge };
 
+    // A blow on its way to the hero, and since when.
+    struct Blow {
+        engine::Handle<ActionFx> Fx;
+        float Since = 0;
+    };
+
     // An enemy is winding up, or its blow is on the way to the hero.
-    static bool Threatened(const Creature& hero);
+    bool Threatened(const Creature& hero);
     static Creature* NearestEnemy(const Creature& hero);
 
     void Down(engine::Vector2 at);
@@ -89,6 +99,7 @@ private:
     float _strikeLength = 0.6f;
     float _struckAt = -1;
     bool _charged = false;  // a charge has told its stages
+    std::vector<Blow> _blows;
 };
 
 }  // namespace thornvale

@@ -9,12 +9,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/kits/Character.h"
 #include "engine/render/Renderer.h"
+#include "game/CharacterLooks.h"
 #include "game/GameParams.h"
 #include "game/battle/BattleHooks.h"
-#include "game/battle/FighterClips.h"
-#include "game/battle/FighterFigure.h"
+#include "game/battle/Enemy.h"
 #include "game/battle/FxManager.h"
+#include "game/battle/KitFigures.h"
 #include "game/battle/SkillEffects.h"
 #include "game/battle/SkillMeta.h"
 #include "game/battle/TrainingHooks.h"
@@ -35,6 +37,9 @@ constexpr int WeakShotPercent = -70;
 constexpr float ArrowSpread = 0.25f;
 constexpr float ParryLogSeconds = 2;
 constexpr int BowWeaponType = 3;
+// The character kit plays the stances on the body's layer and the strikes on the one above.
+constexpr int BodyLayer = 0;
+constexpr int ActionLayer = 1;
 
 float Now() { return engine::Time::GameTime(); }
 
@@ -90,12 +95,12 @@ int Humanoid::SkillLevel(SkillId id) const {
 bool Humanoid::HasSkill(SkillId id) const { return SkillLevel(id) >= 0; }
 
 void Humanoid::PlayStance(const std::string& state) {
-    if (auto* animator = Animator.Get(); animator && animator->Controller()) animator->Play(state, 0);
+    if (auto* character = _character.Get()) character->Play(state);
 }
 
 void Humanoid::PlayStrike(const std::string& state) {
-    if (auto* animator = Animator.Get(); animator && animator->LayerCount() > FighterClips::StrikeLayer)
-        animator->Play(state, FighterClips::StrikeLayer);
+    if (auto* animator = Animator.Get(); animator && animator->LayerCount() > ActionLayer)
+        animator->Play(state, ActionLayer);
 }
 
 void Humanoid::SetSpeed(float factor) {
@@ -106,6 +111,9 @@ void Humanoid::Initialize(HumanoidParamsPtr data, bool enemy) {
     if (!data || !data->State) throw std::logic_error("A humanoid needs its parameters with a computed state.");
     Data = std::move(data);
     State = Data->State;
+    if (enemy) GetGameObject().AddComponent<Enemy>();
+    // The enemies' side comes from its template, mirrored to face the hero.
+    if (enemy || State->Team == 1) CreateInstance(*Data);
     _weapon = Data->Weapon();
     const auto& hero = Profile::Hero;
     if (!enemy && hero && static_cast<const HumanoidParams*>(hero.get()) == Data.get() && _weapon &&
@@ -118,44 +126,42 @@ void Humanoid::Initialize(HumanoidParamsPtr data, bool enemy) {
 
 void Humanoid::Start() {
     auto& scene = GetGameObject().GetScene();
-    if (!Instance.Get()) {
-        auto* parent = InstanceTransform.Get() ? &InstanceTransform->GetTransform() : &GetTransform();
-        Instance = FighterFigure::Build(scene, parent);
-    }
+    // The hero's figure is made here; an enemy's came from its template.
+    if (!Instance.Get())
+        Instance = KitFigures::BuildHumanoid(
+            scene, InstanceTransform.Get() ? &InstanceTransform->GetTransform() : &GetTransform());
     auto& instance = *Instance.Get();
-    auto anchor = [&](const char* name) {
-        return engine::Handle<engine::GameObject>(FighterFigure::Anchor(instance, name));
-    };
-    BodyTransform = anchor(FighterFigure::Body);
-    ShieldTransform = anchor(FighterFigure::Shield);
-    Sprites.clear();
-    for (auto* sprite : instance.GetComponents<engine::SpriteRenderer>()) Sprites.emplace_back(sprite);
-
-    auto* animator = instance.GetComponent<engine::Animator>();
-    if (!animator) animator = &instance.AddComponent<engine::Animator>();
-    if (!animator->Controller()) animator->SetController(FighterClips::Controller());
-    Animator = *animator;
-    animator->OnEvent = [self = engine::Handle<Humanoid>(this)](const std::string& event) {
-        auto* unit = self.Get();
-        if (!unit) return;
-        if (event == FighterClips::ActionEnd) unit->SetAction(false);
-        else unit->OnAnimationEvent(event);
-    };
+    _character = instance.GetComponent<engine::Character>();
+    auto* character = _character.Get();
+    if (!character) throw std::logic_error("The humanoid " + State->Id + " has no character to show.");
+    character->SetView(engine::CharacterView::Right);
+    BodyTransform = character->Anchor(engine::Character::BodyAnchor);
+    ShieldTransform = character->Anchor(engine::Character::ShieldAnchor);
+    // The character draws its sprites and its shadow as one.
+    Sprites = {engine::Handle<engine::Renderer>(character)};
+    Animator = character->GetAnimator();
+    if (auto* animator = Animator.Get())
+        animator->OnEvent = [self = engine::Handle<Humanoid>(this)](const std::string& event) {
+            if (auto* unit = self.Get()) unit->OnAnimationEvent(event);
+        };
 
     // Lower units draw in front.
     SortingOrder = static_cast<int>(-GetTransform().LocalPosition.y);
-    for (auto* renderer : instance.GetComponents<engine::Renderer>()) renderer->SortingOrder = SortingOrder;
+    character->SortingOrder = SortingOrder;
     InitEquipment();
     if (scene.Name() == "StoryDialog") PlayStance("Idle");
     else PlayStance("Ready");
+    FadeIn();
 }
 
 void Humanoid::InitEquipment() {
     _weapon = Data ? Data->Weapon() : nullptr;
     bool bow = _weapon && _weapon->IsBow();
-    if (auto* instance = Instance.Get()) {
-        WeaponTransform = FighterFigure::Anchor(*instance, bow ? FighterFigure::Bow : FighterFigure::PrimaryWeapon);
-        FighterFigure::Dress(*instance, _weapon.get(), HasShield());
+    if (auto* character = _character.Get()) {
+        WeaponTransform = character->Anchor(bow ? engine::Character::BowAnchor : engine::Character::WeaponAnchor);
+        if (Data)
+            character->Dress(Data->AppearanceJson.empty() ? character->Appearance() : Data->Appearance(),
+                             CharacterLooks::EquipmentOf(Data->Equipped));
     }
     if (auto* animator = Animator.Get()) animator->SetInt("WeaponType", bow ? BowWeaponType : 0);
     SetSpeed(AnimatorSpeed());
@@ -194,8 +200,9 @@ void Humanoid::GetReady() {
 }
 
 void Humanoid::Hit() {
-    // The stand-in recoil would drop a held stance.
-    if (!Blocking && !Evasion) PlayStance("Recoil");
+    // A recoil shakes the body but never drops a held stance nor ends the strike playing above it.
+    if (auto* animator = Animator.Get(); animator && !Blocking && !Evasion && animator->Controller())
+        animator->Play("Recoil", BodyLayer);
 }
 
 void Humanoid::Die() {
@@ -206,9 +213,10 @@ void Humanoid::Die() {
 void Humanoid::Block() {
     if (IsBusy()) return;
     bool shield = HasShield();
-    PlayStance(shield ? "ShieldBlock" : "WeaponBlock");
-    if (auto* instance = Instance.Get())
-        ShieldTransform = FighterFigure::Anchor(*instance, shield ? FighterFigure::Shield : FighterFigure::Custom);
+    PlayStance(shield ? "BlockShield" : "BlockWeapon");
+    // A weapon block meets the blow at the character's first custom point.
+    if (auto* character = _character.Get())
+        ShieldTransform = character->Anchor(shield ? engine::Character::ShieldAnchor : "Custom0");
     Blocking = true;
 }
 
@@ -277,7 +285,8 @@ void Humanoid::Attack(Creature& enemy) {
 }
 
 void Humanoid::NextCombo() {
-    std::string clip = "Slash";
+    // The kit's strikes are named as their effects are, but the bare-handed slash and the bow's shot.
+    std::string clip = "Slash1H";
     if (!_weapon) {
         FxName = "AttackSimple";
     } else if (_weapon->IsBow()) {
@@ -286,9 +295,8 @@ void Humanoid::NextCombo() {
     } else {
         std::string suffix = _weapon->IsTwoHanded() ? "2H" : "1H";
         int step = _weapon->IsBlunt() || _combo == 0 || _combo >= 4 ? 0 : _combo;
-        static constexpr const char* Clips[] = {"Slash", "Stab", "HeavySlash", "FastStab"};
-        clip = Clips[step];
         FxName = step == 0 ? "Slash" + suffix : step == 1 ? "Stab" : step == 2 ? "HeavySlash" + suffix : "FastStab";
+        clip = FxName;
         _combo = step + 1;
     }
     if (_weapon && _weapon->IsBow()) _animationEventCallback = [this](const std::string& e) { OnShot(e); };
@@ -516,7 +524,7 @@ void Humanoid::OnChargeRelease(const std::string& eventName) {
 
 bool Humanoid::IsEvaded() {
     if (Evasion) {
-        PlayStrike("Evade");
+        PlayStrike("Dodge");
         return true;
     }
     if (!HasSkill(SkillId::Parry) || _parryTime == 0) return false;
@@ -537,7 +545,7 @@ bool Humanoid::UseSkill(SkillId id, int level) {
     if (id == SkillId::Parry) {
         _parryTime = Now();
         State->Stamina -= static_cast<float>(cost);
-        PlayStrike("Evade");
+        PlayStrike("Dodge");
         return true;
     }
     auto damage = RollDamage();

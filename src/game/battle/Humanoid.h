@@ -11,6 +11,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/kits/Character.h"
 #include "game/battle/ActionFx.h"
 #include "game/battle/Creature.h"
 #include "game/data/HumanoidParams.h"
@@ -42,8 +43,9 @@ public:
     virtual void OnAnimationEvent(const std::string& eventName);
 
     // Takes the parameters record (its State becomes the unit's) and decides whether the unit accrues
-    // weapon mastery: the current hero with a weapon, in a battle that is not the training. The enemy
-    // behaviour is attached by the caller.
+    // weapon mastery: the current hero with a weapon, in a battle that is not the training. An enemy
+    // gets its behaviour; a unit of the enemies' side its figure from the template its record names
+    // (mirrored); the hero's figure is made when the unit starts.
     void Initialize(HumanoidParamsPtr data, bool enemy);
     // The weapon, the weapon anchor and the animator's weapon type and speed, from Data.
     void InitEquipment();
@@ -86,8 +88,9 @@ protected:
 private:
     using EventHandler = std::function<void(const std::string&)>;
 
-    // The kit's roles, played on the stand-in clips until the kit's animation set replaces them.
+    // A state of the whole body (it ends the strike playing over it).
     void PlayStance(const std::string& state);
+    // A strike or a dodge over the body's stance.
     void PlayStrike(const std::string& state);
     void SetSpeed(float factor);
     float AnimatorSpeed() const;
@@ -116,6 +119,7 @@ private:
     float _chargeTime = 0;
     std::vector<float> _chargeDelays;
     int _chargeStages = 0;
+    engine::Handle<engine::Character> _character;
     ItemPtr _weapon;
     int _combo = 0;
     float _comboTime = 0;

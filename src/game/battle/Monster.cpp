@@ -19,45 +19,47 @@ void Monster::Initialize(CreatureParamsPtr params, bool enemy) {
 
 void Monster::Start() {
     auto* instance = Instance.Get();
-    _monster = instance ? instance->GetComponent<MonsterFigure>() : nullptr;
-    if (auto* figure = _monster.Get()) {
-        figure->SetState(MonsterFigure::ReadyState);
-        figure->RouteEvents([self = engine::Handle<Monster>(this)](const std::string& name) {
-            if (auto* monster = self.Get()) monster->OnAnimationEvent(name, {});
-        });
-        BodyTransform = figure->Body;
-        WeaponTransform = figure->Weapon;
-        ShieldTransform = figure->Shield;
-        Sprites = figure->Sprites;
-        Animator = figure->Animator;
-    }
+    _monster = instance ? instance->GetComponent<engine::Monster>() : nullptr;
     SortingOrder = static_cast<int>(std::trunc(-GetTransform().LocalPosition.y));
+    if (auto* monster = _monster.Get()) {
+        monster->SetState(engine::Monster::ReadyState);
+        Animator = monster->GetAnimator();
+        if (auto* animator = Animator.Get())
+            animator->OnEvent = [self = engine::Handle<Monster>(this)](const std::string& name) {
+                if (auto* unit = self.Get()) unit->OnAnimationEvent(name, {});
+            };
+        BodyTransform = monster->Anchor("Body");
+        WeaponTransform = monster->Anchor("Weapon");
+        ShieldTransform = monster->Anchor("Shield");
+        Sprites = {engine::Handle<engine::Renderer>(monster)};
+        monster->SortingOrder = SortingOrder;
+    }
     FadeIn();
 }
 
 void Monster::Run() {
-    if (auto* figure = _monster.Get()) figure->SetState(MonsterFigure::RunState);
+    if (auto* monster = _monster.Get()) monster->SetState(engine::Monster::RunState);
 }
 
 void Monster::GetReady() {
-    if (auto* figure = _monster.Get()) figure->SetState(MonsterFigure::ReadyState);
+    if (auto* monster = _monster.Get()) monster->SetState(engine::Monster::ReadyState);
 }
 
 void Monster::Hit() {
-    if (auto* figure = _monster.Get()) figure->Recoil();
+    if (auto* monster = _monster.Get()) monster->Recoil();
 }
 
 void Monster::Die() {
-    if (auto* figure = _monster.Get()) figure->Death();
+    if (auto* monster = _monster.Get()) monster->Die();
 }
 
 void Monster::Attack(Creature& enemy) {
     Target = &enemy;
     if (State->Dead() || !enemy.State || enemy.State->Dead()) return;
     auto* animator = Animator.Get();
-    if (!animator || animator->GetInt("State") != MonsterFigure::ReadyState) return;
+    if (!animator || animator->GetInt("State") != engine::Monster::ReadyState) return;
     if (State->StaminaMax > 0 && State->Stamina < static_cast<float>(State->Fatigue)) return;
-    if (auto* figure = _monster.Get()) figure->Fire(State->AttackTrigger);
+    if (auto* monster = _monster.Get()) monster->Attack(State->AttackTrigger);
 }
 
 void Monster::OnAnimationEvent(const std::string& eventName, const std::string&) {

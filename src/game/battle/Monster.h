@@ -1,13 +1,13 @@
 #pragma once
-// A monster unit: a thin Creature over the monster kit's figure. It attacks by firing the trigger its
+// A monster unit: a thin Creature over the monster kit's creature. It attacks by firing the trigger its
 // data names, strikes when the figure's animation raises "Attack" or "Shot", and never blocks,
 // evades, spends stamina or strikes critically.
 
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/kits/Monster.h"
 #include "game/battle/Creature.h"
-#include "game/battle/MonsterFigure.h"
 #include "game/data/CreatureParams.h"
 
 namespace thornvale {
@@ -32,7 +32,7 @@ protected:
     void Start() override;
 
 private:
-    engine::Handle<MonsterFigure> _monster;
+    engine::Handle<engine::Monster> _monster;
 };
 
 }  // namespace thornvale

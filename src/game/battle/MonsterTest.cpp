@@ -3,11 +3,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CapsuleCollider2D.h"
-#include "game/GameParams.h"
 #include "game/battle/BattleSceneBuilder.h"
+#include "game/battle/Creature.h"
 #include "game/battle/CreatureManager.h"
-#include "game/battle/Monster.h"
-#include "game/battle/TemplateRegistry.h"
 
 namespace thornvale {
 
@@ -33,14 +31,9 @@ void MonsterTest::Show() {
     auto& scene = GetGameObject().GetScene();
     if (auto* shown = _shown.Get()) scene.Destroy(*shown);
     const std::string kind = Kinds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(Kinds.size())))];
-    auto params = CreatureManager::Create(kind, 1, 1);
-    auto& registry = *TemplateRegistry::Instance;
-    auto& object =
-        (params->Humanoid ? registry.Humanoid : registry.Monster).Instantiate(scene, &Container->GetTransform());
+    auto& unit = CreatureManager::CreateUnit(CreatureManager::Create(kind, 1, 1), Container->GetTransform(), false);
+    auto& object = unit.GetGameObject();
     object.GetTransform().LocalPosition = {Distance, 0, 0};
-    // Until the humanoid fighter lands, every kind shows as a monster unit.
-    auto& unit = *object.GetComponent<Monster>();
-    unit.Initialize(params, false);
     if (auto* collider = object.GetComponent<engine::CapsuleCollider2D>()) collider->SetEnabled(false);
     _shown = object;
 }

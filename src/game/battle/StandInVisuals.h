@@ -1,8 +1,6 @@
 #pragma once
-// Shape-drawn visuals that stand in for the character and monster kits until their art comes: a
-// creature visual per kind (an animated figure with the kit's states, triggers, events, anchors and
-// collider), the hero's figure, plain attack effects and the battle's two backgrounds. Each draws with
-// shapes tinted by a colour-carrying sprite, so the units' fades and flashes reach them.
+// Shape-drawn visuals that stand in until their art comes: plain attack effects and the battle's two
+// backgrounds. The effects draw with shapes tinted by a colour-carrying sprite, so fades reach them.
 
 #include <string>
 
@@ -26,9 +24,6 @@ protected:
 
 class StandInVisuals {
 public:
-    // The visual of a monster kind (named after it); ranged kinds raise "Shot", the others "Attack".
-    // "Dummy" is the humanoid figure enemies wear.
-    static Template Creature(const std::string& kind, bool ranged);
     // An effect without a swing or projectile whose impact the attacker triggers: a short flash.
     static Template Effect(const std::string& name);
     // A background of that name: sky, far hills and the road, in three layers.

@@ -13,8 +13,6 @@
 #include "game/battle/Battle.h"
 #include "game/battle/Bag.h"
 #include "game/battle/CreatureManager.h"
-#include "game/battle/Monster.h"
-#include "game/battle/TemplateRegistry.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"
 
@@ -154,16 +152,11 @@ void Training::CreateEnemy(const LocationEnemy& enemy) {
         std::ranges::none_of(*creatures, [&enemy](const CreatureStatePtr& c) { return c->Id == enemy.Id; }))
         throw std::runtime_error(enemy.Id);
     auto& battle = *Battle.Get();
-    auto& unitTemplate = TemplateRegistry::Instance->Monster;
-    auto& object = unitTemplate.Instantiate(GetGameObject().GetScene(), &battle.UnitParent());
     auto params = CreatureManager::CreateMonster(enemy.Id, 1, 1);
     // The first scarecrow only takes blows.
     if (Step == TrainingStep::Attack) params->State->Moveset.Actions.clear();
-    object.Name = unitTemplate.Name;
-    auto* monster = object.GetComponent<Monster>();
-    if (!monster) throw std::logic_error("Unit template " + unitTemplate.Name + " has no Monster.");
-    monster->Initialize(params, true);
-    monster->GetTransform().SetPosition(battle.PositionOf(thornvale::Battle::SingleEnemyPosition));
+    auto& unit = CreatureManager::CreateUnit(params, battle.UnitParent(), true);
+    unit.GetTransform().SetPosition(battle.PositionOf(thornvale::Battle::SingleEnemyPosition));
 }
 
 void Training::OnBlock() {

@@ -30,6 +30,7 @@ constexpr float Cell = 120;
 constexpr float CellGap = 14;
 constexpr float InfoHeight = 390;
 constexpr float IconSize = 130;
+constexpr float PreviewWidth = 280;
 
 engine::RectTransform& Area(engine::GameObject& object, float left, float right, float top, float bottom) {
     auto& rect = *object.GetComponent<engine::RectTransform>();
@@ -219,10 +220,20 @@ Inventory& InventoryBuilder::Build(const ScreenFrame& frame, BaseInterface& retu
     auto& body = Style::Fill(screen, "Body");
     Area(body, StatsWidth + 2 * Style::Gap, Style::Gap, TopBar, Style::Gap);
 
-    auto& items = ItemsViewBuilder::Build(body.GetTransform());
+    // The items, and beside them the hero wearing what the inventory equips.
+    auto& itemsArea = Style::Fill(body.GetTransform(), "ItemsArea");
+    Area(itemsArea, 0, PreviewWidth + Style::Gap, 0, 0);
+    auto& items = ItemsViewBuilder::Build(itemsArea.GetTransform());
     inventory.InventoryBase = items;
-    inventory.Character = items.GetGameObject().AddComponent<CharacterPreview>();
-    view.InventoryObjects.emplace_back(items.GetGameObject());
+    auto& previewPanel = Style::Panel(body.GetTransform(), "Preview", {1, 0.5f}, {PreviewWidth, 0});
+    Style::Place(previewPanel, {1, 0}, {1, 1}, {1, 0.5f}, {PreviewWidth, 0}, {0, 0});
+    auto& stand = Style::Fill(previewPanel.GetTransform(), "Stand");
+    Area(stand, Style::PanelPad, Style::PanelPad, Style::PanelPad, Style::PanelPad);
+    auto& preview = previewPanel.AddComponent<CharacterPreview>();
+    preview.Stand = stand;
+    inventory.Character = preview;
+    view.InventoryObjects.emplace_back(itemsArea);
+    view.InventoryObjects.emplace_back(previewPanel);
 
     auto& tree = Style::Fill(body.GetTransform(), "SkillTree");
     auto& gridArea = Style::Fill(tree.GetTransform(), "GridArea");

@@ -167,9 +167,6 @@ Trader& TraderBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     worn.Bold = true;
     auto& stand = Style::Fill(previewBox.GetTransform(), "Stand");
     stand.GetComponent<engine::RectTransform>()->Stretch(HeaderPad, HeaderPad, Header, HeaderPad);
-    auto& standLayout = stand.AddComponent<engine::GridLayout>();
-    standLayout.CellSize = {ItemTile::Size, ItemTile::Size};
-    standLayout.Spacing = {16, 16};
     preview.Stand = stand;
     trader.Dummy = preview;
 

@@ -7,7 +7,6 @@
 #include "game/GameParams.h"
 #include "game/Scenes.h"
 #include "game/battle/CreatureManager.h"
-#include "game/battle/FighterClips.h"
 #include "game/battle/FxManager.h"
 #include "game/battle/StandInEffects.h"
 #include "game/data/Profile.h"
@@ -84,7 +83,7 @@ void FxTest::Update() {
 }
 
 void FxTest::Fire() {
-    if (auto* hero = Hero.Get(); hero && hero->Animator.Get()) hero->Animator->Play("Slash", FighterClips::StrikeLayer);
+    if (auto* hero = Hero.Get(); hero && hero->Animator.Get()) hero->Animator->Play("Slash1H", 1);
 }
 
 void FxTest::OnHeroEvent(const std::string& eventName) {

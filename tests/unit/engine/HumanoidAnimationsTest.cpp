@@ -90,6 +90,45 @@ TEST_F(HumanoidAnimationsTest, EveryStrikeSlashesOnceThenHitsOnceAndReturnsToThe
     }
 }
 
+TEST_F(HumanoidAnimationsTest, SkillsAndCustomAttacksPlayOnTheirTriggersAndStrikeOnce) {
+    struct Case {
+        const char* Trigger;
+        const char* Clip;
+        std::vector<std::string> Events;
+    };
+    // The skills slash and land; a goblin's own attacks only slash (their effects land by themselves).
+    const Case cases[] = {{"PowerSlash1H", "PowerSlash1H", {"Slash", "Hit"}},
+                          {"MortalBlow", "MortalBlow", {"Slash", "Hit"}},
+                          {"TripleStab", "TripleStab", {"Slash", "Hit"}},
+                          {"Attack", "Attack", {"Slash"}},
+                          {"Shot", "CustomShot", {"Slash"}},
+                          {"Cast", "Cast", {"Slash"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Trigger);
+        events.clear();
+        animator->SetTrigger(c.Trigger);
+        Run(1.0f / 60);
+        EXPECT_EQ(animator->GetCurrentStateName(1), c.Clip);
+        EXPECT_TRUE(set->IsAction(c.Clip));
+        Run(set->Find(c.Clip)->Clip->Length + 0.2f);
+        std::vector<std::string> names;
+        for (const auto& [name, at] : events) names.push_back(name);
+        EXPECT_EQ(names, c.Events);
+        EXPECT_EQ(animator->GetCurrentStateName(1), "Empty");
+    }
+}
+
+TEST_F(HumanoidAnimationsTest, AnEvasionHoldsOnTheBodyWhileADodgePlaysOverIt) {
+    animator->Play("Evasion", 0);
+    animator->Play("Dodge", 1);
+    Run(set->Find("Dodge")->Clip->Length + 0.2f);
+    // The dodge strikes nothing and ends; the evasion is held until stopped.
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(animator->GetCurrentStateName(1), "Empty");
+    EXPECT_EQ(animator->GetCurrentStateName(0), "Evasion");
+    EXPECT_FALSE(set->IsAction("Dodge"));
+}
+
 TEST_F(HumanoidAnimationsTest, TheSpeedParameterPlaysAStrikeFasterWithItsEventsOncePerPass) {
     animator->SetFloat("Speed", 2);
     const float slash = EventTime("Slash1H", "Slash");

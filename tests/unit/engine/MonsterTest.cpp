@@ -75,6 +75,30 @@ TEST_F(MonsterTest, RecoilReturnsToReadyAndDeathStays) {
     EXPECT_LT(monster->Anchor("Body")->GetTransform().LocalPosition.y, 0.3f);
 }
 
+TEST_F(MonsterTest, ABlowDuringTheAttackDoesNotBreakIt) {
+    monster->Attack();
+    Run(0.1f);
+    monster->Recoil();
+    Run(1);
+    EXPECT_THAT(events, ElementsAre("Attack"));
+    EXPECT_EQ(monster->GetAnimator()->GetCurrentStateName(0), "Ready");
+}
+
+TEST_F(MonsterTest, ItsColourMultipliesEveryPieceForTheFades) {
+    auto tints = [this] {
+        DrawList list;
+        monster->RecordWith(list, Affine2{});
+        std::vector<float> alphas;
+        for (const auto& batch : list.Batches())
+            for (const auto& vertex : batch.Vertices) alphas.push_back(vertex.Tint.a);
+        return alphas;
+    };
+    monster->Color = {0, 0, 0, 0.5f};
+    for (float alpha : tints()) EXPECT_FLOAT_EQ(alpha, 0.5f);
+    monster->Color.a = 0;
+    EXPECT_TRUE(tints().empty());
+}
+
 TEST_F(MonsterTest, KindsDifferInColourAndSizeAndAnUnknownKindDrawsNothing) {
     const std::size_t wolf = Quads();
     EXPECT_GT(wolf, 10u);

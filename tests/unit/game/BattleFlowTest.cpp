@@ -7,12 +7,12 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/kits/Monster.h"
 #include "game/InstallGame.h"
 #include "game/RunState.h"
 #include "game/battle/Battle.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Monster.h"
-#include "game/battle/MonsterFigure.h"
 #include "game/data/Profile.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
@@ -168,16 +168,16 @@ TEST_F(BattleFlowTest, AnEnemyWhoseWeakestBlowTheHeroWouldSwallowComesOneLevelUp
 TEST_F(BattleFlowTest, EnemiesRunInOnlyWhileARangedHeroCanShoot) {
     Start(MakeLocation(1, "Wolf", 0, 0, "WolfLeader"));
     Frames(2);
-    EXPECT_EQ(Enemies().at(0)->Animator->GetInt("State"), MonsterFigure::ReadyState);  // melee hero
+    EXPECT_EQ(Enemies().at(0)->Animator->GetInt("State"), engine::Monster::ReadyState);  // melee hero
 
     Profile::Hero->State->Range = 30;
     auto& runner = Battle::Instance->CreateEnemy(LocationEnemy("Wolf", 0));
     Frames(2);
-    EXPECT_EQ(runner.Animator->GetInt("State"), MonsterFigure::RunState);
+    EXPECT_EQ(runner.Animator->GetInt("State"), engine::Monster::RunState);
     Frames(16 * 3 - 4);
-    EXPECT_EQ(runner.Animator->GetInt("State"), MonsterFigure::RunState);
+    EXPECT_EQ(runner.Animator->GetInt("State"), engine::Monster::RunState);
     Frames(4);
-    EXPECT_EQ(runner.Animator->GetInt("State"), MonsterFigure::ReadyState);
+    EXPECT_EQ(runner.Animator->GetInt("State"), engine::Monster::ReadyState);
 }
 
 TEST_F(BattleFlowTest, TheMovesetPacesAttacksByTheAnimationTheStepDelaysAndTheBlocks) {
@@ -186,9 +186,9 @@ TEST_F(BattleFlowTest, TheMovesetPacesAttacksByTheAnimationTheStepDelaysAndTheBl
     auto& beetle = *Enemies().at(0);
     auto starts = AttackStarts(beetle, 14);
     ASSERT_GE(starts.size(), 3u);
-    // The 0.6 s attack clip, the block's 1 s and the pause's 2 s; at 16 frames a second the clip ends
-    // on a whole frame and the attack begins the frame after it was asked for.
-    for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], 3.6f, 0.2f) << i;
+    // The beetle's 0.7 s attack clip, the block's 1 s and the pause's 2 s; at 16 frames a second the
+    // clip ends on the next whole frame and the attack begins the frame after it was asked for.
+    for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], 3.8f, 0.1f) << i;
 }
 
 TEST_F(BattleFlowTest, ARefusedAttackCostsItsStepNotTheLoop) {
@@ -196,9 +196,9 @@ TEST_F(BattleFlowTest, ARefusedAttackCostsItsStepNotTheLoop) {
     auto& wolf = *Enemies().at(0);
     Frames(4);
     // Out of its stance, every attack is refused.
-    wolf.Animator->SetInt("State", MonsterFigure::RunState);
+    wolf.Animator->SetInt("State", engine::Monster::RunState);
     EXPECT_TRUE(AttackStarts(wolf, 6).empty());
-    wolf.Animator->SetInt("State", MonsterFigure::ReadyState);
+    wolf.Animator->SetInt("State", engine::Monster::ReadyState);
     EXPECT_FALSE(AttackStarts(wolf, 4).empty());
 }
 
@@ -208,7 +208,7 @@ TEST_F(BattleFlowTest, AnEnemyEnteringAfterTheHeroFellTakesItsStanceAndIdles) {
     Profile::Hero->State->Health = 0;
     auto& late = Battle::Instance->CreateEnemy(LocationEnemy("Wolf", 0));
     Frames(2);
-    EXPECT_EQ(late.Animator->GetInt("State"), MonsterFigure::ReadyState);  // no run without a target
+    EXPECT_EQ(late.Animator->GetInt("State"), engine::Monster::ReadyState);  // no run without a target
     EXPECT_TRUE(AttackStarts(dynamic_cast<Monster&>(late), 6).empty());
 }
 

@@ -322,7 +322,7 @@ TEST_F(CreatureTest, TheDeathSequenceFadesReportsAndRemovesTheUnit) {
     Frames(2);
     EXPECT_EQ(Battle.Died, std::vector<int>{id});
     Frames(9);  // half a second of fade
-    EXPECT_FLOAT_EQ(Creature::Find(id)->Sprites[0]->Color.a, 0);
+    EXPECT_FLOAT_EQ(sprite.Color.a, 0);
     bool death = false;
     for (auto* child : Creature::Find(id)->GetTransform().Children()) death |= child->GetGameObject().Name == "Death";
     EXPECT_TRUE(death);

@@ -2,7 +2,7 @@
 // A battle scene with a hero fighter and a passive target far to its right: the weapons the fighter
 // rules tell apart, an effect catalogue with every strike's name (no parts; the arrows land by
 // themselves, the rest when the fighter's "Hit" bangs them) and charge flashes. The hero's animator
-// is stopped, so the tests deliver the animation events themselves.
+// is stopped, so the tests deliver the animation events themselves; Animate lets the kit's clips play.
 
 #include <memory>
 #include <string>
@@ -10,7 +10,6 @@
 
 #include "engine/core/Time.h"
 #include "game/battle/ActionFx.h"
-#include "game/battle/FighterClips.h"
 #include "game/battle/Humanoid.h"
 #include "game/data/Hero.h"
 #include "unit/game/BattleFixture.h"
@@ -88,6 +87,9 @@ protected:
         hero.Animator->SetEnabled(false);
         return hero;
     }
+
+    // The kit's clips play and raise their events, and the character holds "Action" while a strike plays.
+    static void Animate(Humanoid& hero) { hero.Animator->SetEnabled(true); }
 
     // The step of the latest strike.
     static UnitStep& Step(Humanoid& hero) { return *hero.LastFx()->Action; }

@@ -1,5 +1,5 @@
 // The hero fighter: the combo table and its window, the strike factors and criticals, stamina,
-// blocking and evasion, the parry and the active skills, weapon mastery and the stand-in clips.
+// blocking and evasion, the parry and the active skills, weapon mastery and the kit's clips.
 
 #include <gtest/gtest.h>
 
@@ -264,7 +264,7 @@ TEST_F(HumanoidTest, BlocksHoldWithTheShieldOrTheWeaponAndEndOnATap) {
         EXPECT_TRUE(hero.IsBlocked());
         EXPECT_EQ(hero.ShieldTransform->Name, anchor);
         EXPECT_EQ(hero.Animator->GetCurrentStateName(0),
-                  std::string(anchor) == "Shield" ? "ShieldBlock" : "WeaponBlock");
+                  std::string(anchor) == "Shield" ? "BlockShield" : "BlockWeapon");
         // Busy blocking: no evasion, no charge, no skill.
         hero.StartEvasion();
         hero.Charge();
@@ -297,7 +297,7 @@ TEST_F(HumanoidTest, ABlockedBlowCostsStaminaAndAnEvadedOneMisses) {
     hero.UnBlock();
     hero.StartEvasion();
     EXPECT_TRUE(hero.IsEvaded());
-    EXPECT_EQ(hero.Animator->GetCurrentStateName(FighterClips::StrikeLayer), "Evade");
+    EXPECT_EQ(hero.Animator->GetCurrentStateName(1), "Dodge");
     hero.StopEvasion();
     EXPECT_FALSE(hero.IsEvaded());
 }
@@ -412,9 +412,9 @@ TEST_F(HumanoidTest, TheHeroAccruesMasteryOnlyInARealBattle) {
     EXPECT_FALSE(Profile::Hero->WeaponMastery.contains("Mace"));
 }
 
-TEST_F(HumanoidTest, TheStandInClipsStrikeLandAndEndTheAction) {
+TEST_F(HumanoidTest, TheKitsClipsStrikeLandAndEndTheAction) {
     auto& hero = MakeHero({"Sword"});
-    hero.Animator->SetEnabled(true);
+    Animate(hero);
     Rolls({99, 5});
     hero.Attack(*Dummy);
     Frames(4);
@@ -430,15 +430,17 @@ TEST_F(HumanoidTest, AGoblinStrikesWithItsOwnAttackAndItsEffectLandsByItself) {
     auto& goblin = MakeHero({});
     goblin.State->AttackTrigger = "Shot";
     goblin.State->AttackFxName = "Arrow";
-    goblin.Animator->SetEnabled(true);
+    Animate(goblin);
     goblin.Attack(*Dummy);
     EXPECT_EQ(goblin.FxName, "Arrow");
     EXPECT_TRUE(goblin.IsBusy());
-    // The clip raises "Slash" at a quarter second, which pays the strike, and ends at 0.55 s; no
-    // critical is rolled.
-    Frames(6);
+    // The bow is drawn for half a second; the loosing raises "Slash", which pays the strike, and the
+    // clip ends at 0.8 s; no critical is rolled.
+    Frames(7);
+    EXPECT_FLOAT_EQ(goblin.State->Stamina, 300);
+    Frames(3);
     EXPECT_LT(goblin.State->Stamina, 300);
-    Frames(10);
+    Frames(6);
     EXPECT_FALSE(goblin.IsBusy());
     EXPECT_FLOAT_EQ(Dummy->State->Health, 100000 - 100);
     EXPECT_EQ(goblin.Combo(), 0);

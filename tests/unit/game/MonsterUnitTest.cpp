@@ -8,11 +8,13 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/kits/Monster.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "game/InstallGame.h"
 #include "game/RunState.h"
 #include "game/battle/Battle.h"
 #include "game/battle/CreatureManager.h"
+#include "game/battle/Humanoid.h"
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterTest.h"
 #include "game/battle/TemplateRegistry.h"
@@ -61,15 +63,17 @@ TEST_F(MonsterUnitTest, TheUnitTakesOverTheInstancesColliderAndAnEnemyFadesInFro
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(own->IsEnabled());
     EXPECT_FALSE(copied->IsEnabled());
-    EXPECT_EQ(own->Size.y, copied->Size.y);
+    // The kit draws in its own units, scaled up under the unit's instance holder.
+    EXPECT_EQ(own->Size.y, copied->Size.y * wolf.InstanceTransform->GetTransform().LocalScale.x);
     EXPECT_EQ(wolf.Status->Level->GetText(), "1");
 
     Frames(2);  // the unit starts and its fade begins
     ASSERT_FALSE(wolf.Sprites.empty());
-    EXPECT_LT(wolf.Sprites[0]->Color.r, 0.5f);            // still dark
+    auto& look = *wolf.Instance->GetComponent<engine::Monster>();
+    EXPECT_LT(look.Color.r, 0.5f);                        // still dark
     EXPECT_GT(wolf.GetTransform().LocalPosition.x, 100);  // sliding in from the right
     Frames(20);
-    EXPECT_FLOAT_EQ(wolf.Sprites[0]->Color.r, 1);
+    EXPECT_FLOAT_EQ(look.Color.r, 1);
     EXPECT_FLOAT_EQ(wolf.GetTransform().LocalPosition.x, 100);
 }
 
@@ -88,7 +92,7 @@ TEST_F(MonsterUnitTest, MonsterTestShowsAnUntouchableGoblinAndATapReplacesIt) {
     auto& test = *manager.ActiveScene()->FindAll<MonsterTest>().at(0);
     auto* shown = test.Shown();
     ASSERT_NE(shown, nullptr);
-    auto& unit = *shown->GetComponent<Monster>();
+    auto& unit = *shown->GetComponent<Humanoid>();
     EXPECT_TRUE(unit.State->Id.starts_with("Goblin"));
     EXPECT_EQ(unit.Data->Level, 1);
     EXPECT_EQ(unit.State->Team, 1);

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/GameParams.h"
+#include "game/MusicManager.h"
 #include "game/SfxManager.h"
 #include "game/SoundAssets.h"
 #include "unit/support/LogCapture.h"
@@ -119,6 +120,16 @@ TEST_F(SoundAssetsTest, EveryTrackLastsAMinuteAndTheBattleHasTwo) {
         EXPECT_LT(track->Length, 2 * MinimumTrack) << track->Name;
     }
     EXPECT_TRUE(Log.Lines.empty()) << Log.Lines.front();
+}
+
+TEST_F(SoundAssetsTest, TheTitleTrackLoopsSeamlesslyAndTheBattlePlaylistAdvances) {
+    auto& object = Manager.ActiveScene()->CreateObject("Music");
+    auto& music = object.AddComponent<MusicManager>();
+    music.AudioSource = object.AddComponent<engine::AudioSource>();
+    SoundAssets::Fill(music);
+    EXPECT_TRUE(music.Loop);
+    SoundAssets::Fill(music, SoundAssets::BattleMusic);
+    EXPECT_FALSE(music.Loop);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
-// The hero dressed in a set of equipment, as the trader and the inventory show it. Until the
-// character kit draws the dressed character here, the preview shows the pieces worn as tiles on a
-// stand; Dress is the one way in, so the kit's character replaces the stand without the screens
-// changing.
+// The hero dressed in a set of equipment, as the trader, the inventory and the hero selection show
+// it: the character kit's character in its front view, idling, drawn into the Stand element's
+// rectangle (feet at its bottom, as tall as it fits). Dress is the one way in.
 
 #include <string>
 #include <vector>
@@ -10,22 +9,40 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/kits/Character.h"
 #include "engine/kits/CharacterAppearance.h"
+#include "engine/ui/Graphic.h"
 #include "game/data/Item.h"
 
 namespace thornvale {
 
 class CharacterPreview : public engine::Component {
 public:
-    // Where the worn pieces are shown.
+    // The interface element the character stands in.
     engine::Handle<engine::GameObject> Stand;
 
     void Dress(const std::vector<ItemPtr>& equipment, const engine::CharacterAppearance& appearance);
     // The ids of the equipment worn now, in order.
     const std::vector<std::string>& Equipped() const { return _equipped; }
+    // The character shown, once dressed; null before or without a stand.
+    engine::Character* Character() const;
 
 private:
     std::vector<std::string> _equipped;
+};
+
+// Draws a character of the kit as an interface element: the character itself is switched off in
+// the world, and posed and drawn here, fitted to the element's rectangle and faded with it.
+class CharacterFigure : public engine::Graphic {
+public:
+    engine::Handle<engine::Character> Character;
+
+    CharacterFigure() { RaycastTarget = false; }
+
+    void Record(engine::DrawList& list, const engine::UiNode& node) override;
+
+protected:
+    void Update() override;
 };
 
 }  // namespace thornvale
