@@ -25,6 +25,8 @@ void ActionButton::Initialize(std::function<void()> onPress, std::function<void(
     }
 }
 
+bool ActionButton::Ready() const { return engine::Time::GameTime() >= _unlockTime; }
+
 void ActionButton::Use() {
     float now = engine::Time::GameTime();
     if (now < _unlockTime || !_action || !_action()) return;

@@ -32,6 +32,8 @@ public:
 
     // Does nothing while cooling down.
     void Use();
+    // Not cooling down.
+    bool Ready() const;
 
 private:
     std::function<bool()> _action;
