@@ -1,23 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/kits/Character.h"
 #include "engine/kits/Monster.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/CharacterLooks.h"
 #include "game/Engine.h"
 #include "game/GameParams.h"
-#include "game/InstallGame.h"
-#include "game/RunState.h"
-#include "game/battle/Battle.h"
-#include "unit/support/TempDir.h"
 
 namespace {
 
@@ -79,7 +71,8 @@ void BM_TenCharactersAndTenMonstersPosedAndRecorded(benchmark::State& state) {
         benchmark::DoNotOptimize(list.Batches().data());
     }
     state.counters["Triangles"] = double(list.TriangleCount());
-    // Texture memory of the atlases at each scale (the game loads one).
+    // Texture memory of the atlases the figures draw from, at each scale (the game loads one). What
+    // each scene holds, its place's atlas in a battle included, `--frame-stats` prints.
     for (const char* scale : {"1x", "2x"}) {
         double bytes = 0;
         for (const char* name : {"Characters", "Monsters"})
@@ -90,44 +83,5 @@ void BM_TenCharactersAndTenMonstersPosedAndRecorded(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TenCharactersAndTenMonstersPosedAndRecorded)->Unit(benchmark::kMicrosecond);
-
-// The texture memory of the atlases a scene loads, at a screen of the given height (720 takes the
-// 1x atlases, 1600 the 2x), the time being that of loading the scene and its first frames. A battle
-// loads the atlas of its own place only.
-void AtlasMemoryOf(benchmark::State& state, const std::string& scene, const std::string& location) {
-    const int height = int(state.range(0));
-    engine::Screen::Width = height * 16 / 9;
-    engine::Screen::Height = height;
-    testsupport::TempDir folder;
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        engine::Time::Reset();
-        engine::DataFolder::Set(folder.Path());
-        engine::Prefs::OpenInMemory();
-        engine::SpriteAtlas::Clear();
-        {
-            engine::SceneManager manager;
-            InstallGame(manager);
-            Battle::LaunchLocation = location;
-            manager.LoadScene(scene);
-            for (int i = 0; i < 3; ++i) manager.Frame(engine::Time::DefaultFixedStep);
-            bytes = engine::SpriteAtlas::LoadedTextureBytes();
-        }
-        ResetRunState();
-    }
-    state.counters["AtlasMB"] = double(bytes) / (1 << 20);
-    engine::Screen::Width = 1280;
-    engine::Screen::Height = 720;
-}
-BENCHMARK_CAPTURE(AtlasMemoryOf, TitleMenu, std::string("Main"), std::string())
-    ->ArgName("ScreenHeight")
-    ->Arg(720)
-    ->Arg(1600)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AtlasMemoryOf, BattleInTheForest, std::string("Battle"), std::string("Forest.Main.1"))
-    ->ArgName("ScreenHeight")
-    ->Arg(720)
-    ->Arg(1600)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
