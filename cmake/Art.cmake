@@ -1,5 +1,5 @@
-# The art pipeline: every folder of SVG sources becomes one texture atlas per shipped scale, made by
-# tools/pack_art.py (which rasterises with rsvg-convert). An atlas is remade only when one of its
+# The art pipeline: every folder of SVG sources becomes one texture atlas per shipped scale (or one
+# per file, for the folders that ask), made by tools/pack_art.py (which rasterises with rsvg-convert). An atlas is remade only when one of its
 # sources or the packer changed; rasters and atlases live in the build tree, never in the sources.
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -24,16 +24,24 @@ function(thornvale_add_atlas name out)
   set(THORNVALE_ATLAS_FILES ${THORNVALE_ATLAS_FILES} ${outputs} PARENT_SCOPE)
 endfunction()
 
-# thornvale_add_art(<target> <art folder> <output dir>): an atlas per sub-folder of the art folder,
-# all made by the target.
+# thornvale_add_art(<target> <art folder> <output dir> [PER_FILE <folders...>]): an atlas per
+# sub-folder of the art folder, all made by the target. A folder named after PER_FILE makes an atlas
+# per file instead, "<folder>.<file>", for art of which a scene shows one file at a time (a battle
+# shows one of the places): the scene then loads that file's texture alone.
 function(thornvale_add_art target art out)
+  cmake_parse_arguments(PARSE_ARGV 3 ART "" "" "PER_FILE")
   set(THORNVALE_ATLAS_FILES)
   file(GLOB folders LIST_DIRECTORIES true CONFIGURE_DEPENDS "${art}/*")
   foreach(folder ${folders})
     if(IS_DIRECTORY "${folder}")
       get_filename_component(name "${folder}" NAME)
       file(GLOB sources CONFIGURE_DEPENDS "${folder}/*.svg")
-      if(sources)
+      if(sources AND name IN_LIST ART_PER_FILE)
+        foreach(source ${sources})
+          get_filename_component(file "${source}" NAME_WE)
+          thornvale_add_atlas(${name}.${file} "${out}" "${source}")
+        endforeach()
+      elseif(sources)
         thornvale_add_atlas(${name} "${out}" ${sources})
       endif()
     endif()

@@ -289,17 +289,41 @@ def read_pieces(path):
 
 
 def pack(pieces, width):
-    x = y = shelf = 0
+    """Places the pieces, tallest first, each where its top comes lowest on the skyline of those
+    placed (then leftmost), so a tall narrow piece (a sky's strip) leaves room beside it. Returns the
+    height used, or None when a piece is wider than the sheet."""
+    skyline = [(0, 0, width)]  # segments (x, y, width) from left to right
     for piece in sorted(pieces, key=lambda p: (-p.height, -p.width, p.name)):
         w, h = piece.width + PADDING, piece.height + PADDING
         if w > width:
             return None
-        if x + w > width:
-            x, y, shelf = 0, y + shelf, 0
+        best = None
+        for i, (x, _, _) in enumerate(skyline):
+            if x + w > width:
+                break
+            # The piece rests on the highest segment it spans.
+            top, reach, j = 0, 0, i
+            while reach < w:
+                top = max(top, skyline[j][1])
+                reach += skyline[j][2]
+                j += 1
+            if best is None or top < best[1]:
+                best = (x, top)
+        x, y = best
         piece.x, piece.y = x + PADDING, y + PADDING
-        x += w
-        shelf = max(shelf, h)
-    return y + shelf + PADDING
+        # The span it covers rises to its bottom; what it half covers keeps its rest.
+        rest = []
+        for sx, sy, sw in skyline:
+            if sx + sw <= x or sx >= x + w:
+                rest.append((sx, sy, sw))
+                continue
+            if sx < x:
+                rest.append((sx, sy, x - sx))
+            if sx + sw > x + w:
+                rest.append((x + w, sy, sx + sw - x - w))
+        rest.append((x, y + h, w))
+        skyline = sorted(rest)
+    return max(sy for _, sy, _ in skyline) + PADDING
 
 
 def layout(pieces):

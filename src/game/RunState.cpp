@@ -28,7 +28,7 @@ void ResetRunState() {
     GameParamsSync::Source = ParamsSource::BuiltIn;
     Item::GetParams = nullptr;
     Bag::FindIcon = nullptr;
-    DropItem::FindSprite = nullptr;
+    DropItem::FindPicture = nullptr;
     ItemLooks::ForgetWarnings();
     Engine::Cache.clear();
     Profile::Instance.reset();

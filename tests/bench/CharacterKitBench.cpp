@@ -71,7 +71,8 @@ void BM_TenCharactersAndTenMonstersPosedAndRecorded(benchmark::State& state) {
         benchmark::DoNotOptimize(list.Batches().data());
     }
     state.counters["Triangles"] = double(list.TriangleCount());
-    // Texture memory of the atlases at each scale (the game loads one).
+    // Texture memory of the atlases the figures draw from, at each scale (the game loads one). What
+    // each scene holds, its place's atlas in a battle included, `--frame-stats` prints.
     for (const char* scale : {"1x", "2x"}) {
         double bytes = 0;
         for (const char* name : {"Characters", "Monsters"})

@@ -1,6 +1,6 @@
-// The art pipeline as the build runs it: a small project of two atlases made through
-// cmake/Art.cmake with the real packer and rasteriser. Both scales come out with their indexes,
-// and a changed source remakes its own atlas only.
+// The art pipeline as the build runs it: a small project made through cmake/Art.cmake with the real
+// packer and rasteriser, a folder of one atlas and a folder of an atlas per file. Both scales come
+// out with their indexes, and a changed source remakes its own atlas only.
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,10 @@ protected:
         std::ofstream(Source() / "CMakeLists.txt")
             << "cmake_minimum_required(VERSION 3.25)\nproject(ArtTest NONE)\n"
             << "include(\"" << THORNVALE_SOURCE_DIR << "/cmake/Art.cmake\")\n"
-            << "thornvale_add_art(art \"${CMAKE_SOURCE_DIR}/art\" \"${CMAKE_BINARY_DIR}/out\")\n";
+            << "thornvale_add_art(art \"${CMAKE_SOURCE_DIR}/art\" \"${CMAKE_BINARY_DIR}/out\" PER_FILE Beta)\n";
         std::ofstream(Source() / "art" / "Alpha" / "Shapes.svg") << Svg("#f00");
         std::ofstream(Source() / "art" / "Beta" / "Shapes.svg") << Svg("#00f");
+        std::ofstream(Source() / "art" / "Beta" / "Marks.svg") << Svg("#fff");
         ASSERT_EQ(Run("cmake -G Ninja -S " + Source().string() + " -B " + Build().string()), 0) << _log;
     }
 
@@ -68,7 +69,8 @@ private:
 
 TEST_F(ArtPipeline, EachFolderBecomesAnAtlasAtBothScalesWithItsIndex) {
     ASSERT_EQ(Make(), 0) << Log();
-    for (const char* atlas : {"Alpha", "Beta"}) {
+    EXPECT_FALSE(fs::exists(Out("Beta@1x.json")));
+    for (const char* atlas : {"Alpha", "Beta.Shapes"}) {
         const auto one = engine::Json::parse(*engine::ReadFileText(Out(std::string(atlas) + "@1x.json")));
         const auto two = engine::Json::parse(*engine::ReadFileText(Out(std::string(atlas) + "@2x.json")));
         EXPECT_EQ(two["Width"].get<int>(), 2 * one["Width"].get<int>());
@@ -89,21 +91,30 @@ TEST_F(ArtPipeline, EachFolderBecomesAnAtlasAtBothScalesWithItsIndex) {
         EXPECT_EQ(int(centre[3]), 255);
         EXPECT_EQ(int(centre[std::string(atlas) == "Alpha" ? 0 : 2]), 255);
     }
+    const auto marks = engine::Json::parse(*engine::ReadFileText(Out("Beta.Marks@1x.json")));
+    EXPECT_EQ(marks["Sprites"][0]["Name"].get<std::string>(), "Marks/Bar");
 }
 
 TEST_F(ArtPipeline, AChangedSourceRemakesOnlyItsOwnAtlas) {
     ASSERT_EQ(Make(), 0) << Log();
     const auto alpha = fs::last_write_time(Out("Alpha@1x.png"));
-    const auto beta = fs::last_write_time(Out("Beta@2x.png"));
+    const auto shapes = fs::last_write_time(Out("Beta.Shapes@2x.png"));
     ASSERT_EQ(Make(), 0) << Log();
     EXPECT_NE(Log().find("no work to do"), std::string::npos) << Log();
 
     std::ofstream(Source() / "art" / "Alpha" / "Shapes.svg") << Svg("#0f0");
     ASSERT_EQ(Make(), 0) << Log();
     EXPECT_NE(Log().find("Packing the Alpha atlas"), std::string::npos) << Log();
-    EXPECT_EQ(Log().find("Packing the Beta atlas"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("Packing the Beta"), std::string::npos) << Log();
     EXPECT_NE(fs::last_write_time(Out("Alpha@1x.png")), alpha);
-    EXPECT_EQ(fs::last_write_time(Out("Beta@2x.png")), beta);
+
+    // A folder of an atlas per file: a file remakes its own.
+    std::ofstream(Source() / "art" / "Beta" / "Marks.svg") << Svg("#0f0");
+    ASSERT_EQ(Make(), 0) << Log();
+    EXPECT_NE(Log().find("Packing the Beta.Marks atlas"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("Packing the Beta.Shapes atlas"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("Packing the Alpha atlas"), std::string::npos) << Log();
+    EXPECT_EQ(fs::last_write_time(Out("Beta.Shapes@2x.png")), shapes);
 }
 
 }  // namespace

@@ -110,14 +110,14 @@ protected:
 
 TEST_F(BattleArtScenario, EveryLocationFightsInAPlaceWithAllItsPieces) {
     Start("Forest.Main.1");
-    auto atlas = engine::SpriteAtlas::Load("Backgrounds");
-    ASSERT_NE(atlas, nullptr);
     std::set<std::string> places;
     for (const auto& background : Battle::Instance->Backgrounds) places.insert(background->GetGameObject().Name);
     std::set<std::string> named{"Field"};  // the training's
     for (const auto& location : *GameParams::Instance->Locations) named.insert(location->Background);
     for (const auto& name : named) {
         EXPECT_TRUE(places.contains(name)) << name;
+        auto atlas = engine::SpriteAtlas::Load(BattleBackgrounds::AtlasName(name));
+        ASSERT_NE(atlas, nullptr) << name;
         for (const auto& piece : BattleBackgrounds::SpriteNames(name)) EXPECT_NE(atlas->Find(piece), nullptr) << piece;
     }
     // The families differ: each has a place of its own.
@@ -136,6 +136,22 @@ TEST_F(BattleArtScenario, TheLocationsOwnPlaceAloneShowsWithTheUnitsOnItsRoad) {
         EXPECT_EQ(Battle::Instance->UnitContainer->GetTransform().LocalPosition.y, BattleBackgrounds::RoadY);
     }
     EXPECT_FALSE(Logged("Background not found"));
+}
+
+// A place's texture is large: a battle loads its own place's alone, with every piece painted.
+TEST_F(BattleArtScenario, ABattleLoadsTheTextureOfItsOwnPlaceAlone) {
+    engine::SpriteAtlas::Clear();
+    Start("Forest.Rats.1");
+    std::vector<std::string> places;
+    for (const auto& atlas : engine::SpriteAtlas::Loaded())
+        if (atlas->Name.starts_with("Backgrounds.")) places.push_back(atlas->Name);
+    EXPECT_EQ(places, std::vector<std::string>{"Backgrounds.Burrows@1x"});
+    for (const auto& background : Battle::Instance->Backgrounds) {
+        auto& place = background->GetGameObject();
+        for (auto* sprite : InSubtree<engine::SpriteRenderer>(place))
+            EXPECT_EQ(sprite->Image != nullptr, place.Name == "Burrows") << sprite->GetGameObject().Name;
+    }
+    EXPECT_FALSE(Logged("Background piece missing"));
 }
 
 TEST_F(BattleArtScenario, EveryEffectTheBattleNamesDrawsItsArt) {

@@ -170,7 +170,8 @@ TEST(FrameStatsFlag, TheGamePrintsWhatItsFramesCostPerScene) {
     EXPECT_TRUE(printed.starts_with("frame stats Main: 39 frames, ")) << printed;
     EXPECT_NE(printed.find(" draw calls "), std::string::npos) << printed;
     EXPECT_NE(printed.find(" overdraw "), std::string::npos) << printed;
-    EXPECT_TRUE(printed.ends_with(", read-backs 0\n")) << printed;
+    EXPECT_NE(printed.find(", read-backs 0, atlases "), std::string::npos) << printed;
+    EXPECT_TRUE(printed.ends_with(" MB\n")) << printed;
 }
 
 }  // namespace

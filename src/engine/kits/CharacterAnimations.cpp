@@ -35,6 +35,10 @@ std::shared_ptr<const CharacterAnimations> CharacterAnimations::FromJson(const s
                                                                          const CharacterRig& rig) {
     auto set = std::make_shared<CharacterAnimations>();
     set->Clips = CharacterClip::ListFromJson(text, rig);
+    for (const auto& clip : set->Clips)
+        if (clip.View && !set->Find(clip.Clip->Name))
+            throw std::runtime_error(clip.Clip->Name + " of the " + CharacterRig::ViewName(*clip.View) +
+                                     " view stands in for no clip");
     const Json json = Json::parse(text);
     auto controller = std::make_shared<Machine>();
     for (const auto& parameter : json.at("Parameters"))
@@ -43,6 +47,7 @@ std::shared_ptr<const CharacterAnimations> CharacterAnimations::FromJson(const s
                                           parameter.value("Default", 0.0f)});
     std::map<std::string, const Json*> entries;
     for (const auto& entry : json.at("Clips")) {
+        if (entry.contains("View")) continue;
         const std::string name = entry.at("Name").get<std::string>();
         entries[name] = &entry;
         if (entry.value("Action", false)) set->Actions.push_back(name);
@@ -100,8 +105,15 @@ int CharacterAnimations::LayerOf(const std::string& state) const {
 }
 
 const CharacterClip* CharacterAnimations::Find(const std::string& name) const {
-    auto found = std::ranges::find(Clips, name, [](const CharacterClip& clip) { return clip.Clip->Name; });
+    auto found = std::ranges::find_if(
+        Clips, [&name](const CharacterClip& clip) { return !clip.View && clip.Clip->Name == name; });
     return found == Clips.end() ? nullptr : &*found;
+}
+
+const CharacterClip* CharacterAnimations::Find(const std::string& name, CharacterView view) const {
+    auto own = std::ranges::find_if(
+        Clips, [&](const CharacterClip& clip) { return clip.View == view && clip.Clip->Name == name; });
+    return own == Clips.end() ? Find(name) : &*own;
 }
 
 bool CharacterAnimations::IsAction(const std::string& name) const {

@@ -28,8 +28,10 @@ public:
 
     // The first layer that has the state; -1 for none.
     int LayerOf(const std::string& state) const;
-    // Null when there is no clip of that name.
+    // Null when there is no clip of that name (for every view).
     const CharacterClip* Find(const std::string& name) const;
+    // The view's own clip of that name, else the one for every view.
+    const CharacterClip* Find(const std::string& name, CharacterView view) const;
     bool IsAction(const std::string& name) const;
 };
 

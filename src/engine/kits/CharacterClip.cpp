@@ -63,6 +63,12 @@ std::vector<CharacterClip> CharacterClip::ListFromJson(const std::string& text, 
         clip.Clip->Name = entry.at("Name").get<std::string>();
         clip.Clip->Length = entry.at("Length").get<float>();
         clip.Clip->Loop = entry.value("Loop", false);
+        if (const std::string view = entry.value("View", std::string()); view == "Front")
+            clip.View = CharacterView::Front;
+        else if (view == "Back")
+            clip.View = CharacterView::Back;
+        else if (!view.empty())
+            throw std::runtime_error(clip.Clip->Name + ": a clip of its own is for the front or the back view");
         for (const auto& event : entry.value("Events", Json::array())) {
             const float time = event.at(1).get<float>();
             if (time < 0 || time > clip.Clip->Length)
@@ -89,6 +95,7 @@ void CharacterClip::Sample(float time, std::vector<BoneDelta>& deltas) const {
     for (const Track& track : Tracks) {
         if (track.Bone >= int(deltas.size())) continue;
         BoneDelta& delta = deltas[track.Bone];
+        delta.InView = View.has_value();
         if (!track.Rotation.empty()) delta.Rotation = Evaluate(track.Rotation, time, length, Clip->Loop).X;
         if (!track.Position.empty()) {
             const Key key = Evaluate(track.Position, time, length, Clip->Loop);

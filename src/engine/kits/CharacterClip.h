@@ -2,9 +2,13 @@
 // An animation of the character kit: the clip the Animator plays (length, loop, events) and, per
 // bone, keys of rotation (degrees), position and scale relative to the rig's set-up. Values pass
 // through the keys on smooth curves (Catmull-Rom, wrapping round in a loop), so a few keys give
-// motion with anticipation and follow-through where the keys overshoot.
+// motion with anticipation and follow-through where the keys overshoot. A clip may belong to the
+// front or the back view ("View"): it stands in for the clip of its name there, where the side's
+// motion would not read (a walk seen from the front lifts the knees rather than swinging the legs),
+// and its keys show in full.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,8 @@ public:
 
     std::shared_ptr<AnimationClip> Clip = std::make_shared<AnimationClip>();
     std::vector<Track> Tracks;
+    // The view it is drawn in instead of the clip of its name; none for every view.
+    std::optional<CharacterView> View;
 
     // The clips of a JSON file ({"Clips": [...]}) for the rig's bones; throws a std::runtime_error
     // naming the clip and what is wrong.

@@ -110,11 +110,12 @@ void CharacterRig::Pose(CharacterView view, const std::vector<BoneDelta>& deltas
     for (std::size_t i = 0; i < BoneNames.size(); ++i) {
         const BoneSetup& setup = rigView.Setup[i];
         const BoneDelta delta = i < deltas.size() ? deltas[i] : BoneDelta{};
-        const float radians = (setup.Rotation + delta.Rotation * setup.Motion) * std::numbers::pi_v<float> / 180;
+        const float motion = delta.InView ? 1 : setup.Motion;
+        const float radians = (setup.Rotation + delta.Rotation * motion) * std::numbers::pi_v<float> / 180;
         const Vector2 scale{setup.Scale.x * delta.Scale.x, setup.Scale.y * delta.Scale.y};
         const float c = std::cos(radians), s = std::sin(radians);
         // A forward move of a side animation is a move in depth seen from the front.
-        const Vector2 moved{delta.Position.x * setup.Motion, delta.Position.y};
+        const Vector2 moved{delta.Position.x * motion, delta.Position.y};
         const Affine2 local{setup.Position + moved, {c * scale.x, s * scale.x}, {-s * scale.y, c * scale.y}};
         bones[i] = Compose(Parents[i] < 0 ? mirror : bones[Parents[i]], local);
     }

@@ -59,6 +59,8 @@ struct BoneDelta {
     Vector2 Position{};
     float Rotation = 0;
     Vector2 Scale{1, 1};
+    // Keyed by a clip of the view's own: shown in full, not scaled by the view's Motion.
+    bool InView = false;
 };
 
 class CharacterRig {

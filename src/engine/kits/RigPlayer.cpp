@@ -20,7 +20,7 @@ void RigPlayer::Update(const CharacterRig& rig, const CharacterAnimations& anima
     std::vector<std::string> clips;
     for (int layer = 0; animator && layer < animator->LayerCount(); ++layer) {
         const std::string& name = clips.emplace_back(animator->GetCurrentClipName(layer));
-        if (const CharacterClip* clip = animations.Find(name))
+        if (const CharacterClip* clip = animations.Find(name, view))
             clip->Sample(animator->GetNormalizedTime(layer) * clip->Clip->Length, _deltas);
     }
     if (clips != _clips) {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-void FrameStatsReport::Add(const std::string& scene, const FrameStats& stats, std::size_t readBacks) {
+void FrameStatsReport::Add(const std::string& scene, const FrameStats& stats, std::size_t readBacks,
+                           std::size_t atlasBytes) {
     const auto now = std::chrono::steady_clock::now();
     Totals& totals = _scenes[scene];
     if (scene == _lastScene) {
@@ -22,6 +23,7 @@ void FrameStatsReport::Add(const std::string& scene, const FrameStats& stats, st
     totals.Overdraw += stats.Overdraw;
     totals.MostOverdraw = std::max(totals.MostOverdraw, stats.Overdraw);
     totals.ReadBacks += readBacks;
+    totals.MostAtlasBytes = std::max(totals.MostAtlasBytes, atlasBytes);
 }
 
 std::string FrameStatsReport::Text() const {
@@ -32,10 +34,10 @@ std::string FrameStatsReport::Text() const {
         char line[320];
         std::snprintf(line, sizeof line,
                       "frame stats %s: %zu frames, %.1f fps, draw calls %.1f (most %zu), triangles %.0f (most %zu), "
-                      "overdraw %.2fx (most %.2fx), read-backs %zu\n",
+                      "overdraw %.2fx (most %.2fx), read-backs %zu, atlases %.1f MB\n",
                       scene.c_str(), totals.Frames, rate, double(totals.DrawCalls) / frames, totals.MostDrawCalls,
                       double(totals.Triangles) / frames, totals.MostTriangles, totals.Overdraw / frames,
-                      totals.MostOverdraw, totals.ReadBacks);
+                      totals.MostOverdraw, totals.ReadBacks, double(totals.MostAtlasBytes) / (1 << 20));
         text += line;
     }
     return text;

@@ -1,7 +1,8 @@
 #pragma once
 // What --frame-stats prints when a run ends: for each scene, the frames drawn, their rate on the
 // wall clock (the first frame after a load left out, it pays for the load), and the mean and the
-// worst of what a frame cost (FrameStats) with the frames read back from the device while drawing.
+// worst of what a frame cost (FrameStats) with the frames read back from the device while drawing,
+// and the most texture memory its loaded atlases held.
 
 #include <chrono>
 #include <cstddef>
@@ -14,8 +15,9 @@ namespace engine {
 
 class FrameStatsReport {
 public:
-    // After each frame drawn, with the reads back of the device the frame's drawing made.
-    void Add(const std::string& scene, const FrameStats& stats, std::size_t readBacks);
+    // After each frame drawn, with the reads back of the device the frame's drawing made and the bytes
+    // of the atlases loaded.
+    void Add(const std::string& scene, const FrameStats& stats, std::size_t readBacks, std::size_t atlasBytes);
     // A line per scene, in the order of their names.
     std::string Text() const;
 
@@ -31,6 +33,7 @@ private:
         double Overdraw = 0;
         double MostOverdraw = 0;
         std::size_t ReadBacks = 0;
+        std::size_t MostAtlasBytes = 0;
     };
 
     std::map<std::string, Totals> _scenes;

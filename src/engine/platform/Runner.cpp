@@ -20,6 +20,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/CryptoRandom.h"
 #include "engine/ui/Button.h"
@@ -182,7 +183,7 @@ int Runner::Loop(Platform& platform, std::optional<ScriptedInput>& script) {
         _drawn = true;
         if (_options.FrameStats)
             _stats.Add(scenes.ActiveScene()->Name(), FrameStats::Of(_list, Screen::Width, Screen::Height),
-                       platform.Device().ReadBacks() - readBacks);
+                       platform.Device().ReadBacks() - readBacks, SpriteAtlas::LoadedTextureBytes());
     });
     scenes.LoadScene(first);
 

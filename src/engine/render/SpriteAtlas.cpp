@@ -25,7 +25,7 @@ std::filesystem::path& RootPath() {
     return root;
 }
 
-std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>>& Loaded() {
+std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>>& LoadedByKey() {
     static std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>> loaded;
     return loaded;
 }
@@ -50,7 +50,7 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& name) {
     // The camera shows 10 world units over the screen's height.
     const int scale = ScaleFor(float(Screen::Height) / 10);
     const std::string key = name + "@" + std::to_string(scale) + "x";
-    auto& loaded = Loaded();
+    auto& loaded = LoadedByKey();
     if (auto found = loaded.find(key); found != loaded.end()) return found->second;
     std::shared_ptr<const SpriteAtlas> atlas = FromIndex(Root() / (key + ".json"));
     loaded.emplace(key, atlas);
@@ -87,7 +87,21 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromIndex(const std::filesystem::path&
     }
 }
 
-void SpriteAtlas::Clear() { Loaded().clear(); }
+std::vector<std::shared_ptr<const SpriteAtlas>> SpriteAtlas::Loaded() {
+    std::vector<std::shared_ptr<const SpriteAtlas>> atlases;
+    for (const auto& [key, atlas] : LoadedByKey())
+        if (atlas) atlases.push_back(atlas);
+    std::ranges::sort(atlases, {}, &SpriteAtlas::Name);
+    return atlases;
+}
+
+std::size_t SpriteAtlas::LoadedTextureBytes() {
+    std::size_t bytes = 0;
+    for (const auto& atlas : Loaded()) bytes += atlas->TextureBytes;
+    return bytes;
+}
+
+void SpriteAtlas::Clear() { LoadedByKey().clear(); }
 
 std::shared_ptr<const Sprite> SpriteAtlas::Find(const std::string& name) const {
     auto found = _sprites.find(name);

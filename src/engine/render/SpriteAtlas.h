@@ -33,6 +33,10 @@ public:
     static std::shared_ptr<const SpriteAtlas> Load(const std::string& name);
     // The atlas from an index file; null (with an error logged) when it cannot be read.
     static std::shared_ptr<SpriteAtlas> FromIndex(const std::filesystem::path& index);
+    // The atlases loaded so far, by name ("Characters@1x"): what a scene holds in texture memory.
+    static std::vector<std::shared_ptr<const SpriteAtlas>> Loaded();
+    // The texture bytes of those.
+    static std::size_t LoadedTextureBytes();
     // Forgets the loaded atlases (the platform calls it with the texture cache's Clear).
     static void Clear();
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/render/CachedLayer.h"
 #include "engine/render/SpriteAtlas.h"
@@ -64,22 +66,50 @@ const Place* Find(const std::string& name) {
     return found == places.end() ? nullptr : &*found;
 }
 
-std::shared_ptr<const engine::Sprite> Piece(const std::string& name) {
-    auto atlas = engine::SpriteAtlas::Load("Backgrounds");
-    auto sprite = atlas ? atlas->Find(name) : nullptr;
-    if (atlas && !sprite) engine::Log::Error("Background piece missing: " + name);
-    return sprite;
-}
+// The place's pieces, given their pictures when the battle first shows the place: a battle holds the
+// texture of its own place alone.
+class PlaceArt : public engine::Component {
+public:
+    std::string Atlas;
+    // Each named as the piece it draws.
+    std::vector<engine::Handle<engine::SpriteRenderer>> Pieces;
+    engine::Handle<engine::SpriteRenderer> Sky;
 
-engine::SpriteRenderer& Sprite(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+    void OnEnable() override {
+        if (_loaded) return;
+        _loaded = true;
+        auto atlas = engine::SpriteAtlas::Load(Atlas);
+        if (!atlas) return;
+        for (const auto& handle : Pieces) {
+            auto* renderer = handle.Get();
+            if (!renderer) continue;
+            const auto& name = renderer->GetGameObject().Name;
+            renderer->Image = atlas->Find(name);
+            if (!renderer->Image) engine::Log::Error("Background piece missing: " + name);
+        }
+        // The sky is a strip of its gradient: its middle column, stretched across.
+        if (auto* sky = Sky.Get(); sky && sky->Image) {
+            auto column = std::make_shared<engine::Sprite>(*sky->Image);
+            column->Area.x += column->Area.width / 2 - 1;
+            column->Area.width = 2;
+            sky->GetTransform().LocalScale.x = SkyWidth / column->WorldSize().x;
+            sky->Image = std::move(column);
+        }
+    }
+
+private:
+    bool _loaded = false;
+};
+
+engine::SpriteRenderer& Sprite(engine::Scene& scene, PlaceArt& art, engine::Transform& parent, const std::string& name,
                                engine::Vector2 at, int order) {
     auto& object = scene.CreateObject(name, &parent);
     object.GetTransform().LocalPosition = {at.x, at.y, 0};
     // Atlas sprites measure a hundredth of a unit per pixel; the battle counts a unit per pixel.
     object.GetTransform().LocalScale = {100, 100, 1};
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.Image = Piece(name);
     renderer.SortingOrder = order;
+    art.Pieces.emplace_back(renderer);
     return renderer;
 }
 
@@ -100,10 +130,16 @@ std::vector<std::string> BattleBackgrounds::SpriteNames(const std::string& name)
     return names;
 }
 
+std::string BattleBackgrounds::AtlasName(const std::string& name) { return "Backgrounds." + name; }
+
 engine::GameObject* BattleBackgrounds::Build(engine::Scene& scene, const std::string& name, engine::Transform* parent) {
     const auto* place = Find(name);
     if (!place) return nullptr;
     auto& root = scene.CreateObject(name, parent);
+    // Shown by the battle only when it is the location's own.
+    root.SetActive(false);
+    auto& art = root.AddComponent<PlaceArt>();
+    art.Atlas = AtlasName(name);
     auto& background = root.AddComponent<ParallaxBackground>();
     background.RoadY = RoadY;
     background.AnimationCurve = engine::AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}});
@@ -117,29 +153,19 @@ engine::GameObject* BattleBackgrounds::Build(engine::Scene& scene, const std::st
         background.Factors.push_back(layer.Factor);
         const std::string piece = name + "/" + layer.Piece;
         if (layer.Factor == 0) {
-            // The sky is a strip of its gradient: its middle column, stretched across.
-            auto& sky = Sprite(scene, object.GetTransform(), piece, {0, layer.Y}, order);
-            if (sky.Image) {
-                auto column = std::make_shared<engine::Sprite>(*sky.Image);
-                column->Area.x += column->Area.width / 2 - 1;
-                column->Area.width = 2;
-                sky.GetTransform().LocalScale.x = SkyWidth / column->WorldSize().x;
-                sky.Image = std::move(column);
-            }
+            art.Sky = Sprite(scene, art, object.GetTransform(), piece, {0, layer.Y}, order);
             for (const auto& fixed : place->Sky)
-                Sprite(scene, object.GetTransform(), name + "/" + fixed.Piece, fixed.At, order)
+                Sprite(scene, art, object.GetTransform(), name + "/" + fixed.Piece, fixed.At, order)
                     .GetTransform()
                     .LocalScale *= fixed.Scale;
         } else {
             // The layer slides left by up to Walk × its factor; its tiles reach that far to the right.
             const float right = HalfWidth + Tile + Walk * layer.Factor;
             for (float x = -HalfWidth - Tile; x < right; x += Tile)
-                Sprite(scene, object.GetTransform(), piece, {x, layer.Y}, order);
+                Sprite(scene, art, object.GetTransform(), piece, {x, layer.Y}, order);
         }
         ++order;
     }
-    // The battle shows the location's own.
-    root.SetActive(false);
     return &root;
 }
 

@@ -27,12 +27,14 @@ constexpr int FadeTag = 999;
 
 void DropItem::Initialize(ItemPtr item, engine::Vector3 position) {
     Item = std::move(item);
-    std::shared_ptr<const engine::Sprite> sprite;
-    if (FindSprite)
-        if (auto params = Item->Params()) sprite = FindSprite(*params);
-    if (!sprite) engine::Log::Warning("No drop picture for " + Item->Id + "; a placeholder is shown.");
-    if (auto* image = Image.Get()) {
-        if (sprite) image->Image = std::move(sprite);
+    Picture picture;
+    if (FindPicture)
+        if (auto params = Item->Params()) picture = FindPicture(*params);
+    if (!picture.Base) engine::Log::Warning("No drop picture for " + Item->Id + "; a placeholder is shown.");
+    if (auto* image = Image.Get(); image && picture.Base) {
+        image->Image = std::move(picture.Base);
+        image->Color = picture.Tint;
+        if (auto* ink = Ink.Get()) ink->Image = std::move(picture.Ink);
     }
     if (auto* placeholder = Placeholder.Get()) placeholder->SetEnabled(!(Image.Get() && Image->Image));
     GetTransform().SetPosition({position.x, position.y, 0});
@@ -44,6 +46,7 @@ void DropItem::Start() {
     _groundLine = engine::Random::Range(GroundFrom, GroundTo + 1);
     // Drops lower on the road draw in front.
     if (auto* image = Image.Get()) image->SortingOrder = std::abs(_groundLine) + DrawnAbove;
+    if (auto* ink = Ink.Get()) ink->SortingOrder = std::abs(_groundLine) + DrawnAbove + 1;
     if (auto* collider = GetGameObject().GetComponent<engine::CapsuleCollider2D>()) collider->SetEnabled(false);
     if (auto* body = GetGameObject().GetComponent<engine::Rigidbody2D>()) {
         float u = engine::Random::Range(-1.0f, 1.0f);
@@ -82,8 +85,9 @@ void DropItem::FlyOff() {
     Tween::Position(transform, transform.LocalPosition + engine::Vector3(0, FlyHeight, 0), RemoveDelay);
     Tween::Common(
         *this,
-        [image = Image, glow = Glow, token = Placeholder](float alpha) {
+        [image = Image, ink = Ink, glow = Glow, token = Placeholder](float alpha) {
             if (auto* sprite = image.Get()) sprite->Color.a = alpha;
+            if (auto* outline = ink.Get()) outline->Color.a = alpha;
             if (auto* shapes = token.Get()) shapes->Color.a = alpha;
             if (auto* light = glow.Get()) light->Color.a = alpha * 0.8f;
         },

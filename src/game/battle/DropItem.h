@@ -18,6 +18,7 @@ namespace thornvale {
 class DropItem : public engine::Component {
 public:
     engine::Handle<engine::SpriteRenderer> Image;
+    engine::Handle<engine::SpriteRenderer> Ink;  // the picture's untinted outline, over it
     engine::Handle<engine::ShapeRenderer> Placeholder;  // shown while the item has no picture
     engine::Handle<engine::SpriteRenderer> Glow;   // under the item; it fades with it when taken
     engine::Vector2 Force{1, 4};  // the throw
@@ -25,9 +26,15 @@ public:
     int RotationTo = 30;
     ItemPtr Item;
 
+    // An item's picture: its layer tinted by the item's colour and the outline over it.
+    struct Picture {
+        std::shared_ptr<const engine::Sprite> Base;
+        engine::Color Tint{1, 1, 1, 1};
+        std::shared_ptr<const engine::Sprite> Ink;
+    };
     // The picture of an item, looked up by its Path in the whole item sprite collection; the item kit
     // installs it. None, or no picture: a placeholder is drawn and a warning logged.
-    static inline std::function<std::shared_ptr<const engine::Sprite>(const ItemParams&)> FindSprite;
+    static inline std::function<Picture(const ItemParams&)> FindPicture;
 
     void Initialize(ItemPtr item, engine::Vector3 position);
     // Collects the drop into the battle's reward; a drop is taken once.

@@ -74,6 +74,8 @@ engine::GameObject& PopupAndDropTemplates::MakeDrop(engine::Scene& scene, engine
     auto& picture = scene.CreateObject("Picture", &object.GetTransform());
     picture.GetTransform().LocalScale = {60, 60, 1};
     drop.Image = picture.AddComponent<engine::SpriteRenderer>();
+    // The outline turns with the picture.
+    drop.Ink = scene.CreateObject("Ink", &picture.GetTransform()).AddComponent<engine::SpriteRenderer>();
     // A token stands where the item has no picture.
     auto& token = scene.CreateObject("Token", &object.GetTransform());
     auto& shapes = token.AddComponent<engine::ShapeRenderer>();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/kits/CharacterAnimations.h"
 #include "engine/kits/CharacterClip.h"
 #include "engine/kits/CharacterRig.h"
 
@@ -81,6 +82,48 @@ TEST(CharacterRigTest, AViewShowsItsShareOfASwing) {
     // Half of the turn, and half of the forward step, which is depth from the front.
     const float s = std::sqrt(0.5f);
     ExpectNear(bones[2].Origin, {0.2f + s, 1.2f - s});
+}
+
+// The front view's own swing stands in for the side's there and shows in full; the other views
+// keep the side's.
+TEST(CharacterRigTest, AViewsOwnClipStandsInForTheSideClipThereAndShowsInFull) {
+    const CharacterRig rig = CharacterRig::FromJson(RigJson);
+    auto animations = [&rig](const std::string& own) {
+        return CharacterAnimations::FromJson(R"({"Parameters": [], "Layers": [
+          {"Name": "Body", "DefaultState": "Swing", "States": ["Swing"]}], "Clips": [)" +
+                                                 own + "]}",
+                                             rig);
+    };
+    const auto set = animations(R"({"Name": "Swing", "Length": 1, "Keys": {"Arm": {"R": [[0, 0], [1, 40]]}}},
+        {"Name": "Swing", "View": "Front", "Length": 2, "Keys": {"Arm": {"R": [[0, 0], [2, 90]]}}})");
+    const CharacterClip* side = set->Find("Swing");
+    const CharacterClip* front = set->Find("Swing", CharacterView::Front);
+    ASSERT_NE(front, side);
+    EXPECT_EQ(front->View, CharacterView::Front);
+    for (CharacterView view : {CharacterView::Back, CharacterView::Left, CharacterView::Right})
+        EXPECT_EQ(set->Find("Swing", view), side);
+    // The animator has one state for both.
+    ASSERT_EQ(set->Controller->Layers[0].States.size(), 1u);
+    EXPECT_EQ(set->Controller->Layers[0].States[0].Clip, side->Clip);
+
+    // At its end the front's arm has turned the whole quarter, not the view's half of it.
+    std::vector<BoneDelta> deltas(3);
+    front->Sample(2, deltas);
+    std::vector<Affine2> bones;
+    rig.Pose(CharacterView::Front, deltas, bones);
+    ExpectNear(bones[2].Origin, {1, 1});
+    // The side's clip seen from the front shows its share: half of 40 degrees.
+    deltas.assign(3, BoneDelta{});
+    side->Sample(1, deltas);
+    rig.Pose(CharacterView::Front, deltas, bones);
+    ExpectNear(bones[2].Origin, {std::sin(0.349066f), 1 - std::cos(0.349066f)});
+
+    EXPECT_THROW(animations(R"({"Name": "Wave", "View": "Front", "Length": 1, "Keys": {}},
+        {"Name": "Swing", "Length": 1, "Keys": {}})"),
+                 std::runtime_error);
+    EXPECT_THROW(animations(R"({"Name": "Swing", "Length": 1, "Keys": {}},
+        {"Name": "Swing", "View": "Left", "Length": 1, "Keys": {}})"),
+                 std::runtime_error);
 }
 
 TEST(CharacterRigTest, DataNamingWhatDoesNotExistIsRefusedByName) {

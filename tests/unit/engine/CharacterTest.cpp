@@ -55,7 +55,8 @@ const char* const AnimationsJson = R"({
   "Parameters": [{"Name": "Action", "Type": "Bool"}],
   "Clips": [
     {"Name": "Ready", "Length": 1, "Loop": true, "Keys": {}},
-    {"Name": "Nod", "Length": 0.5, "Action": true, "Then": "Empty", "Keys": {"Head": {"P": [[0, 0, 0], [0.5, 0, -1]]}}}
+    {"Name": "Nod", "Length": 0.5, "Action": true, "Then": "Empty", "Keys": {"Head": {"P": [[0, 0, 0], [0.5, 0, -1]]}}},
+    {"Name": "Nod", "View": "Front", "Length": 1, "Keys": {"Head": {"P": [[0, 0, 0], [1, 0, -2]]}}}
   ]})";
 
 class CharacterTest : public SceneFixture {
@@ -178,6 +179,18 @@ TEST_F(CharacterTest, TheAnimatorPosesTheBonesAndTheAnchorsFollow) {
     EXPECT_FALSE(character->IsPlaying("Nod"));
     EXPECT_FALSE(character->GetAnimator()->GetBool("Action"));
     EXPECT_NEAR(character->Bones()[1].Origin.y, 1.0f, 1e-4f);
+}
+
+// The front's own nod plays in the time of the animator's state, its keys at their share of it.
+TEST_F(CharacterTest, TheFrontViewPosesItsOwnClipAtTheAnimatorsTime) {
+    character->SetView(CharacterView::Front);
+    character->Play("Nod");
+    character->GetAnimator()->Advance(0.25f);
+    character->UpdatePose(0.25f);
+    EXPECT_NEAR(character->Bones()[1].Origin.y, -1.0f, 0.02f);
+    character->SetView(CharacterView::Right);
+    character->UpdatePose(0);
+    EXPECT_NEAR(character->Bones()[1].Origin.y, 0.5f, 0.02f);
 }
 
 TEST_F(CharacterTest, SidePiecesInTheFrontViewAreNotDrawn) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 
 #include "engine/anim/Animator.h"
@@ -64,6 +65,34 @@ TEST_F(HumanoidAnimationsTest, ActionsPlayOnTheSecondLayerOverTheBody) {
     EXPECT_EQ(animator->GetCurrentClipName(1), "Idle");
     for (const char* clip : {"Ready", "Run", "Evade", "Recoil", "Death", "BlockShield", "BlockWeapon"})
         EXPECT_EQ(set->LayerOf(clip), 0) << clip;
+}
+
+// Seen from the front or the back a side's stride would only swing the legs in depth: the stance,
+// the idle, the walk and the run have clips of their own there, timed as the side's, in which the
+// feet take turns to lift.
+TEST_F(HumanoidAnimationsTest, TheFrontAndBackViewsLiftTheFeetInTurnAsTheyWalkAndRun) {
+    const int near = rig.FindBone("FootNear"), far = rig.FindBone("FootFar");
+    for (CharacterView view : {CharacterView::Front, CharacterView::Back}) {
+        for (const char* name : {"Ready", "Idle", "Walk", "Run"}) {
+            const CharacterClip* own = set->Find(name, view);
+            ASSERT_NE(own, set->Find(name)) << name;
+            EXPECT_EQ(own->Clip->Length, set->Find(name)->Clip->Length) << name;
+            EXPECT_EQ(own->Clip->Loop, set->Find(name)->Clip->Loop) << name;
+        }
+        for (auto [name, farUp, nearUp] : {std::tuple{"Walk", 0.2f, 0.65f}, {"Run", 0.13f, 0.41f}}) {
+            auto heights = [&](float time) {
+                std::vector<BoneDelta> deltas(rig.BoneNames.size());
+                set->Find(name, view)->Sample(time, deltas);
+                std::vector<Affine2> bones;
+                rig.Pose(view, deltas, bones);
+                return std::pair{bones[near].Origin.y, bones[far].Origin.y};
+            };
+            const auto [nearAtFar, farAtFar] = heights(farUp);
+            EXPECT_GT(farAtFar - nearAtFar, 0.03f) << name;
+            const auto [nearAtNear, farAtNear] = heights(nearUp);
+            EXPECT_GT(nearAtNear - farAtNear, 0.03f) << name;
+        }
+    }
 }
 
 TEST_F(HumanoidAnimationsTest, EveryClipTheBattleAsksForIsThere) {

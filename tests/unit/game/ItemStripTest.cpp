@@ -72,13 +72,13 @@ protected:
 };
 
 TEST_F(ItemStripTest, TheSuppliesFillTheSlotsInOrderAndATapEatsOne) {
-    EXPECT_EQ(Slots(), (std::vector<std::string>{"RedApple", "Carrot", "Empty", "Empty", "Empty", "Empty"}));
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"RedApple", "Carrot"}));
     Tap("RedApple");
     EXPECT_FLOAT_EQ(Battle.Hero->State->Stamina, 60);
     EXPECT_EQ(Owner->Equipped[1]->Count, 1);
     Tap("RedApple");
     EXPECT_FLOAT_EQ(Battle.Hero->State->Stamina, 70);
-    EXPECT_EQ(Slots(), (std::vector<std::string>{"Carrot", "Empty", "Empty", "Empty", "Empty", "Empty"}));
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"Carrot"}));
     ASSERT_EQ(Owner->Equipped.size(), 2u);
     EXPECT_EQ(Owner->Equipped[0]->Id, "Sword");
 }

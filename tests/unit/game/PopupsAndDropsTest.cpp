@@ -4,7 +4,10 @@
 
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "game/ItemLooks.h"
 #include "game/battle/ParallaxBackground.h"
+#include "game/battle/PopupAndDropTemplates.h"
+#include "game/interface/elements/ItemIcon.h"
 #include "unit/game/BattleFixture.h"
 
 namespace thornvale::testing {
@@ -76,6 +79,32 @@ TEST_F(PopupsAndDropsTest, APopupRisesFadesInItsSecondHalfAndGoes) {
     EXPECT_NEAR(fadeStart, 0.5f, 2 * Tick);
     EXPECT_NEAR(fadeEnd, 0.5f + 0.5f * 2 / 3, 2 * Tick);
     EXPECT_NEAR(engine::Time::GameTime() - created, 1, 2 * Tick);
+}
+
+// Equipment drops as its icon shows it: the layer in the item's colour and the outline over it.
+TEST_F(PopupsAndDropsTest, ADropOfEquipmentShowsItsTintedPictureWithItsOutlineAbove) {
+    GameParams::Instance->Items = GameParams::BuiltIn()->Items;
+    Engine::OverrideItemParams();
+    ItemIcon::Install();
+    auto& drop = *PopupAndDropTemplates::MakeDrop(Scene(), &Container->GetTransform()).GetComponent<DropItem>();
+    drop.Initialize(std::make_shared<Item>("IronSword", 1), {1, 2, 5});
+    Frame(Tick);
+    const auto look = ItemLooks::OfWarned(*drop.Item->Params());
+    ASSERT_NE(drop.Image->Image, nullptr);
+    EXPECT_EQ(drop.Image->Image->Name, look.Sprite);
+    EXPECT_EQ(drop.Image->Color.r, look.Tint.r);
+    EXPECT_EQ(drop.Image->Color.b, look.Tint.b);
+    ASSERT_NE(drop.Ink->Image, nullptr);
+    EXPECT_EQ(drop.Ink->Image->Name, look.Sprite + ":Ink");
+    EXPECT_EQ(drop.Ink->GetTransform().Parent(), &drop.Image->GetTransform());
+    EXPECT_GT(drop.Ink->SortingOrder, drop.Image->SortingOrder);
+    EXPECT_FALSE(drop.Placeholder->IsEnabled());
+    // Taken, both fade out together.
+    for (int i = 0; i < 400 && !drop.Grounded(); ++i) Frame(Tick);
+    drop.Take();
+    for (int i = 0; i < 8; ++i) Frame(Tick);
+    EXPECT_LT(drop.Ink->Color.a, 1);
+    EXPECT_FLOAT_EQ(drop.Ink->Color.a, drop.Image->Color.a);
 }
 
 TEST_F(PopupsAndDropsTest, ADropFallsToItsLineAndOnlyThenCanBeTakenOnce) {

@@ -25,8 +25,13 @@ engine::Image& Layer(engine::Transform& parent, std::shared_ptr<const engine::Sp
     return image;
 }
 
-std::shared_ptr<const engine::Sprite> PictureOf(const ItemParams& params) {
+std::shared_ptr<const engine::Sprite> IconOf(const ItemParams& params) {
     return ItemIcon::Find(ItemLooks::OfWarned(params).Sprite);
+}
+
+DropItem::Picture PictureOf(const ItemParams& params) {
+    const auto look = ItemLooks::OfWarned(params);
+    return {ItemIcon::Find(look.Sprite), look.Tint, ItemIcon::Find(look.Sprite + ":Ink")};
 }
 
 }  // namespace
@@ -49,8 +54,8 @@ engine::Image* ItemIcon::Layers(engine::Transform& parent, const std::string& sp
 }
 
 void ItemIcon::Install() {
-    Bag::FindIcon = PictureOf;
-    DropItem::FindSprite = PictureOf;
+    Bag::FindIcon = IconOf;
+    DropItem::FindPicture = PictureOf;
 }
 
 }  // namespace thornvale

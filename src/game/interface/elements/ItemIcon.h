@@ -25,9 +25,9 @@ public:
     static engine::Image* Layers(engine::Transform& parent, const std::string& sprite, float scale, engine::Color tint);
     // A sprite of the atlas ("Weapons/Sword", "Weapons/Sword:Ink"); null when it has none.
     static std::shared_ptr<const engine::Sprite> Find(const std::string& name);
-    // Hands the battle the item pictures it draws as one sprite: the effect icon of a food eaten
-    // and the picture of a drop (the tinted layer alone for equipment; food, coins and potions are
-    // drawn in one layer in their own colours).
+    // Hands the battle the item pictures it draws: the effect icon of a food eaten, as one sprite
+    // (food, coins and potions are drawn in one layer in their own colours), and the picture of a
+    // drop, its tinted layer and its ink.
     static void Install();
 };
 

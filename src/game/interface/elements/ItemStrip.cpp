@@ -6,7 +6,6 @@
 #include "game/data/Profile.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/ItemTile.h"
-#include "game/interface/elements/RoundedBox.h"
 
 namespace thornvale {
 namespace {
@@ -47,15 +46,6 @@ void ItemStrip::Show(const std::vector<ItemPtr>& equipped) {
         ItemTile::Build(row->GetTransform(), *item, false, [self, item] {
             if (auto* strip = self.Get()) strip->OnTap(item);
         });
-    for (auto slot = _shown.size(); slot < Slots; ++slot) {
-        auto& socket = Style::Element(row->GetTransform(), "Empty", {0.5f, 0.5f}, {ItemTile::Size, ItemTile::Size});
-        auto& box = socket.AddComponent<RoundedBox>();
-        box.Color = {Style::Ink.r, Style::Ink.g, Style::Ink.b, 0.45f};
-        box.CornerRadius = Style::CornerRadius;
-        box.Outline = {Style::PanelEdge.r, Style::PanelEdge.g, Style::PanelEdge.b, 0.5f};
-        box.OutlineWidth = 3;
-        box.RaycastTarget = false;
-    }
 }
 
 }  // namespace thornvale

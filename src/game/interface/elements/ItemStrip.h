@@ -1,6 +1,7 @@
 #pragma once
 // The battle's item strip: the food and potions the hero carries into the battle, one stack a slot
-// (six slots, the empty ones shown as sockets), each tile named after its item's id; a tap hands
+// (six slots, from the left; a slot in no use shows nothing, so a hero without supplies has a
+// clear sky), each tile named after its item's id; a tap hands
 // the item to OnTap (the bag eats it). The strip shows the current hero's Equipped list when it
 // starts and again whenever that list changes, however it changed.
 

@@ -12,6 +12,7 @@ namespace thornvale {
 ItemStrip& ItemStripBuilder::Build(engine::Transform& canvas) {
     constexpr float Width = ItemStrip::Slots * ItemTile::Size + (ItemStrip::Slots - 1) * ItemList::Spacing;
     auto& row = Style::Row(canvas, "ItemStrip", {Width, ItemTile::Size}, ItemList::Spacing);
+    row.Alignment = engine::StackAlignment::Start;
     Style::Place(row.GetGameObject(), {0, 1}, {0, 1}, {0, 1}, {Width, ItemTile::Size}, {Margin, -Margin});
     auto& object = row.GetGameObject();
     auto& strip = object.AddComponent<ItemStrip>();
