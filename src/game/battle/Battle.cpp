@@ -54,13 +54,11 @@ LocationPtr Battle::FindLocation(const std::string& id) {
 }
 
 void Battle::Awake() {
-    Instance = this;
     BattleHooks::Instance = this;
     engine::Time::TargetFrameRate = FrameRate;
 }
 
 void Battle::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
     if (BattleHooks::Instance == this) BattleHooks::Instance = nullptr;
     AdReward.clear();
     engine::Time::TargetFrameRate = engine::Time::DefaultTargetFrameRate;
