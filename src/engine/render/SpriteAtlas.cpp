@@ -17,7 +17,7 @@ constexpr int Scales[] = {1, 2};
 // Pixels per world unit at scale 1.
 constexpr float ReferencePixelsPerUnit = 100;
 
-std::filesystem::path& RootPath() {
+std::filesystem::path& AtlasRoot() {
     static std::filesystem::path root = [] {
         if (const char* env = std::getenv("THORNVALE_ART"); env && *env) return std::filesystem::path(env);
         return Resources::Find("atlases");
@@ -25,17 +25,17 @@ std::filesystem::path& RootPath() {
     return root;
 }
 
-std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>>& Loaded() {
+std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>>& LoadedAtlases() {
     static std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>> loaded;
     return loaded;
 }
 
 }  // namespace
 
-std::filesystem::path SpriteAtlas::Root() { return RootPath(); }
+std::filesystem::path SpriteAtlas::Root() { return AtlasRoot(); }
 
 void SpriteAtlas::SetRoot(std::filesystem::path root) {
-    RootPath() = std::move(root);
+    AtlasRoot() = std::move(root);
     Clear();
 }
 
@@ -50,7 +50,7 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& name) {
     // The camera shows 10 world units over the screen's height.
     const int scale = ScaleFor(float(Screen::Height) / 10);
     const std::string key = name + "@" + std::to_string(scale) + "x";
-    auto& loaded = Loaded();
+    auto& loaded = LoadedAtlases();
     if (auto found = loaded.find(key); found != loaded.end()) return found->second;
     std::shared_ptr<const SpriteAtlas> atlas = FromIndex(Root() / (key + ".json"));
     loaded.emplace(key, atlas);
@@ -87,7 +87,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromIndex(const std::filesystem::path&
     }
 }
 
-void SpriteAtlas::Clear() { Loaded().clear(); }
+void SpriteAtlas::Clear() { LoadedAtlases().clear(); }
 
 std::shared_ptr<const Sprite> SpriteAtlas::Find(const std::string& name) const {
     auto found = _sprites.find(name);
