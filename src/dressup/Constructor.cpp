@@ -66,12 +66,6 @@ engine::GameObject& Block(engine::Transform& parent, const std::string& name, en
 
 }  // namespace
 
-void Constructor::Awake() { Instance = this; }
-
-void Constructor::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 std::optional<UnlockState> Constructor::FirstLocked() {
     const auto& profile = DressupProfile::Instance();
     for (const auto& item : Catalogue::Current().Items())

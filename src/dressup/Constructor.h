@@ -16,12 +16,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneSingleton.h"
 
 namespace thornvale::dressup {
 
-class Constructor : public engine::Component {
+class Constructor : public engine::Component, public SceneSingleton<Constructor> {
 public:
-    static inline Constructor* Instance = nullptr;
+    Constructor() : SceneSingleton(this) {}
     static constexpr int ConnectionCount = 3;
     // Reference pixels of the canvas per world unit.
     static constexpr float PixelsPerUnit = 100;
@@ -44,9 +45,7 @@ public:
     static std::optional<UnlockState> FirstLocked();
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void BuildBoard();

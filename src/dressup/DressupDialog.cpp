@@ -20,12 +20,6 @@ const char* TypeName(DialogType type) {
 
 void DressupDialog::Awake() {
     Modal = true;
-    Instance = this;
-}
-
-void DressupDialog::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-    DressupScreen::OnDestroy();
 }
 
 void DressupDialog::Show(DialogType type, const std::string& message, bool cancel, bool confirm,

@@ -10,14 +10,15 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneSingleton.h"
 
 namespace thornvale::dressup {
 
 enum class DialogType { Message = 0, Warning = 1, Error = 2, Congrats = 3 };
 
-class DressupDialog : public DressupScreen {
+class DressupDialog : public DressupScreen, public SceneSingleton<DressupDialog> {
 public:
-    static inline DressupDialog* Instance = nullptr;
+    DressupDialog() : SceneSingleton(this) {}
 
     engine::Handle<engine::Text> Title;
     engine::Handle<engine::Text> MessageText;
@@ -32,7 +33,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::function<void(bool)> _callback;

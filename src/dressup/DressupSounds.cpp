@@ -7,12 +7,6 @@
 
 namespace thornvale::dressup {
 
-void DressupSounds::Awake() { Instance = this; }
-
-void DressupSounds::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void DressupSounds::Start() {
     _coin = engine::AudioClipCache::Get(SoundAssets::Coin);
     _shutter = engine::AudioClipCache::Get(SoundAssets::Shutter);

@@ -9,12 +9,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/common/SceneSingleton.h"
 
 namespace thornvale::dressup {
 
-class DressupSounds : public engine::Component {
+class DressupSounds : public engine::Component, public SceneSingleton<DressupSounds> {
 public:
-    static inline DressupSounds* Instance = nullptr;
+    DressupSounds() : SceneSingleton(this) {}
 
     engine::Handle<engine::AudioSource> Music;
     engine::Handle<engine::AudioSource> Effects;
@@ -24,9 +25,7 @@ public:
     void Shutter();
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     std::shared_ptr<const engine::AudioClip> _coin;

@@ -17,8 +17,6 @@
 
 namespace thornvale::dressup {
 
-void Editor::Awake() { Instance = this; }
-
 void Editor::Start() {
     auto& profile = DressupProfile::Instance();
     if (Themes::Instance) Themes::Instance->Apply(profile.Theme);
@@ -39,7 +37,6 @@ void Editor::OnDestroy() {
     engine::RewardedAds::Current().RemoveListener(*this);
     // The run ends (or the assembly game takes over, which stored it already).
     if (Stage.Get()) StoreCharacter();
-    if (Instance == this) Instance = nullptr;
 }
 
 void Editor::SelectTab(const std::string& tab) {

@@ -12,14 +12,15 @@
 #include "engine/core/Handle.h"
 #include "engine/services/RewardedAds.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneSingleton.h"
 
 namespace thornvale::dressup {
 
-class Editor : public engine::Component, public engine::RewardedAdListener {
+class Editor : public engine::Component, public engine::RewardedAdListener, public SceneSingleton<Editor> {
 public:
     static constexpr const char* Placement = "rewardedVideo";
     static constexpr int AdCoins = 25;
-    static inline Editor* Instance = nullptr;
+    Editor() : SceneSingleton(this) {}
 
     engine::Handle<CharacterStage> Stage;
     engine::Handle<NamedScreen> Toolbar;
@@ -50,7 +51,6 @@ public:
     void OnAdFinished(const std::string& placement, engine::ShowResult result) override;
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

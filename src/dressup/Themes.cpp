@@ -7,12 +7,6 @@
 
 namespace thornvale::dressup {
 
-void Themes::Awake() { Instance = this; }
-
-void Themes::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void Themes::Apply(int theme) {
     const bool changed = theme != _theme;
     _theme = theme;

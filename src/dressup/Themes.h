@@ -4,20 +4,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/common/SceneSingleton.h"
 
 namespace thornvale::dressup {
 
-class Themes : public engine::Component {
+class Themes : public engine::Component, public SceneSingleton<Themes> {
 public:
-    static inline Themes* Instance = nullptr;
+    Themes() : SceneSingleton(this) {}
     engine::Event<int> ThemeChanged;
 
     int Theme() const { return _theme; }
     void Apply(int theme);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     int _theme = 0;

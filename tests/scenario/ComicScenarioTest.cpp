@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/sdl/PngFile.h"
+#include "scenario/BitmapCompare.h"
 #include "scenario/ShellRun.h"
 
 namespace {
@@ -27,17 +27,6 @@ std::string Script() {
                   R"(,"tap":[1029,637]})"
                   "\n";
     return script;
-}
-
-// Distinct colours of a picture, coarsely: a painted panel has many, a blank screen one or two.
-std::size_t Colours(const engine::Bitmap& shot) {
-    std::set<int> colours;
-    for (int y = 0; y < shot.Height; y += 4)
-        for (int x = 0; x < shot.Width; x += 4) {
-            const auto* pixel = shot.At(x, y);
-            colours.insert((pixel[0] >> 4) << 8 | (pixel[1] >> 4) << 4 | pixel[2] >> 4);
-        }
-    return colours.size();
 }
 
 TEST(ComicScenario, TheComicPagedByItsButtonsEndsOnTheHeroSelection) {
@@ -66,9 +55,9 @@ TEST(ComicScenario, TheComicPagedByItsButtonsEndsOnTheHeroSelection) {
     const auto logo = engine::PngFile::Read(shell.Path("shots/frame-000960.png"));
     const auto heroes = engine::PngFile::Read(shell.Path("shots/frame-001440.png"));
     ASSERT_TRUE(comic && logo && heroes);
-    EXPECT_GT(Colours(*comic), 100u);
-    EXPECT_GT(Colours(*logo), 3u);
-    EXPECT_GT(Colours(*heroes), 50u);
+    EXPECT_GT(testsupport::Colours(*comic), 100u);
+    EXPECT_GT(testsupport::Colours(*logo), 3u);
+    EXPECT_GT(testsupport::Colours(*heroes), 50u);
 }
 
 }  // namespace

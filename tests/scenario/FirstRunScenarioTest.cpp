@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "engine/platform/sdl/PngFile.h"
 #include "game/common/SecureStorage.h"
 #include "game/data/Profile.h"
+#include "scenario/BitmapCompare.h"
 #include "scenario/ShellRun.h"
 
 namespace {
@@ -44,22 +44,11 @@ constexpr const char* Again = R"({"t":1.0,"press":"Menu/PlayButton"}
 const std::vector<std::string> AgainShots{"frame-000030.png", "frame-000090.png", "frame-000150.png",
                                           "frame-000210.png", "frame-000270.png"};
 
-// Distinct colours of a picture, coarsely: a drawn screen has many, a blank one one or two.
-std::size_t Colours(const engine::Bitmap& shot) {
-    std::set<int> colours;
-    for (int y = 0; y < shot.Height; y += 4)
-        for (int x = 0; x < shot.Width; x += 4) {
-            const auto* pixel = shot.At(x, y);
-            colours.insert((pixel[0] >> 4) << 8 | (pixel[1] >> 4) << 4 | pixel[2] >> 4);
-        }
-    return colours.size();
-}
-
 void ExpectDrawn(const std::string& folder, const std::vector<std::string>& shots) {
     for (const auto& name : shots) {
         const auto shot = engine::PngFile::Read(folder + "/" + name);
         ASSERT_TRUE(shot) << name;
-        EXPECT_GT(Colours(*shot), 20u) << name;
+        EXPECT_GT(testsupport::Colours(*shot), 20u) << name;
     }
 }
 

@@ -7,17 +7,12 @@
 #include <string>
 
 #include "engine/platform/sdl/PngFile.h"
+#include "scenario/BitmapCompare.h"
 #include "scenario/ShellRun.h"
 
 namespace {
 
-// Bitmaps differ inside the rectangle (pixels).
-bool Differs(const engine::Bitmap& a, const engine::Bitmap& b, int left, int top, int width, int height) {
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x)
-            if (!std::equal(a.At(x, y), a.At(x, y) + 3, b.At(x, y))) return true;
-    return false;
-}
+using testsupport::Differs;
 
 TEST(FxTestScenario, ATapSwingsAtTheHeroAndBurstsOnTheMonster) {
     testsupport::ShellRun shell;

@@ -12,9 +12,12 @@
 #include <string>
 
 #include "engine/platform/sdl/PngFile.h"
+#include "scenario/BitmapCompare.h"
 #include "unit/support/TempDir.h"
 
 namespace {
+
+using testsupport::Differs;
 
 struct GameRun {
     int Status = -1;
@@ -62,17 +65,9 @@ bool IsBlank(const engine::Bitmap& bitmap) {
     return true;
 }
 
-// Bitmaps differ inside the rectangle (pixels).
-bool Differs(const engine::Bitmap& a, const engine::Bitmap& b, int left, int top, int width, int height) {
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x)
-            if (!std::equal(a.At(x, y), a.At(x, y) + 3, b.At(x, y))) return true;
-    return false;
-}
-
 // Window pixels of a 640x360 run (the layout scales with the window's height): "Tap me" twice, the
 // "Bow" toggle, the volume slider's handle dragged to the right, the F key and the skill button.
-constexpr const char* Script = R"({"t":0.2,"tap":[42,70]}
+constexpr const char* GalleryScript = R"({"t":0.2,"tap":[42,70]}
 {"t":0.4,"tap":[42,70]}
 {"t":0.6,"tap":[80,105]}
 {"t":0.8,"down":[89,136]}
@@ -84,7 +79,7 @@ constexpr const char* Script = R"({"t":0.2,"tap":[42,70]}
 )";
 
 TEST_F(GalleryScenario, AHeadlessRunLeavesAScreenshotThatIsNotBlank) {
-    const auto input = Write("input.jsonl", Script);
+    const auto input = Write("input.jsonl", GalleryScript);
     const GameRun run = Game("--headless --scene Gallery --frames 90 --seed 7 --size 640x360 --input " + input +
                              " --screenshot " + Path("shot.png"));
     ASSERT_EQ(run.Status, 0) << run.Errors;
@@ -112,7 +107,7 @@ TEST_F(GalleryScenario, EscapeLeadsOutOfTheGalleryToTheTitleMenu) {
 }
 
 TEST_F(GalleryScenario, TheSameSeedAndInputGiveIdenticalScreenshots) {
-    const auto input = Write("input.jsonl", Script);
+    const auto input = Write("input.jsonl", GalleryScript);
     const std::string arguments = "--headless --scene Gallery --frames 90 --seed 11 --size 640x360 --input " + input;
     ASSERT_EQ(Game(arguments + " --screenshot " + Path("a.png")).Status, 0);
     ASSERT_EQ(Game(arguments + " --screenshot " + Path("b.png")).Status, 0);
@@ -127,7 +122,7 @@ TEST_F(GalleryScenario, TheSameSeedAndInputGiveIdenticalScreenshots) {
 }
 
 TEST_F(GalleryScenario, EachScriptedGestureChangesItsPartOfTheScreen) {
-    const auto input = Write("input.jsonl", Script);
+    const auto input = Write("input.jsonl", GalleryScript);
     const std::string arguments = "--headless --scene Gallery --frames 90 --seed 3 --size 640x360 --screenshot ";
     ASSERT_EQ(Game(arguments + Path("touched.png") + " --input " + input).Status, 0);
     ASSERT_EQ(Game(arguments + Path("untouched.png")).Status, 0);

@@ -18,7 +18,7 @@ namespace {
 
 // At 1280x720: the menu's settings button, the music slider (its knob slides from x 692 to 990,
 // and at the default volume 0.25 sits near 767) and the apply button.
-constexpr const char* Script = R"({"t":1.0,"tap":[640,493]}
+constexpr const char* MenuScript = R"({"t":1.0,"tap":[640,493]}
 {"t":1.6,"down":[767,215]}
 {"t":1.7,"move":[800,215]}
 {"t":1.8,"move":[880,215]}
@@ -30,7 +30,7 @@ TEST(MainMenuScenario, ASliderMovedInTheSettingsIsInTheProfileAfterApply) {
     testsupport::TempDir dir;
     const auto data = dir.Path() / "data";
     const auto input = dir.Path() / "input.jsonl";
-    std::ofstream(input) << Script;
+    std::ofstream(input) << MenuScript;
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
                                 " --headless --frames 180 --size 1280x720 --data-dir " + data.string() + " --input " +
                                 input.string() + " 2>" + (dir.Path() / "stderr.txt").string();

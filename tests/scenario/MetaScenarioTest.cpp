@@ -19,7 +19,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* Script = R"({"t":0.5,"press":"Menu/PlayButton"}
+constexpr const char* MetaScript = R"({"t":0.5,"press":"Menu/PlayButton"}
 {"t":0.55,"press":"HeroSelect/PlayButton"}
 {"t":0.6,"press":"Map/TraderButton"}
 {"t":0.65,"press":"Filters/Supply"}
@@ -43,7 +43,7 @@ TEST(MetaScenario, TraderSkillTreeAndInventoryByPressesEndOnTheMapWithTheProfile
     thornvale::SecureStorage::SetString(thornvale::Profile::ProfileKey, StoredProfile);
     engine::Prefs::Current().Flush();
     const auto input = dir.Path() / "input.jsonl";
-    std::ofstream(input) << Script;
+    std::ofstream(input) << MetaScript;
     const auto state = dir.Path() / "state.json";
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
                                 " --headless --seed 1 --seconds 12 --size 1280x720 --data-dir " + data.string() +

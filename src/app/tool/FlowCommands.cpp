@@ -46,12 +46,6 @@ LocationPtr LocationOf(const std::string& argument) {
     return Battle::FindLocation(argument);
 }
 
-engine::Json ItemsJson(const std::vector<ItemPtr>& items) {
-    auto json = engine::Json::array();
-    for (const auto& item : items) json.push_back(engine::ToJson(*item));
-    return json;
-}
-
 engine::Json ContinueJson(const LevelReward::Next& next) {
     if (next.Scene == "StoryDialog")
         return {{"Scene", next.Scene}, {"Dialog", next.Dialog}, {"Background", next.Background}};

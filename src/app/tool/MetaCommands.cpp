@@ -1,6 +1,7 @@
 // The commands of the meta-game screens: the map, the hero panel, the inventory and the skill tree.
 
 #include <algorithm>
+#include "app/tool/BattleStage.h"
 #include "app/tool/MetaScene.h"
 #include "app/tool/ToolSupport.h"
 
@@ -25,15 +26,6 @@ namespace thornvale::tool {
 namespace {
 
 using engine::Json;
-
-// A JSON argument: the text itself when it starts with "{" or "[", else a file holding it.
-Json JsonArg(const Options& o, std::size_t index) {
-    const auto& arg = Arg(o, index);
-    if (arg.starts_with("{") || arg.starts_with("[")) return engine::ParseJson(arg);
-    auto text = engine::ReadFileText(arg);
-    if (!text) throw std::runtime_error("Cannot read " + arg);
-    return engine::ParseJson(*text);
-}
 
 template <class T>
 T Read(const Json& json) {
@@ -107,7 +99,7 @@ Json SkillInfoJson(SkillButton* button) {
             {"Panel", PanelJson(*info.HeroState.Get())}};
 }
 
-Json ItemsJson(const std::vector<ItemPtr>& items) {
+Json ShortItemsJson(const std::vector<ItemPtr>& items) {
     auto out = Json::array();
     for (const auto& item : items)
         out.push_back({{"Id", item->Id},
@@ -148,8 +140,8 @@ CommandTable MetaCommands() {
               Print({{"Regenerated", trader.Regenerated()},
                      {"Level", state->Level},
                      {"Timestamp", state->Timestamp},
-                     {"Items", ItemsJson(state->Items)},
-                     {"Bag", ItemsJson(Profile::Instance->Items)},
+                     {"Items", ShortItemsJson(state->Items)},
+                     {"Bag", ShortItemsJson(Profile::Instance->Items)},
                      {"Notifications", notices}});
           }}},
         {"trade",
@@ -169,8 +161,8 @@ CommandTable MetaCommands() {
               const auto state = trader.State();
               CloseTrader(scene);
               Print({{"Done", done},
-                     {"Trader", ItemsJson(state->Items)},
-                     {"Bag", ItemsJson(Profile::Instance->Items)},
+                     {"Trader", ShortItemsJson(state->Items)},
+                     {"Bag", ShortItemsJson(Profile::Instance->Items)},
                      {"Events", scene.Events()}});
           }}},
         {"trader-filter",
@@ -201,7 +193,7 @@ CommandTable MetaCommands() {
          {1, 1,
           [](const Options& o) {
               MetaScene scene(o, false);
-              auto request = JsonArg(o, 0);
+              auto request = JsonArg(Arg(o, 0));
               auto hero = HeroOf(request, "Hero");
               Profile::LoadHero(hero);
               auto& trader = *Trader::Instance;
@@ -219,7 +211,7 @@ CommandTable MetaCommands() {
          {1, 1,
           [](const Options& o) {
               MetaScene scene(o, false);
-              auto request = JsonArg(o, 0);
+              auto request = JsonArg(Arg(o, 0));
               auto hero = HeroOf(request, "Hero");
               Profile::LoadHero(hero);
               auto& panel = *Inventory::Instance->HeroState.Get();

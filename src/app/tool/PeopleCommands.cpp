@@ -27,12 +27,6 @@ namespace {
 
 using Json = engine::Json;
 
-Json ItemsJson(const std::vector<ItemPtr>& items) {
-    auto json = Json::array();
-    for (const auto& item : items) json.push_back(engine::ToJson(*item));
-    return json;
-}
-
 Json Strings(const std::vector<std::string>& texts) { return Json(texts); }
 
 Json Notices() { return Strings(Notification::Notifications()); }

@@ -41,12 +41,12 @@ void RunSync() {
         sync.Initialize();
     });
     scenes.LoadScene("Sync");
-    constexpr float Step = 1.0f / 60.0f;
-    scenes.Frame(Step);  // loads the scene
-    scenes.Frame(Step);  // starts it: the fetch begins
+    constexpr float frameTime = 1.0f / 60.0f;
+    scenes.Frame(frameTime);  // loads the scene
+    scenes.Frame(frameTime);  // starts it: the fetch begins
     while (engine::HttpClient::Instance().Busy() || Downloader::Busy()) {
         engine::HttpClient::Instance().Wait(50);
-        scenes.Frame(Step);
+        scenes.Frame(frameTime);
     }
 }
 

@@ -35,6 +35,12 @@ void UseDataFolder(const Options& options) {
 
 void Print(const engine::Json& json) { std::cout << engine::DumpJson(json, 2) << '\n'; }
 
+engine::Json ItemsJson(const std::vector<ItemPtr>& items) {
+    auto json = engine::Json::array();
+    for (const auto& item : items) json.push_back(engine::ToJson(*item));
+    return json;
+}
+
 const std::string& Arg(const Options& options, std::size_t index) {
     if (index >= options.Args.size()) throw UsageError("missing argument");
     return options.Args[index];

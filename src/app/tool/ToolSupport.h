@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/RecordJson.h"
+#include "game/data/Item.h"
 
 namespace thornvale::tool {
 
@@ -42,6 +43,8 @@ void UseParams(const Options& options);
 // Opens the preferences store of --data-dir (or the platform's folder).
 void UseDataFolder(const Options& options);
 void Print(const engine::Json& json);
+// Items as the records write them, in order.
+engine::Json ItemsJson(const std::vector<ItemPtr>& items);
 const std::string& Arg(const Options& options, std::size_t index);
 int IntArg(const Options& options, std::size_t index);
 

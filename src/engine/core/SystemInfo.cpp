@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::optional<std::string>& Override() {
+std::optional<std::string>& LanguageOverride() {
     static std::optional<std::string> language;
     return language;
 }
@@ -23,9 +23,9 @@ std::string FromEnvironment() {
 
 }  // namespace
 
-std::string SystemInfo::Language() { return Override() ? *Override() : FromEnvironment(); }
+std::string SystemInfo::Language() { return LanguageOverride() ? *LanguageOverride() : FromEnvironment(); }
 
-void SystemInfo::SetLanguage(std::string language) { Override() = std::move(language); }
+void SystemInfo::SetLanguage(std::string language) { LanguageOverride() = std::move(language); }
 
 std::optional<std::string> SystemInfo::LanguageOf(const std::vector<std::string>& locales) {
     static const std::map<std::string, std::string> names{

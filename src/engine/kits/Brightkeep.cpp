@@ -5,6 +5,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/kits/HexColor.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -18,13 +19,7 @@ int ViewRank(const std::string& piece) {
     return 3;
 }
 
-Color ReadColor(const std::string& hex) {
-    if (hex.size() != 7 || hex[0] != '#') throw std::runtime_error("colour '" + hex + "' is not #RRGGBB");
-    const auto value = std::stoul(hex.substr(1), nullptr, 16);
-    return Color::FromBytes(std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value));
-}
-
-std::shared_ptr<const Brightkeep>& Loaded() {
+std::shared_ptr<const Brightkeep>& LoadedBrightkeep() {
     static std::shared_ptr<const Brightkeep> loaded;
     return loaded;
 }
@@ -53,7 +48,7 @@ std::shared_ptr<Brightkeep> Brightkeep::FromJson(const std::string& text, const 
             item.Path = entry.value("Path", added.Name + "/" + item.Name);
             item.Tags = entry.value("Tags", std::vector<std::string>());
             item.Look = entry.value("Look", added.Name + "/" + item.Name);
-            if (entry.contains("Color")) item.Tint = ReadColor(entry.at("Color").get<std::string>());
+            if (entry.contains("Color")) item.Tint = ReadHexColor(entry.at("Color").get<std::string>());
             const std::string prefix = item.Look + ".";
             for (const auto& name : names) {
                 if (!name.starts_with(prefix)) continue;
@@ -74,7 +69,7 @@ std::shared_ptr<Brightkeep> Brightkeep::FromJson(const std::string& text, const 
 }
 
 std::shared_ptr<const Brightkeep> Brightkeep::Instance() {
-    auto& loaded = Loaded();
+    auto& loaded = LoadedBrightkeep();
     if (loaded) return loaded;
     auto atlas = SpriteAtlas::Load("Characters");
     const auto text = Resources::LoadText("kits/Brightkeep.json");
@@ -90,7 +85,7 @@ std::shared_ptr<const Brightkeep> Brightkeep::Instance() {
     return loaded;
 }
 
-void Brightkeep::Clear() { Loaded().reset(); }
+void Brightkeep::Clear() { LoadedBrightkeep().reset(); }
 
 const BrightkeepGroup* Brightkeep::Group(const std::string& name) const {
     auto found = std::ranges::find(Groups, name, &BrightkeepGroup::Name);

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-std::vector<Handle<Character>>& Enabled() {
+std::vector<Handle<Character>>& EnabledCharacters() {
     static std::vector<Handle<Character>> enabled;
     return enabled;
 }
@@ -22,7 +22,7 @@ Color ToColor(Color32 c) { return Color::FromBytes(c.r, c.g, c.b, c.a); }
 
 }  // namespace
 
-void Character::AdvanceAll(const Scene& scene) { PoseEnabled(Enabled(), scene); }
+void Character::AdvanceAll(const Scene& scene) { PoseEnabled(EnabledCharacters(), scene); }
 
 void Character::Awake() {
     Animator* animator = GetGameObject().GetComponent<Animator>();
@@ -45,9 +45,9 @@ void Character::SetKit(std::shared_ptr<const HumanoidKit> kit) {
     Dress(_appearance, _equipment);
 }
 
-void Character::OnEnable() { Enabled().emplace_back(this); }
+void Character::OnEnable() { EnabledCharacters().emplace_back(this); }
 
-void Character::OnDisable() { std::erase(Enabled(), Handle<Character>(this)); }
+void Character::OnDisable() { std::erase(EnabledCharacters(), Handle<Character>(this)); }
 
 void Character::SetView(CharacterView view) {
     _view = view;

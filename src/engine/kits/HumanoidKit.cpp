@@ -6,20 +6,20 @@
 namespace engine {
 namespace {
 
-struct Cache {
+struct HumanoidKitCache {
     std::shared_ptr<const HumanoidKit> Kit;
     bool Failed = false;
 };
 
-Cache& Loaded() {
-    static Cache cache;
+HumanoidKitCache& LoadedHumanoidKit() {
+    static HumanoidKitCache cache;
     return cache;
 }
 
 }  // namespace
 
 std::shared_ptr<const HumanoidKit> HumanoidKit::Instance() {
-    Cache& cache = Loaded();
+    HumanoidKitCache& cache = LoadedHumanoidKit();
     if (cache.Kit || cache.Failed) return cache.Kit;
     const auto rig = Resources::LoadText("kits/Humanoid.json");
     const auto animations = Resources::LoadText("kits/HumanoidAnimations.json");
@@ -43,7 +43,7 @@ std::shared_ptr<const HumanoidKit> HumanoidKit::Instance() {
 }
 
 void HumanoidKit::Clear() {
-    Loaded() = {};
+    LoadedHumanoidKit() = {};
     Brightkeep::Clear();
 }
 

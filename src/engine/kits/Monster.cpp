@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-std::vector<Handle<Monster>>& Enabled() {
+std::vector<Handle<Monster>>& EnabledMonsters() {
     static std::vector<Handle<Monster>> enabled;
     return enabled;
 }
@@ -25,7 +25,7 @@ std::vector<std::string>& Warned() {
 
 }  // namespace
 
-void Monster::AdvanceAll(const Scene& scene) { PoseEnabled(Enabled(), scene); }
+void Monster::AdvanceAll(const Scene& scene) { PoseEnabled(EnabledMonsters(), scene); }
 
 void Monster::Awake() {
     Animator* animator = GetGameObject().GetComponent<Animator>();
@@ -34,9 +34,9 @@ void Monster::Awake() {
     SetKit(MonsterKit::Instance());
 }
 
-void Monster::OnEnable() { Enabled().emplace_back(this); }
+void Monster::OnEnable() { EnabledMonsters().emplace_back(this); }
 
-void Monster::OnDisable() { std::erase(Enabled(), Handle<Monster>(this)); }
+void Monster::OnDisable() { std::erase(EnabledMonsters(), Handle<Monster>(this)); }
 
 void Monster::SetKit(std::shared_ptr<const MonsterKit> kit) {
     Kit = std::move(kit);

@@ -6,25 +6,20 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/kits/HexColor.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
 namespace {
 
-struct Cache {
+struct MonsterKitCache {
     std::shared_ptr<const MonsterKit> Kit;
     bool Failed = false;
 };
 
-Cache& Loaded() {
-    static Cache cache;
+MonsterKitCache& LoadedMonsterKit() {
+    static MonsterKitCache cache;
     return cache;
-}
-
-Color ReadColor(const std::string& hex) {
-    if (hex.size() != 7 || hex[0] != '#') throw std::runtime_error("colour '" + hex + "' is not #RRGGBB");
-    const auto value = std::stoul(hex.substr(1), nullptr, 16);
-    return Color::FromBytes(std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value));
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ std::shared_ptr<MonsterKit> MonsterKit::FromJson(const std::string& kinds, std::
         if (!sets.contains(set)) sets[set] = CharacterAnimations::FromJson(readAnimations(set), *kind.Rig);
         kind.Animations = sets[set];
         kind.Look = entry.at("Look").get<std::string>();
-        kind.Tint = ReadColor(entry.value("Color", std::string("#FFFFFF")));
+        kind.Tint = ReadHexColor(entry.value("Color", std::string("#FFFFFF")));
         kind.Scale = entry.value("Scale", 1.0f);
         kind.Pieces = entry.value("Pieces", std::map<std::string, std::string>());
         // Every piece the rig draws must be there.
@@ -66,7 +61,7 @@ std::shared_ptr<MonsterKit> MonsterKit::FromJson(const std::string& kinds, std::
 }
 
 std::shared_ptr<const MonsterKit> MonsterKit::Instance() {
-    Cache& cache = Loaded();
+    MonsterKitCache& cache = LoadedMonsterKit();
     if (cache.Kit || cache.Failed) return cache.Kit;
     auto read = [](const std::string& name) {
         auto text = Resources::LoadText(name);
@@ -87,7 +82,7 @@ std::shared_ptr<const MonsterKit> MonsterKit::Instance() {
     return cache.Kit;
 }
 
-void MonsterKit::Clear() { Loaded() = {}; }
+void MonsterKit::Clear() { LoadedMonsterKit() = {}; }
 
 const MonsterKind* MonsterKit::Find(const std::string& id) const {
     auto found = std::ranges::find(Kinds, id, &MonsterKind::Id);

@@ -14,15 +14,15 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using ScriptJson = nlohmann::json;
 
-Vector2 ReadPosition(const Json& value, const std::string& member) {
+Vector2 ReadPosition(const ScriptJson& value, const std::string& member) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         throw std::runtime_error("\"" + member + "\" needs [x, y] in pixels");
     return {value[0].get<float>(), value[1].get<float>()};
 }
 
-ScriptedInput::Entry ReadEntry(const Json& line) {
+ScriptedInput::Entry ReadEntry(const ScriptJson& line) {
     if (!line.is_object()) throw std::runtime_error("expected an object");
     ScriptedInput::Entry entry;
     if (!line.contains("t") || !line["t"].is_number() || !std::isfinite(line["t"].get<double>()) ||
@@ -59,7 +59,7 @@ ScriptedInput::Entry ReadEntry(const Json& line) {
             throw std::runtime_error("\"key\" needs a key name");
         KeyEvent key{line["key"].get<std::string>(), true};
         if (line.contains("state")) {
-            const Json& state = line["state"];
+            const ScriptJson& state = line["state"];
             if (state != "down" && state != "up") throw std::runtime_error("\"state\" is \"down\" or \"up\"");
             key.Down = state == "down";
         } else {
@@ -72,7 +72,7 @@ ScriptedInput::Entry ReadEntry(const Json& line) {
     PointerEvent pointer;
     pointer.Position = ReadPosition(line[name], name);
     if (line.contains("finger")) {
-        const Json& finger = line["finger"];
+        const ScriptJson& finger = line["finger"];
         if (!finger.is_number_integer() || finger.get<std::int64_t>() < 0 || finger.get<std::int64_t>() > 1000)
             throw std::runtime_error("\"finger\" needs a whole number from 0");
         pointer.PointerId = finger.get<int>();
@@ -97,7 +97,7 @@ ScriptedInput ScriptedInput::Parse(std::string_view text) {
         start = end + 1;
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
         try {
-            script._entries.push_back(ReadEntry(Json::parse(std::string(line))));
+            script._entries.push_back(ReadEntry(ScriptJson::parse(std::string(line))));
         } catch (const std::exception& error) {
             throw ScriptError("line " + std::to_string(number) + ": " + error.what());
         }

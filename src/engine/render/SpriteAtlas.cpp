@@ -17,7 +17,7 @@ constexpr int Scales[] = {1, 2};
 // Pixels per world unit at scale 1.
 constexpr float ReferencePixelsPerUnit = 100;
 
-std::filesystem::path& RootPath() {
+std::filesystem::path& AtlasRoot() {
     static std::filesystem::path root = [] {
         if (const char* env = std::getenv("THORNVALE_ART"); env && *env) return std::filesystem::path(env);
         return Resources::Find("atlases");
@@ -32,10 +32,10 @@ std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>>& LoadedByKey
 
 }  // namespace
 
-std::filesystem::path SpriteAtlas::Root() { return RootPath(); }
+std::filesystem::path SpriteAtlas::Root() { return AtlasRoot(); }
 
 void SpriteAtlas::SetRoot(std::filesystem::path root) {
-    RootPath() = std::move(root);
+    AtlasRoot() = std::move(root);
     Clear();
 }
 

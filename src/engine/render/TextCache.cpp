@@ -16,7 +16,7 @@ struct Entries {
     std::size_t SweepAt = 64;
 };
 
-Entries& Cache() {
+Entries& CachedTexts() {
     static Entries entries;
     return entries;
 }
@@ -87,7 +87,7 @@ std::shared_ptr<RenderedText> Render(const std::vector<TextRun>& runs, const Tex
 
 std::shared_ptr<const RenderedText> TextCache::Get(std::string_view source, const std::vector<TextRun>& runs,
                                                    const TextLook& look) {
-    auto& cache = Cache();
+    auto& cache = CachedTexts();
     std::string key = KeyOf(source, look);
     auto& slot = cache.Map[key];
     if (auto alive = slot.lock()) return alive;
@@ -103,7 +103,7 @@ std::shared_ptr<const RenderedText> TextCache::Get(std::string_view source, cons
 
 std::size_t TextCache::Size() {
     std::size_t alive = 0;
-    for (const auto& [key, entry] : Cache().Map)
+    for (const auto& [key, entry] : CachedTexts().Map)
         if (!entry.expired()) ++alive;
     return alive;
 }

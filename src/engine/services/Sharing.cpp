@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<Sharing>& Installed() {
+std::unique_ptr<Sharing>& InstalledSharing() {
     static std::unique_ptr<Sharing> service;
     return service;
 }
@@ -18,12 +18,12 @@ std::unique_ptr<Sharing>& Installed() {
 }  // namespace
 
 Sharing& Sharing::Current() {
-    auto& service = Installed();
+    auto& service = InstalledSharing();
     if (!service) service = std::make_unique<DesktopSharing>(DataFolder::Path() / "Pictures");
     return *service;
 }
 
-void Sharing::Install(std::unique_ptr<Sharing> service) { Installed() = std::move(service); }
+void Sharing::Install(std::unique_ptr<Sharing> service) { InstalledSharing() = std::move(service); }
 
 std::string DesktopSharing::SaveToGallery(const std::filesystem::path& file, const std::string& album,
                                           const std::string& title) {

@@ -12,6 +12,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/Humanoid.h"
+#include "game/common/SceneSingleton.h"
 #include "game/common/Template.h"
 #include "game/enums/SkillId.h"
 #include "game/interface/elements/ActionButton.h"
@@ -19,7 +20,7 @@
 
 namespace thornvale {
 
-class Actions : public engine::Component {
+class Actions : public engine::Component, public SceneSingleton<Actions> {
 public:
     static constexpr const char* BlockKey = "B";
     static constexpr const char* EvadeKey = "E";
@@ -37,7 +38,7 @@ public:
     bool CanEvade = false;
     bool TapBlocking = false;
     bool TapEvasion = false;
-    static inline Actions* Instance = nullptr;
+    Actions() : SceneSingleton(this) {}
 
     // Rebuilds the skill buttons and shows the fixed buttons the hero can use; also whenever the
     // hero's equipment or skills changed.
@@ -46,10 +47,6 @@ public:
     void Attack();
 
 protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
     void Update() override;
 
 private:

@@ -44,7 +44,6 @@ LocationPtr Battle::FindLocation(const std::string& id) {
 }
 
 void Battle::Awake() {
-    Instance = this;
     BattleHooks::Instance = this;
     engine::Time::TargetFrameRate = FrameRate;
     // Known from creation on, so the training can tell whether it runs.
@@ -52,7 +51,6 @@ void Battle::Awake() {
 }
 
 void Battle::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
     if (BattleHooks::Instance == this) BattleHooks::Instance = nullptr;
     AdReward.clear();
     engine::Time::TargetFrameRate = engine::Time::DefaultTargetFrameRate;

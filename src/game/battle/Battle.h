@@ -17,11 +17,12 @@
 #include "game/battle/ParallaxBackground.h"
 #include "game/battle/Actions.h"
 #include "game/battle/Humanoid.h"
+#include "game/common/SceneSingleton.h"
 #include "game/data/Location.h"
 
 namespace thornvale {
 
-class Battle : public engine::Component, public BattleHooks {
+class Battle : public engine::Component, public BattleHooks, public SceneSingleton<Battle> {
 public:
     static constexpr int FrameRate = 60;
     static constexpr float StageDelay = 2;
@@ -36,7 +37,8 @@ public:
     static inline std::string LaunchLocation;
     // The bonus a rewarded video granted for this battle ("Gold", "Exp"); cleared when it ends.
     static inline std::string AdReward;
-    static inline thornvale::Battle* Instance = nullptr;
+    using SceneSingleton::Instance;
+    Battle() : SceneSingleton(this) {}
 
     engine::Handle<Humanoid> Hero;
     // The player's controls; they drive the hero once it is placed.

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "game/common/SceneSingleton.h"
 #include "game/data/CreatureState.h"
 #include "game/data/Effect.h"
 
@@ -16,11 +17,11 @@ namespace thornvale {
 
 class Status;
 
-class Effects : public engine::Component {
+class Effects : public engine::Component, public SceneSingleton<Effects> {
 public:
     // Effect icons by sprite name; "Poison" is the poison icon.
     std::vector<std::shared_ptr<const engine::Sprite>> Icons;
-    static inline Effects* Instance = nullptr;
+    Effects() : SceneSingleton(this) {}
 
     // The one icon of that name; none or two of them is a data error.
     std::shared_ptr<const engine::Sprite> Icon(const std::string& name) const;
@@ -30,10 +31,6 @@ public:
     static void Tick(float dt, float now);
 
 protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
     void Update() override;
 
 private:

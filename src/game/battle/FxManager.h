@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "game/battle/UnitStep.h"
+#include "game/common/SceneSingleton.h"
 #include "game/common/Template.h"
 #include "game/data/ActionAnimation.h"
 
@@ -15,7 +16,7 @@ class Creature;
 
 // The catalogue of named attack effects and the shared impact templates. The effects' timed
 // sequences run here, so they outlive the attacker.
-class FxManager : public engine::Component {
+class FxManager : public engine::Component, public SceneSingleton<FxManager> {
 public:
     std::vector<ActionAnimation> ActionAnimations;
     Template Missed;
@@ -23,7 +24,7 @@ public:
     Template WeaponBlock;
     Template Critical;
     std::vector<Template> ChargeFlashes;  // one per charge stage
-    static inline FxManager* Instance = nullptr;
+    FxManager() : SceneSingleton(this) {}
 
     // The entry of that name, or none.
     const ActionAnimation* Find(const std::string& name) const;
@@ -31,11 +32,6 @@ public:
     // "Fx not found: " and the name in the log) when the catalogue has no such effect.
     ActionFx* CreateFx(const std::string& actionName, const UnitStep& action, Creature& source);
 
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
 
 }  // namespace thornvale

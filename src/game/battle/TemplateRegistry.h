@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/common/SceneSingleton.h"
 #include "game/common/Template.h"
 
 namespace thornvale {
 
 // The battle scene's templates of units, creature visuals, popups, drops and the death effect.
-class TemplateRegistry : public engine::Component {
+class TemplateRegistry : public engine::Component, public SceneSingleton<TemplateRegistry> {
 public:
     Template Monster;
     Template Humanoid;
@@ -16,13 +17,8 @@ public:
     Template DeathTemplate;
     Template PopupTemplate;     // its root holds a UnitPopup
     Template DropItemTemplate;  // its root holds a DropItem
-    static inline TemplateRegistry* Instance = nullptr;
+    TemplateRegistry() : SceneSingleton(this) {}
 
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
 
 }  // namespace thornvale

@@ -8,13 +8,6 @@
 
 namespace thornvale {
 
-void Inventory::Awake() { Instance = this; }
-
-void Inventory::OnDestroy() {
-    BaseInterface::OnDestroy();
-    if (Instance == this) Instance = nullptr;
-}
-
 void Inventory::Open(bool skills) {
     BaseInterface::Open();
     if (auto* view = SkillTreeSwitch.Get()) view->Switch(skills);

@@ -4,6 +4,7 @@
 // saves the profile, skills learned here included.
 
 #include "engine/core/Handle.h"
+#include "game/common/SceneSingleton.h"
 #include "game/interface/BaseInterface.h"
 
 namespace thornvale {
@@ -13,7 +14,7 @@ class HeroState;
 class InventoryView;
 class SkillTreeSwitch;
 
-class Inventory : public BaseInterface {
+class Inventory : public BaseInterface, public SceneSingleton<Inventory> {
 public:
     static constexpr int BagSize = 6;
 
@@ -22,7 +23,7 @@ public:
     engine::Handle<InventoryView> InventoryBase;
     engine::Handle<thornvale::SkillTreeSwitch> SkillTreeSwitch;
 
-    static inline Inventory* Instance = nullptr;
+    Inventory() : SceneSingleton(this) {}
 
     std::string ClassName() const override { return "Inventory"; }
 
@@ -30,8 +31,6 @@ public:
     void Open(bool skills);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
     void OnOpen() override;
     void OnClose() override;
 

@@ -15,13 +15,6 @@
 
 namespace thornvale {
 
-void Map::Awake() { Instance = this; }
-
-void Map::OnDestroy() {
-    BaseInterface::OnDestroy();
-    if (Instance == this) Instance = nullptr;
-}
-
 void Map::Start() {
     for (const auto& handle : Locations) {
         auto* marker = handle.Get();

@@ -11,12 +11,13 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/SceneSingleton.h"
 #include "game/interface/BaseInterface.h"
 #include "game/interface/elements/MapLocation.h"
 
 namespace thornvale {
 
-class Map : public BaseInterface {
+class Map : public BaseInterface, public SceneSingleton<Map> {
 public:
     std::vector<engine::Handle<MapLocation>> Locations;
     engine::Handle<engine::Button> PlayButton;
@@ -27,7 +28,7 @@ public:
     engine::Handle<engine::RectTransform> ScrollView;
     engine::Handle<engine::RectTransform> ScrollContent;
 
-    static inline Map* Instance = nullptr;
+    Map() : SceneSingleton(this) {}
     // Whether the developer controls show; debug builds and --dev set it.
     static inline bool DeveloperControls = false;
 
@@ -46,9 +47,7 @@ public:
     void Test(int heroIndex);
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnOpen() override;
 
 private:

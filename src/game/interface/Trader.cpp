@@ -44,13 +44,6 @@ TraderStatePtr Trader::StoredState() {
 
 void Trader::Store(const TraderState& state) { SecureStorage::SetString(StorageKey, engine::WriteJsonText(state)); }
 
-void Trader::Awake() { Instance = this; }
-
-void Trader::OnDestroy() {
-    BaseInterface::OnDestroy();
-    if (Instance == this) Instance = nullptr;
-}
-
 TraderStatePtr Trader::NewStock(int level) {
     auto state = std::make_shared<TraderState>();
     for (const auto& params : GameParams::Instance->Items.value_or(std::vector<ItemParamsPtr>{})) {

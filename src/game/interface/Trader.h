@@ -13,6 +13,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/common/IsoTime.h"
+#include "game/common/SceneSingleton.h"
 #include "game/data/TraderState.h"
 #include "game/enums/ItemType.h"
 #include "game/interface/BaseInterface.h"
@@ -23,7 +24,7 @@ class CharacterPreview;
 class HeroState;
 class ShopView;
 
-class Trader : public BaseInterface {
+class Trader : public BaseInterface, public SceneSingleton<Trader> {
 public:
     static constexpr const char* StorageKey = "Trader.TraderState";
     // The locations that raise the trader's level, lowest first.
@@ -33,7 +34,7 @@ public:
     engine::Handle<thornvale::HeroState> HeroState;
     engine::Handle<CharacterPreview> Dummy;
 
-    static inline Trader* Instance = nullptr;
+    Trader() : SceneSingleton(this) {}
     // The clock the stock's age is measured by.
     static inline std::function<UtcMoment()> Now = [] {
         return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
@@ -58,8 +59,6 @@ public:
     void SetGenericFilter();
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
     void OnOpen() override;
     void OnClose() override;
 

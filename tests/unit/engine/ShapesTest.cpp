@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-const Color Red{1, 0, 0, 0.8f};
+const Color TranslucentRed{1, 0, 0, 0.8f};
 
 float TriangleArea(const DrawBatch& batch, std::size_t first) {
     const Vector2 a = batch.Vertices[batch.Indices[first]].Position;
@@ -32,7 +32,7 @@ TEST(Shapes, AFilledSquareHasItsInsideAndAOnePixelRingThatFadesOut) {
         std::vector<Vector2> square{{10, 10}, {30, 10}, {30, 30}, {10, 30}};
         if (reversed) std::reverse(square.begin(), square.end());
         DrawList list;
-        Shapes::Fill(list, square, Red);
+        Shapes::Fill(list, square, TranslucentRed);
         ASSERT_EQ(list.Batches().size(), 1u);
         const auto& batch = list.Batches()[0];
         EXPECT_EQ(batch.TextureId, 0u);
@@ -41,7 +41,7 @@ TEST(Shapes, AFilledSquareHasItsInsideAndAOnePixelRingThatFadesOut) {
         for (std::size_t i = 0; i < batch.Vertices.size(); ++i) {
             const auto& vertex = batch.Vertices[i];
             const bool outer = i % 2 == 1;
-            EXPECT_FLOAT_EQ(vertex.Tint.a, outer ? 0.0f : Red.a);
+            EXPECT_FLOAT_EQ(vertex.Tint.a, outer ? 0.0f : TranslucentRed.a);
             // Outer corners half a pixel outside the square, inner ones half a pixel inside.
             const float margin = outer ? 0.5f : -0.5f;
             EXPECT_NEAR(std::abs(vertex.Position.x - 20), 10 + margin, 1e-4f);
@@ -54,7 +54,7 @@ TEST(Shapes, AFilledSquareHasItsInsideAndAOnePixelRingThatFadesOut) {
 TEST(Shapes, AConcavePolygonIsCoveredByTrianglesOfOneOrientation) {
     const auto star = Star();
     DrawList list;
-    Shapes::Fill(list, star, Red);
+    Shapes::Fill(list, star, TranslucentRed);
     const auto& batch = list.Batches()[0];
     const std::size_t inside = (star.size() - 2) * 3;
     ASSERT_EQ(list.TriangleCount(), star.size() - 2 + 2 * star.size());
@@ -79,26 +79,26 @@ TEST(Shapes, NothingIsAddedForDegenerateOrInvisibleShapes) {
     const std::vector<Vector2> repeated{{0, 0}, {0, 0}, {5, 5}, {5, 5}};
     const std::vector<Vector2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     DrawList list;
-    Shapes::Fill(list, line, Red);
-    Shapes::Fill(list, repeated, Red);
+    Shapes::Fill(list, line, TranslucentRed);
+    Shapes::Fill(list, repeated, TranslucentRed);
     Shapes::Fill(list, square, {1, 1, 1, 0});
-    Shapes::Stroke(list, std::span<const Vector2>(square).first(1), false, 2, Red);
-    Shapes::Stroke(list, square, true, 0, Red);
+    Shapes::Stroke(list, std::span<const Vector2>(square).first(1), false, 2, TranslucentRed);
+    Shapes::Stroke(list, square, true, 0, TranslucentRed);
     EXPECT_EQ(list.TriangleCount(), 0u);
 }
 
 TEST(Shapes, AStrokeHasAFullCoreAndFadingEdges) {
     const std::vector<Vector2> points{{0, 50}, {100, 50}, {200, 50}};
     DrawList list;
-    Shapes::Stroke(list, points, false, 5, Red);
+    Shapes::Stroke(list, points, false, 5, TranslucentRed);
     const auto& batch = list.Batches()[0];
     ASSERT_EQ(batch.Vertices.size(), 4 * points.size());
     EXPECT_EQ(list.TriangleCount(), 6 * (points.size() - 1));
     for (std::size_t i = 0; i < points.size(); ++i) {
         const auto* v = &batch.Vertices[i * 4];
         EXPECT_FLOAT_EQ(v[0].Tint.a, 0);
-        EXPECT_FLOAT_EQ(v[1].Tint.a, Red.a);
-        EXPECT_FLOAT_EQ(v[2].Tint.a, Red.a);
+        EXPECT_FLOAT_EQ(v[1].Tint.a, TranslucentRed.a);
+        EXPECT_FLOAT_EQ(v[2].Tint.a, TranslucentRed.a);
         EXPECT_FLOAT_EQ(v[3].Tint.a, 0);
         EXPECT_NEAR(Vector2::Distance(v[1].Position, v[2].Position), 4, 1e-4f);
         EXPECT_NEAR(Vector2::Distance(v[0].Position, v[3].Position), 6, 1e-4f);
@@ -106,18 +106,18 @@ TEST(Shapes, AStrokeHasAFullCoreAndFadingEdges) {
 
     DrawList closed;
     const std::vector<Vector2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
-    Shapes::Stroke(closed, square, true, 2, Red);
+    Shapes::Stroke(closed, square, true, 2, TranslucentRed);
     EXPECT_EQ(closed.TriangleCount(), 6u * 4);
 }
 
 TEST(Shapes, AHairlineFadesByItsWidth) {
     const std::vector<Vector2> points{{0, 0}, {10, 10}};
     DrawList list;
-    Shapes::Stroke(list, points, false, 0.5f, Red);
+    Shapes::Stroke(list, points, false, 0.5f, TranslucentRed);
     const auto& batch = list.Batches()[0];
     ASSERT_EQ(batch.Vertices.size(), 6u);
     EXPECT_EQ(list.TriangleCount(), 4u);
-    EXPECT_FLOAT_EQ(batch.Vertices[1].Tint.a, Red.a * 0.5f);
+    EXPECT_FLOAT_EQ(batch.Vertices[1].Tint.a, TranslucentRed.a * 0.5f);
     EXPECT_FLOAT_EQ(batch.Vertices[0].Tint.a, 0);
     EXPECT_FLOAT_EQ(batch.Vertices[2].Tint.a, 0);
 }

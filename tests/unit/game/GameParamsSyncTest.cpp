@@ -236,7 +236,7 @@ TEST_F(GameParamsSyncTest, ACachedFileWithANullRecordOrBeyondTheSizeLimitIsIgnor
         EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [&](const std::string& line) {
             return line.starts_with("Warning: The cached balance file is ignored: ") &&
                    line.find(reason) != std::string::npos && line.find(CacheFile().string()) != std::string::npos;
-        })) << testing::PrintToString(log.Lines);
+        })) << ::testing::PrintToString(log.Lines);
     }
 }
 

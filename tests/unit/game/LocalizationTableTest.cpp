@@ -60,7 +60,7 @@ std::multiset<std::string> Matches(const std::string& text, const std::regex& pa
     return found;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> NonEmptyLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);)
@@ -98,7 +98,7 @@ TEST(LocalizationTable, StoryScriptsAreSpeakerColonTextWithTheSameSpeakersInBoth
         ASSERT_TRUE(Has(id)) << id;
         std::vector<std::vector<std::string>> speakers(2);
         for (int language = 0; language < 2; ++language) {
-            for (const auto& line : Lines(Shipped().Rows.at(id)[language])) {
+            for (const auto& line : NonEmptyLines(Shipped().Rows.at(id)[language])) {
                 const auto colon = line.find(':');
                 ASSERT_NE(colon, std::string::npos) << id << ": " << line;
                 EXPECT_EQ(line.find(':', colon + 1), std::string::npos) << id << ": " << line;

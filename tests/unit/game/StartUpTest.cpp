@@ -148,10 +148,10 @@ TEST_F(StartUpTest, TheHumanoidTableLoadsAtStartUpAndABrokenOneFailsThereWithIts
     engine::Resources::SetRoot(authored);
     EXPECT_EQ(HumanoidAppearanceTable::Instance, nullptr);
     EXPECT_TRUE(log.Has("Error: Humanoids.json: Humanoids[0]: expected an object"))
-        << testing::PrintToString(log.Lines);
+        << ::testing::PrintToString(log.Lines);
     EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [](const std::string& line) {
         return line.starts_with("Error: ") && line.find("Instance == null") != std::string::npos;
-    })) << testing::PrintToString(log.Lines);
+    })) << ::testing::PrintToString(log.Lines);
     HumanoidAppearanceTable::Initialize();
 }
 
@@ -178,7 +178,7 @@ TEST_F(StartUpTest, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguage) {
         auto told = std::count_if(log.Lines.begin(), log.Lines.end(), [&](const std::string& line) {
             return line.starts_with(start) && line.find(unwritable.string()) != std::string::npos;
         });
-        EXPECT_EQ(told, 1) << testing::PrintToString(log.Lines);
+        EXPECT_EQ(told, 1) << ::testing::PrintToString(log.Lines);
     }
     engine::Prefs::Open(folder.Path());
     run("English");

@@ -13,7 +13,8 @@
 namespace thornvale::gallery {
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
+// A full turn of the hue circle, in radians.
+constexpr float HueTurn = 2 * std::numbers::pi_v<float>;
 
 }  // namespace
 
@@ -65,8 +66,8 @@ void ListsSectionBuilder::Build(Scene& scene, Transform& canvas) {
     for (int i = 0; i < 9; ++i) {
         auto& cell = Element(scene, "Cell", grid.GetTransform());
         const float hue = float(i) / 9;
-        Fill(cell, Color{0.45f + 0.45f * std::cos(2 * Pi * hue), 0.45f + 0.45f * std::cos(2 * Pi * (hue - 1.0f / 3)),
-                         0.45f + 0.45f * std::cos(2 * Pi * (hue - 2.0f / 3)), 1})
+        Fill(cell, Color{0.45f + 0.45f * std::cos(HueTurn * hue), 0.45f + 0.45f * std::cos(HueTurn * (hue - 1.0f / 3)),
+                         0.45f + 0.45f * std::cos(HueTurn * (hue - 2.0f / 3)), 1})
             .RaycastTarget = false;
     }
     auto& gridCaption = Element(scene, "Grid caption", side.GetTransform());

@@ -118,12 +118,6 @@ SkillInfo::Details SkillInfo::Describe(const Hero& hero, SkillId id) {
     return d;
 }
 
-void SkillInfo::Awake() { Instance = this; }
-
-void SkillInfo::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void SkillInfo::OnEnable() {
     const auto& hero = Profile::Hero;
     if (!hero) return;

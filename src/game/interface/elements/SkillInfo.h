@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneSingleton.h"
 #include "game/data/Hero.h"
 #include "game/data/Skill.h"
 #include "game/enums/SkillId.h"
@@ -29,7 +30,7 @@ namespace thornvale {
 class HeroState;
 class SkillButton;
 
-class SkillInfo : public engine::Component {
+class SkillInfo : public engine::Component, public SceneSingleton<SkillInfo> {
 public:
     // What the panel shows for a skill of a hero.
     struct Details {
@@ -56,7 +57,7 @@ public:
     engine::Handle<thornvale::HeroState> HeroState;
     std::vector<engine::Handle<SkillButton>> SkillButtons;
 
-    static inline SkillInfo* Instance = nullptr;
+    SkillInfo() : SceneSingleton(this) {}
 
     // The experience price of reaching stored level index `level` of a skill:
     // (level + 1) ^ SkillPricePow × SkillPriceBase × PriceFactor / 100, in single precision.
@@ -77,10 +78,8 @@ public:
     bool Previewing() const { return _previewing; }
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void ShowButtons();
