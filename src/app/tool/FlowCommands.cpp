@@ -24,6 +24,7 @@
 #include "game/battle/Humanoid.h"
 #include "game/common/SecureStorage.h"
 #include "game/data/Profile.h"
+#include "game/interface/HeroSelect.h"
 #include "game/interface/LevelReward.h"
 #include "game/interface/elements/ItemStrip.h"
 #include "game/interface/Notification.h"
@@ -38,12 +39,8 @@ LocationPtr LocationOf(const std::string& argument) {
         engine::ReadMembers(JsonArg(argument), *location, "Location");
         return location;
     }
-    if (argument == "Training") {
-        auto location = std::make_shared<Location>();
-        location->Id = "Training";
-        location->Background = "Field";
-        return location;
-    }
+    // The one the hero selection starts the tutorial with, its reward included.
+    if (argument == "Training") return HeroSelect::TrainingLocation();
     return Battle::FindLocation(argument);
 }
 
@@ -102,9 +99,7 @@ void RewardCommand(const Options& o) {
     reward.Exp = outcome.value("Exp", 0);
     const auto noticesBefore = Notification::Notifications();
     reward.Initialize(success, *location);
-    auto sounds = engine::Json::array();
-    sounds.push_back({{"Cue", "OnLevelComplete"}, {"Arg", success}});
-    Print(RewardJson(reward, success, noticesBefore, stage.Events(), sounds));
+    Print(RewardJson(reward, success, noticesBefore, stage.Events(), stage.Sounds()));
 }
 
 // The players of a simulated battle, each frame before the frame runs.
