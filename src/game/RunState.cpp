@@ -8,6 +8,8 @@
 #include "game/ItemLooks.h"
 #include "game/battle/Bag.h"
 #include "game/battle/Battle.h"
+#include "game/battle/FightBot.h"
+#include "game/battle/Training.h"
 #include "game/battle/Creature.h"
 #include "game/battle/DropItem.h"
 #include "game/common/CRandom.h"
@@ -38,6 +40,9 @@ void ResetRunState() {
     Battle::Location.reset();
     Battle::LaunchLocation.clear();
     Battle::AdReward.clear();
+    FightBot::Enabled = false;
+    Training::Instance = nullptr;
+    TrainingHooks::Instance = nullptr;
     StoryDialog::Dialog = StoryDialog::FirstDialog;
     AdButton::Clock = nullptr;
     engine::Localization::Parse("");

@@ -6,6 +6,7 @@
 #include "game/GameParamsSync.h"
 #include "game/QualityManager.h"
 #include "game/battle/BattleSceneBuilder.h"
+#include "game/battle/FightBot.h"
 #include "game/battle/MonsterTest.h"
 #include "game/interface/ScreenFrame.h"
 #include "game/interface/Screens.h"
@@ -38,6 +39,7 @@ void RegisterScenes(engine::SceneManager& manager) {
         BuildCommon(scene);
         BattleSceneBuilder::Build(scene);
         BuildBattleScreens(scene);
+        if (FightBot::Enabled) scene.CreateObject("FightBot").AddComponent<FightBot>();
     });
     manager.Register("FxTest", FxTest::Build);
     manager.Register("MonsterTest", [](engine::Scene& scene) {

@@ -1,5 +1,6 @@
 // thornvale: the game, on a window or headless (the flags are in engine/platform/RunOptions.h), plus
-// the game's own --location ID: the location a battle started with --scene Battle fights.
+// the game's own --location ID: the location a battle started with --scene Battle fights, and --bot:
+// the battle bot plays the hero of every battle.
 
 #include <string>
 #include <vector>
@@ -15,21 +16,27 @@
 #include "engine/services/Analytics.h"
 #include "game/InstallGame.h"
 #include "game/battle/Battle.h"
+#include "game/battle/FightBot.h"
 #include "game/interface/BaseInterface.h"
 #include "game/interface/Map.h"
 
 int main(int argc, char** argv) {
     // --location is the game's; the runner parses the rest.
     std::string location;
+    bool bot = false;
     std::vector<char*> arguments;
     for (int i = 0; i < argc; ++i) {
         if (std::string(argv[i]) == "--location" && i + 1 < argc) {
             location = argv[++i];
             continue;
         }
+        if (std::string(argv[i]) == "--bot") {
+            bot = true;
+            continue;
+        }
         arguments.push_back(argv[i]);
     }
-    auto setup = [location](engine::SceneManager& scenes) {
+    auto setup = [location, bot](engine::SceneManager& scenes) {
         // The runner has set the data folder from --data-dir by now.
         engine::Prefs::Open(engine::DataFolder::Path());
         std::string collector;
@@ -52,6 +59,7 @@ int main(int argc, char** argv) {
 #endif
         if (engine::RunOptions::Current().Dev) thornvale::Map::DeveloperControls = true;
         thornvale::Battle::LaunchLocation = location;
+        thornvale::FightBot::Enabled = bot;
         scenes.Register("Gallery", thornvale::BuildGallery);
         scenes.Register("Characters", thornvale::BuildCharacters);
     };

@@ -105,7 +105,7 @@ public:
     void AddExp(int exp) override { Exp += exp; }
     void AddItem(ItemPtr) override {}
 
-    TrainingStep Step() const override { return *_training; }
+    TrainingStep CurrentStep() const override { return *_training; }
     void OnBlock() override { ++Blocks; }
     void OnEvasion() override { ++Evasions; }
     void OnConsume() override { ++Consumed; }

@@ -18,13 +18,17 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/AnalyticsFileSink.h"
 #include "game/InstallGame.h"
+#include "engine/core/EnumNames.h"
+#include "game/battle/Actions.h"
+#include "game/battle/Bag.h"
 #include "game/battle/Battle.h"
 #include "game/battle/DropItem.h"
+#include "game/battle/FightBot.h"
 #include "game/battle/Monster.h"
 #include "game/battle/Humanoid.h"
+#include "game/battle/Training.h"
 #include "game/common/SecureStorage.h"
 #include "game/data/Profile.h"
-#include "game/interface/HeroSelect.h"
 #include "game/interface/LevelReward.h"
 #include "game/interface/elements/ItemStrip.h"
 #include "game/interface/Notification.h"
@@ -39,8 +43,6 @@ LocationPtr LocationOf(const std::string& argument) {
         engine::ReadMembers(JsonArg(argument), *location, "Location");
         return location;
     }
-    // The one the hero selection starts the tutorial with, its reward included.
-    if (argument == "Training") return HeroSelect::TrainingLocation();
     return Battle::FindLocation(argument);
 }
 
@@ -111,6 +113,9 @@ public:
             throw std::runtime_error("Unknown player: " + _kind + " (Kill, Idle, Fight or Script)");
     }
 
+    // The Fight player is the battle's own bot, in the scene from its start.
+    bool Bot() const { return _kind == "Fight"; }
+
     // Called after each frame with the enemies on the field and the time of their Stage entry.
     void Play(const std::vector<Creature*>& enemies, const std::map<int, float>& appeared, float now) {
         auto* battle = Battle::Instance;
@@ -124,17 +129,6 @@ public:
                 const float due = appeared.at(enemy->Id) + after + spacing * static_cast<float>(order++);
                 if (now + 1e-4f >= due) Strike(*hero, *enemy);
             }
-        } else if (_kind == "Fight") {
-            // It strikes the nearest enemy whenever the hero is free and takes every drop; the hero's
-            // stamina and combo rules decide how hard each strike lands.
-            Creature* nearest = nullptr;
-            for (auto* enemy : enemies)
-                if (!nearest || std::abs(enemy->GetTransform().Position().x - hero->GetTransform().Position().x) <
-                                    std::abs(nearest->GetTransform().Position().x - hero->GetTransform().Position().x))
-                    nearest = enemy;
-            if (nearest && !hero->IsBusy()) hero->Attack(*nearest);
-            for (auto* drop : hero->GetGameObject().GetScene().FindAll<DropItem>())
-                if (drop->Grounded() && !drop->Taken()) drop->Take();
         } else if (_kind == "Script") {
             for (const auto& step : _script.value("Steps", engine::Json::array())) {
                 const float t = step.value("t", 0.0f);
@@ -189,13 +183,80 @@ private:
         blow.Target = hero.Id;
         for (const auto& damage : enemy.State->Damage) blow.Damage.push_back({damage.Max, damage.Element});
         blow.Attacker = enemy.RecordAttacker();
-        if (hero.IsEvaded()) blow.Tags.push_back(ActionTag::Missed);
+        if (hero.IsEvaded()) {
+            blow.Tags.push_back(ActionTag::Missed);
+            if (auto* training = TrainingHooks::Instance) training->OnEvasion();
+        }
         hero.ApplyAction(blow);
     }
 
     engine::Json _script;
     std::string _kind;
     float _played = 0;  // script steps before this time have run
+};
+
+// What the training shows as it changes: its step and task, its bar, the action buttons shown, the
+// hero's equipment and its end.
+class TrainingWatch {
+public:
+    void Watch(float now, engine::Json& timeline) {
+        auto* training = Training::Instance;
+        // From the training's first task on.
+        if (!training || training->Task().empty()) return;
+        const float progress = training->TrainingProgress.Get() ? training->TrainingProgress->Progress() : 0;
+        if (_task.empty() || training->Step != _step || training->Task() != _task) {
+            _step = training->Step;
+            _task = training->Task();
+            _progress = progress;
+            timeline.push_back({{"t", now},
+                                {"Event", "Step"},
+                                {"Step", engine::EnumName(_step)},
+                                {"Task", _task},
+                                {"Progress", progress}});
+        } else if (progress != _progress) {
+            _progress = progress;
+            timeline.push_back({{"t", now}, {"Event", "Progress"}, {"Value", progress}});
+        }
+        if (auto shown = Buttons(); shown != _buttons) {
+            _buttons = shown;
+            timeline.push_back({{"t", now}, {"Event", "Buttons"}, {"Shown", shown}});
+        }
+        auto items = engine::Json::array();
+        if (Profile::Hero)
+            for (const auto& item : Profile::Hero->Equipped) items.push_back(item->Id);
+        if (items != _items) {
+            _items = items;
+            timeline.push_back({{"t", now}, {"Event", "Equip"}, {"Items", items}});
+        }
+        if (training->Completing() && !_completed) {
+            _completed = true;
+            timeline.push_back({{"t", now}, {"Event", "Complete"}, {"Success", true}, {"Delay", Training::CompleteDelay}});
+        }
+    }
+
+private:
+    static engine::Json Buttons() {
+        auto shown = engine::Json::array();
+        auto* actions = Actions::Instance;
+        if (!actions) return shown;
+        auto add = [&shown](const engine::GameObject* button, const std::string& name) {
+            if (button && button->ActiveInHierarchy()) shown.push_back(name);
+        };
+        add(actions->BlockButton.Get() ? &actions->BlockButton->GetGameObject() : nullptr, "BlockButton");
+        add(actions->EvadeButton.Get() ? &actions->EvadeButton->GetGameObject() : nullptr, "EvadeButton");
+        add(actions->MeleeHitButton.Get(), "MeleeHitButton");
+        add(actions->ShotButton.Get(), "ShotButton");
+        for (const auto& [skill, button] : actions->SkillButtons)
+            add(button.Get() ? &button->GetGameObject() : nullptr, engine::EnumName(skill));
+        return shown;
+    }
+
+    TrainingStep _step = TrainingStep::Attack;
+    std::string _task;
+    float _progress = -1;
+    engine::Json _buttons = engine::Json::array();
+    engine::Json _items = engine::Json::array();
+    bool _completed = false;
 };
 
 // The analytics events of a run, kept in a folder of their own for the run's length.
@@ -249,6 +310,7 @@ void SimulateCommand(const Options& o) {
     engine::Time::Reset();
     engine::SceneManager manager;
     InstallGame(manager, RunStatics::Keep);
+    FightBot::Enabled = player.Bot();
     manager.LoadScene("Battle");
     auto timeline = engine::Json::array();
     std::map<int, float> appeared;
@@ -256,6 +318,7 @@ void SimulateCommand(const Options& o) {
     std::vector<int> unreported;  // dead units whose death the battle has not counted yet
     int enemyCount = 0;
     bool completed = false;
+    TrainingWatch training;
     float start = -1;
     engine::Json reward = nullptr;
     const auto noticesBefore = Notification::Notifications();
@@ -304,6 +367,7 @@ void SimulateCommand(const Options& o) {
                 timeline.push_back({{"t", now}, {"Event", "BackgroundMove"}, {"Distance", Battle::BackgroundStep}});
         }
         enemyCount = battle->EnemyCount();
+        training.Watch(now, timeline);
         if (battle->Result() && !completed) {
             completed = true;
             timeline.push_back({{"t", now},
@@ -314,9 +378,11 @@ void SimulateCommand(const Options& o) {
         auto* screen = LevelReward::Instance;
         if (screen && screen->Caption.Get() && !screen->Caption->GetText().empty()) {
             timeline.push_back({{"t", now}, {"Event", "LevelReward"}});
+            // The training ends only in victory.
+            const bool success = !battle->Result() || battle->Result()->Success;
             auto sounds = engine::Json::array();
-            sounds.push_back({{"Cue", "OnLevelComplete"}, {"Arg", battle->Result()->Success}});
-            reward = RewardJson(*screen, battle->Result()->Success, noticesBefore, events.Events(), sounds);
+            sounds.push_back({{"Cue", "OnLevelComplete"}, {"Arg", success}});
+            reward = RewardJson(*screen, success, noticesBefore, events.Events(), sounds);
             break;
         }
         player.Play(enemies, appeared, now);

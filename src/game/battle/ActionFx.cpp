@@ -235,7 +235,10 @@ engine::Routine ActionFx::ImpactSequence(engine::Handle<ActionFx> fx, std::share
     } else {
         engine::Log::Warning("Impact on unit " + std::to_string(action.Target) + ", which is gone.");
     }
-    if (hit.Last && callback) callback();
+    if (hit.Last) {
+        if (auto* effect = fx.Get()) effect->_landed = true;
+        if (callback) callback();
+    }
 
     co_await engine::Seconds(destroyDelay);
     if (auto* object = shown.Get()) StopFx(*object);

@@ -59,6 +59,8 @@ public:
     std::shared_ptr<UnitStep> Action;
 
     void Initialize(const UnitStep& action, std::function<void()> callback);
+    // The effect's last blow has been resolved (it may still be showing).
+    bool Landed() const { return _landed; }
 
     // Every renderer of target just behind the unit (its own order negative) or just in front.
     static void SetupLayers(engine::GameObject& target, const Creature& unit);
@@ -102,6 +104,7 @@ private:
     // Cleared in place when a projectile lands, so indices stay valid while they run.
     std::vector<std::function<void()>> _projectileUpdates;
     int _pendingImpacts = 0;
+    bool _landed = false;
 };
 
 }  // namespace thornvale

@@ -13,6 +13,7 @@
 #include "game/MusicManager.h"
 #include "game/SfxManager.h"
 #include "game/battle/CreatureManager.h"
+#include "game/battle/Training.h"
 #include "game/common/Numbers.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"
@@ -34,6 +35,7 @@ bool HasCreature(const std::string& id) {
 bool Battle::IsTraining() { return Location && Location->Id == "Training"; }
 
 LocationPtr Battle::FindLocation(const std::string& id) {
+    if (id == Training::LocationId) return Training::MakeLocation();
     const auto& locations = GameParams::Instance->Locations;
     if (locations)
         for (const auto& location : *locations)
@@ -45,6 +47,8 @@ void Battle::Awake() {
     Instance = this;
     BattleHooks::Instance = this;
     engine::Time::TargetFrameRate = FrameRate;
+    // Known from creation on, so the training can tell whether it runs.
+    if (!Location) Location = FindLocation(LaunchLocation.empty() ? DefaultLocation : LaunchLocation);
 }
 
 void Battle::OnDestroy() {
@@ -55,10 +59,17 @@ void Battle::OnDestroy() {
 }
 
 void Battle::Start() {
-    if (!Location) Location = FindLocation(LaunchLocation.empty() ? DefaultLocation : LaunchLocation);
+    // Awake has told why there is none.
+    if (!Location) return;
     ShowBackground();
+    // The hero shows no level badge.
+    if (auto* status = Hero->Status.Get())
+        if (auto* level = status->Level.Get(); level && level->GetTransform().Parent())
+            level->GetTransform().Parent()->GetGameObject().SetActive(false);
+    // The training drives the fight itself; the controller's object holds the field, so only the
+    // controller stands aside.
     if (IsTraining()) {
-        GetGameObject().SetActive(false);
+        SetEnabled(false);
         return;
     }
 
@@ -73,10 +84,6 @@ void Battle::Start() {
     }
     Profile::Hero->UpdateState(0, true);
     Hero->Initialize(Profile::Hero, false);
-    // The hero shows no level badge.
-    if (auto* status = Hero->Status.Get())
-        if (auto* level = status->Level.Get(); level && level->GetTransform().Parent())
-            level->GetTransform().Parent()->GetGameObject().SetActive(false);
     if (auto* panel = ActionPanel.Get()) {
         panel->Hero = Hero;
         panel->Start();

@@ -73,6 +73,8 @@ public:
     std::string LocationId() const override { return Location ? Location->Id : std::string(); }
     void AddExp(int exp) override;
     void AddItem(ItemPtr item) override;
+    // The world position of EnemyPositions[index]; a missing one is an error.
+    engine::Vector3 PositionOf(std::size_t index) const;
 
 protected:
     void Awake() override;
@@ -82,7 +84,6 @@ protected:
 private:
     engine::Routine CompleteRoutine(bool success, float delay);
     void ShowBackground();
-    engine::Vector3 PositionOf(std::size_t index) const;
 
     int _enemyCount = 0;
     engine::Handle<ParallaxBackground> _background;

@@ -18,6 +18,7 @@
 #include "game/battle/TemplateRegistry.h"
 #include "game/interface/ActionPanelBuilder.h"
 #include "game/interface/Style.h"
+#include "game/interface/TrainingBuilder.h"
 #include "game/interface/elements/ItemStripBuilder.h"
 #include "game/interface/elements/Status.h"
 
@@ -159,6 +160,7 @@ Battle& BattleSceneBuilder::Build(engine::Scene& scene) {
     auto& controls = Style::Canvas(scene, "Battle Canvas", ControlsOrder).GetTransform();
     battle.ActionPanel = ActionPanelBuilder::Build(controls);
     ItemStripBuilder::Build(controls);
+    TrainingBuilder::Build(scene, battle);
     return battle;
 }
 

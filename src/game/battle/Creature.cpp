@@ -133,12 +133,12 @@ std::optional<int> Creature::ApplyAction(UnitAction& action) {
 
     int damage = std::max(total, 0);
     if (training && state.Team == 0 &&
-        !(training->Step() == TrainingStep::Charge && state.Health >= static_cast<float>(state.HealthMax) / 2))
+        !(training->CurrentStep() == TrainingStep::Charge && state.Health >= static_cast<float>(state.HealthMax) / 2))
         damage = 0;
 
     state.Health = std::max(state.Health - static_cast<float>(damage), 0.0f);
     if (training && state.Team == 1) {
-        auto step = training->Step();
+        auto step = training->CurrentStep();
         if (step == TrainingStep::Attack || step == TrainingStep::Charge || step == TrainingStep::Finish)
             training->SetProgress(state.HealthMax > 0 ? (static_cast<float>(state.HealthMax) - state.Health) /
                                                             static_cast<float>(state.HealthMax)

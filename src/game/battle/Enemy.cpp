@@ -32,6 +32,8 @@ bool Enemy::Dead() const {
     return !unit || !unit->State || unit->State->Dead();
 }
 
+bool Enemy::Attacking() const { return !Dead() && engine::Time::GameTime() < _attackUntil; }
+
 thornvale::Creature* Enemy::Target() const {
     auto* self = Creature.Get();
     if (!self || !self->State) return nullptr;
@@ -86,6 +88,7 @@ engine::Routine Enemy::Moveset(float delay) {
             const auto before = animator ? animator->GetCurrentClipName(layer) : std::string();
             unit.Attack(*target);
             const float asked = engine::Time::GameTime();
+            _attackUntil = asked + AttackStartWindow;
             bool started = false;
             while (!started && engine::Time::GameTime() - asked < AttackStartWindow) {
                 co_await engine::NextFrame();
@@ -93,7 +96,11 @@ engine::Routine Enemy::Moveset(float delay) {
                 animator = Creature.Get()->Animator.Get();
                 started = animator && animator->GetCurrentClipName(layer) != before;
             }
-            if (started) co_await engine::Seconds(CurrentClipLength(*animator, layer));
+            if (started) {
+                const float length = CurrentClipLength(*animator, layer);
+                _attackUntil = engine::Time::GameTime() + length;
+                co_await engine::Seconds(length);
+            }
             co_await engine::Seconds(step.Delay);
         }
     }

@@ -22,6 +22,9 @@ public:
     thornvale::Creature* Target() const;
     // The moveset loop, its first pass after delay seconds.
     engine::Routine Moveset(float delay);
+    // From the moment the unit goes for an attack until its animation has played out (or, refused,
+    // until the start window has passed): what a player watches for to raise the shield.
+    bool Attacking() const;
 
 protected:
     void Awake() override;
@@ -30,6 +33,8 @@ protected:
 private:
     engine::Routine Entrance();
     bool Dead() const;
+
+    float _attackUntil = 0;  // game time
 };
 
 }  // namespace thornvale

@@ -7,6 +7,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/kits/Character.h"
@@ -33,6 +34,7 @@ constexpr float AxeHeavyFactor = 1.3f;
 constexpr float HeavyFactor = 1.2f;
 constexpr float UntimedChargeFactor = 0.5f;
 constexpr float UnchargedShotCost = 1.3f;  // times Fatigue
+constexpr float ChargeFlashTime = 0.4f;
 constexpr int WeakShotPercent = -70;
 constexpr float ArrowSpread = 0.25f;
 constexpr float ParryLogSeconds = 2;
@@ -53,7 +55,7 @@ void Increase(std::vector<ElementValue>& damage, int percent) {
 
 bool TrainingStepIs(std::initializer_list<TrainingStep> steps) {
     auto* training = TrainingHooks::Instance;
-    return training && std::ranges::find(steps, training->Step()) != steps.end();
+    return training && std::ranges::find(steps, training->CurrentStep()) != steps.end();
 }
 
 }  // namespace
@@ -455,8 +457,19 @@ void Humanoid::CreateChargeFlash(int index) {
         auto* anchor = WeaponTransform.Get();
         auto& flash = manager->ChargeFlashes[index].Instantiate(GetGameObject().GetScene(),
                                                                 anchor ? &anchor->GetTransform() : &GetTransform());
-        flash.GetTransform().LocalPosition = {};
+        auto& transform = flash.GetTransform();
+        transform.LocalPosition = {};
+        // The flash is drawn at the unit's own scale, not the figure's, and goes after a moment.
+        const auto unit = GetTransform().LossyScale();
+        const auto parent = transform.Parent() ? transform.Parent()->LossyScale() : unit;
+        transform.LocalScale = {unit.x / parent.x, unit.y / parent.y, 1};
         ActionFx::SetupLayers(flash, *this);
+        engine::ExecuteIn(
+            *this,
+            [shown = engine::Handle<engine::GameObject>(flash)] {
+                if (auto* object = shown.Get()) object->GetScene().Destroy(*object);
+            },
+            ChargeFlashTime);
     }
     _chargeStage = index + 1;
     _chargeTime = Now();

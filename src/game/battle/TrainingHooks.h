@@ -14,7 +14,7 @@ public:
 
     virtual ~TrainingHooks() = default;
 
-    virtual TrainingStep Step() const = 0;
+    virtual TrainingStep CurrentStep() const = 0;
     virtual void OnBlock() = 0;
     virtual void OnEvasion() = 0;
     virtual void OnConsume() = 0;

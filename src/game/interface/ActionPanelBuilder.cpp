@@ -4,6 +4,7 @@
 #include "engine/ui/StackLayout.h"
 #include "game/battle/Actions.h"
 #include "game/battle/TapArea.h"
+#include "game/interface/Icons.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/ActionButton.h"
 #include "game/interface/elements/PressButton.h"
@@ -13,12 +14,16 @@ namespace thornvale {
 namespace {
 
 constexpr float Round = 180;      // the held buttons and the hit button
+constexpr float IconSize = 104;   // the picture on a round button
 constexpr float SkillSize = 140;  // a skill button
+constexpr float MarkSize = 64;    // the charge mark in a held skill button's corner
 constexpr float Margin = 40;
+// Skill buttons the row holds: more than any hero's weapon lets it use at once.
+constexpr int SkillSlots = 4;
 
-// A round button face with its caption, hung by its corner at `anchor`.
-PressButton& HoldButton(engine::Transform& parent, const char* name, const char* key, engine::Vector2 anchor,
-                        engine::Vector2 offset, engine::Color face) {
+// A round button face with its icon over its caption, hung by its corner at `anchor`.
+PressButton& HoldButton(engine::Transform& parent, const char* name, const char* icon, const char* key,
+                        engine::Vector2 anchor, engine::Vector2 offset, engine::Color face) {
     auto& object = Style::Element(parent, name, anchor, {Round, Round});
     auto& rect = *object.GetComponent<engine::RectTransform>();
     rect.Pivot = anchor;
@@ -28,8 +33,16 @@ PressButton& HoldButton(engine::Transform& parent, const char* name, const char*
     box.CornerRadius = Round / 2;
     box.Outline = Style::PanelEdge;
     box.OutlineWidth = 4;
-    Style::Label(object.GetTransform(), "Caption", key, Style::SmallSize, {0.5f, 0.5f}, {Round, Round / 2})
-        .RaycastTarget = false;
+    Icons::Picture(object.GetTransform(), "Icon", Icons::Action(icon), {0.5f, 0.5f}, {IconSize, IconSize})
+        .GetTransform()
+        .LocalPosition = {0, 16, 0};
+    auto& caption = Style::Label(object.GetTransform(), "Caption", key, Style::SmallSize - 4, {0.5f, 0},
+                                 {Round - 40, Style::SmallSize + 6});
+    caption.GetTransform().LocalPosition = {0, 30, 0};
+    caption.Bold = true;
+    caption.OutlineWidth = 2;
+    caption.OutlineColor = Style::Ink;
+    caption.RaycastTarget = false;
     return object.AddComponent<PressButton>();
 }
 
@@ -45,7 +58,7 @@ engine::GameObject& SkillButton(engine::Scene&, engine::Transform* parent) {
     auto& icon = Style::Fill(object.GetTransform(), "Icon");
     icon.GetComponent<engine::RectTransform>()->Stretch(12, 12, 12, 12);
     auto& iconImage = icon.AddComponent<engine::Image>();
-    iconImage.Color = Style::Gold;
+    iconImage.PreserveAspect = true;
     iconImage.RaycastTarget = false;
     button.Icon = iconImage;
     auto& dial = Style::Fill(object.GetTransform(), "Cooldown");
@@ -55,6 +68,10 @@ engine::GameObject& SkillButton(engine::Scene&, engine::Transform* parent) {
     dialImage.FillAmount = 0;
     dialImage.RaycastTarget = false;
     button.Progress = dialImage;
+    auto& mark = Icons::Picture(object.GetTransform(), "HoldMark", Icons::Action("Charge"), {1, 1}, {MarkSize, MarkSize});
+    mark.GetTransform().LocalPosition = {-MarkSize * 0.3f, -MarkSize * 0.3f, 0};
+    mark.GetGameObject().SetActive(false);
+    button.HoldMark = mark.GetGameObject();
     return object;
 }
 
@@ -67,25 +84,37 @@ Actions& ActionPanelBuilder::Build(engine::Transform& canvas) {
     tap.AddComponent<TapArea>();
 
     auto& actions = root.AddComponent<Actions>();
-    actions.BlockButton =
-        HoldButton(root.GetTransform(), "BlockButton", "Battle.Block", {0, 0}, {Margin, Margin}, Style::Plum);
-    actions.EvadeButton = HoldButton(root.GetTransform(), "EvadeButton", "Battle.Evade", {0, 0},
+    actions.BlockButton = HoldButton(root.GetTransform(), "BlockButton", "Block", "Battle.Block", {0, 0},
+                                     {Margin, Margin}, Style::Plum);
+    actions.EvadeButton = HoldButton(root.GetTransform(), "EvadeButton", "Evade", "Battle.Evade", {0, 0},
                                      {Margin * 2 + Round, Margin}, Style::Plum);
-    auto attackButton = [&](const char* name, const char* key) -> engine::GameObject& {
-        auto& press = HoldButton(root.GetTransform(), name, key, {1, 0}, {-Margin, Margin}, Style::Ember);
+    auto attackButton = [&](const char* name, const char* icon, const char* key) -> engine::GameObject& {
+        auto& press = HoldButton(root.GetTransform(), name, icon, key, {1, 0}, {-Margin, Margin}, Style::Ember);
         press.OnPress.AddListener([panel = engine::Handle<Actions>(actions)] {
             if (auto* live = panel.Get()) live->Attack();
         });
         return press.GetGameObject();
     };
-    actions.MeleeHitButton = attackButton("MeleeHitButton", "Battle.Hit");
-    actions.ShotButton = attackButton("ShotButton", "Battle.Shoot");
+    actions.MeleeHitButton = attackButton("MeleeHitButton", "Hit", "Battle.Hit");
+    actions.ShotButton = attackButton("ShotButton", "Shoot", "Battle.Shoot");
 
-    auto& grid = Style::Row(root.GetTransform(), "GridRight", {4 * SkillSize + 3 * Style::Gap, SkillSize}, Style::Gap);
+    // The skill buttons stand in the bottom row, next to the hit button, below the road the units walk
+    // on, so that no screen shape puts one over a unit: even a 4:3 screen holds the four between the
+    // evade and the hit buttons.
+    auto& grid = Style::Row(root.GetTransform(), "GridRight",
+                            {SkillSlots * SkillSize + (SkillSlots - 1) * Style::Gap, SkillSize}, Style::Gap);
+    grid.Alignment = engine::StackAlignment::End;
     auto& gridRect = *grid.GetGameObject().GetComponent<engine::RectTransform>();
     gridRect.AnchorMin = gridRect.AnchorMax = gridRect.Pivot = {1, 0};
-    grid.GetTransform().LocalPosition = {-Margin, Margin * 2 + Round, 0};
+    grid.GetTransform().LocalPosition = {-(Margin + Round + Style::Gap), Margin + (Round - SkillSize) / 2, 0};
     actions.GridRight = grid.GetGameObject();
+    // Named after their skills, as the panel looks them up.
+    for (const auto& [id, name] : EnumTable(SkillId{}))
+        if (auto icon = Icons::Skill(id)) {
+            auto named = std::make_shared<engine::Sprite>(*icon);
+            named->Name = name;
+            actions.SkillIcons.push_back(std::move(named));
+        }
     actions.ActionButtonTemplate = {"ActionButton", SkillButton};
     return actions;
 }

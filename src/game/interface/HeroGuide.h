@@ -3,14 +3,16 @@
 // page number ("2 / 6"). It opens on its first page; the previous and next buttons stop at the
 // ends.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/SceneSingleton.h"
 #include "game/interface/BaseInterface.h"
-#include "game/interface/elements/VectorArt.h"
 
 namespace thornvale {
 
@@ -18,11 +20,11 @@ class HeroGuide : public BaseInterface, public SceneSingleton<HeroGuide> {
 public:
     HeroGuide() : SceneSingleton(this) {}
 
-    engine::Handle<VectorArt> Image;
+    engine::Handle<engine::Image> Image;
     engine::Handle<engine::Text> Text;
     engine::Handle<engine::Text> Page;
     // One picture and one text key per page.
-    std::vector<std::vector<engine::Shape>> ExampleImages;
+    std::vector<std::shared_ptr<const engine::Sprite>> ExampleImages;
     std::vector<std::string> Texts;
 
     std::string ClassName() const override { return "HeroGuide"; }

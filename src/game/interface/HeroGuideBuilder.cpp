@@ -1,8 +1,11 @@
 #include "game/interface/HeroGuideBuilder.h"
 
+#include <string>
+
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/interface/Bind.h"
-#include "game/interface/GuidePictures.h"
+#include "game/interface/Icons.h"
 #include "game/interface/Navigator.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/RoundedBox.h"
@@ -13,7 +16,9 @@ namespace {
 using engine::Vector2;
 
 constexpr Vector2 PanelSize{1240, 880};
-constexpr float PictureSide = GuidePictures::Side + 40;
+constexpr float PictureSide = 440;
+// Between the painted picture and its frame.
+constexpr float PictureInset = 12;
 constexpr float TextWidth = PanelSize.x - PictureSide - 3 * Style::PanelPad;
 constexpr Vector2 ArrowSize{Style::ButtonHeight, Style::ButtonHeight};
 
@@ -35,9 +40,10 @@ HeroGuide& HeroGuideBuilder::Build(const ScreenFrame& frame) {
     panel.SetActive(false);
     guide.Panel = panel;
     const engine::Handle<HeroGuide> self(guide);
-    for (const auto& key : GuidePictures::Keys()) {
-        guide.Texts.push_back(key);
-        guide.ExampleImages.push_back(GuidePictures::Picture(key));
+    // A page's text key names its picture too.
+    for (const char* page : Icons::GuidePages) {
+        guide.Texts.push_back("Guide." + std::string(page));
+        guide.ExampleImages.push_back(Icons::GuidePicture(page));
     }
 
     auto& box = Style::Panel(panel.GetTransform(), "Page", {0.5f, 0.5f}, PanelSize).GetTransform();
@@ -55,7 +61,8 @@ HeroGuide& HeroGuideBuilder::Build(const ScreenFrame& frame) {
     inset.Outline = Style::PlumEdge;
     inset.OutlineWidth = 2;
     inset.RaycastTarget = false;
-    guide.Image = Style::Fill(picture.GetTransform(), "Image").AddComponent<VectorArt>();
+    guide.Image = Icons::Picture(picture.GetTransform(), "Image", nullptr, {0.5f, 0.5f},
+                                 {PictureSide - 2 * PictureInset, PictureSide - 2 * PictureInset});
     auto& text = Style::Label(body, "Text", "", Style::BodySize - 4, {0.5f, 0.5f}, {TextWidth, PictureSide});
     text.Alignment = engine::TextAlignment::Left;
     guide.Text = text;

@@ -10,6 +10,7 @@
 #include "engine/services/CryptoRandom.h"
 #include "game/GameParams.h"
 #include "game/battle/Battle.h"
+#include "game/battle/Training.h"
 #include "game/common/CRandom.h"
 #include "game/interface/Dialog.h"
 #include "game/interface/Map.h"
@@ -54,15 +55,6 @@ HeroPtr HeroSelect::NewHero(const Hero& preset) {
     hero->Id = NewId();
     for (int i = 0; i < 3; ++i) hero->Equipped.push_back(std::make_shared<Item>("RedApple", 1));
     return hero;
-}
-
-LocationPtr HeroSelect::TrainingLocation() {
-    auto location = std::make_shared<Location>();
-    location->Id = "Training";
-    location->Background = "Field";
-    location->Reward = std::make_shared<LocationReward>();
-    location->Reward->RegularItems = {ItemReward("Gold", 10, 10, 100), ItemReward("RedApple", 3, 3, 100)};
-    return location;
 }
 
 void HeroSelect::Start() {
@@ -136,7 +128,7 @@ void HeroSelect::Play() {
         profile.CreateHero(NewHero(preset));
         profile.Save();
         if (profile.Heroes.size() == 1) {
-            Battle::Location = TrainingLocation();
+            Battle::Location = Training::MakeLocation();
             Navigator::Instance->LoadScene("Battle");
         } else {
             Map::Instance->Open();

@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "game/common/SceneSingleton.h"
 #include "game/data/Hero.h"
-#include "game/data/Location.h"
 #include "game/data/Profile.h"
 #include "game/interface/BaseInterface.h"
 #include "game/interface/elements/HeroToggle.h"
@@ -42,8 +41,6 @@ public:
     static HeroPtr NewHero(const Hero& preset);
     // A new lower-case identifier, hexadecimal digits in groups of 8, 4, 4, 4 and 12.
     static std::string NewId();
-    // The training battle's location.
-    static LocationPtr TrainingLocation();
 
     void Play();
     int Selected() const { return _index; }

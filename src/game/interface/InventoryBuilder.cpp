@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollList.h"
 #include "game/GameParams.h"
 #include "game/interface/Bind.h"
+#include "game/interface/Icons.h"
 #include "game/interface/Navigator.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/CharacterPreview.h"
@@ -31,25 +32,12 @@ constexpr float CellGap = 14;
 constexpr float InfoHeight = 390;
 constexpr float IconSize = 130;
 constexpr float PreviewWidth = 280;
+constexpr float SwitchIcon = 72;
 
 engine::RectTransform& Area(engine::GameObject& object, float left, float right, float top, float bottom) {
     auto& rect = *object.GetComponent<engine::RectTransform>();
     rect.Stretch(left, right, top, bottom);
     return rect;
-}
-
-// Two capitals of the skill's name on a tile: the stand-in for its picture.
-std::string Initials(SkillId id) {
-    std::string initials;
-    for (char c : engine::EnumName(id))
-        if (c >= 'A' && c <= 'Z' && initials.size() < 2) initials += c;
-    return initials;
-}
-
-engine::Color TileColor(const Skill& skill) {
-    if (skill.Active) return engine::Color::FromBytes(176, 70, 70);
-    if (skill.Unique) return engine::Color::FromBytes(190, 140, 50);
-    return engine::Color::FromBytes(54, 132, 126);
 }
 
 SkillButton& BuildSkillButton(engine::Transform& grid, const Skill& skill, engine::ToggleGroup& group) {
@@ -62,17 +50,14 @@ SkillButton& BuildSkillButton(engine::Transform& grid, const Skill& skill, engin
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.TargetGraphic = face;
     auto& iconObject = Style::Fill(object.GetTransform(), "Icon");
-    Area(iconObject, 12, 12, 12, 12);
+    Area(iconObject, 8, 8, 8, 8);
     auto& icon = iconObject.AddComponent<engine::Image>();
-    icon.Color = TileColor(skill);
+    icon.Sprite = Icons::Skill(skill.Id);
+    icon.PreserveAspect = true;
     icon.RaycastTarget = false;
-    auto& initials =
-        Style::Label(iconObject.GetTransform(), "Initials", "", Style::BodySize, {0.5f, 0.55f}, {Cell, 60});
-    initials.SetText(Initials(skill.Id));
-    initials.Bold = true;
     auto& level = Style::Label(object.GetTransform(), "Level", "", Style::SmallSize, {0.5f, 0}, {Cell - 16, 40},
                                Style::TitleGold);
-    level.GetTransform().LocalPosition = {0, 24, 0};
+    level.GetTransform().LocalPosition = {0, 18, 0};
     level.Bold = true;
     level.OutlineWidth = 2;
     level.OutlineColor = Style::Ink;
@@ -129,7 +114,7 @@ SkillInfo& BuildSkillInfo(engine::Transform& area, HeroState& panel) {
     iconObject.GetTransform().LocalPosition = {Style::PanelPad + IconSize * 0.5f,
                                                -Style::PanelPad * 0.75f - IconSize * 0.5f, 0};
     auto& icon = iconObject.AddComponent<engine::Image>();
-    icon.Color = Style::Plum;
+    icon.PreserveAspect = true;
     icon.RaycastTarget = false;
     info.Icon = icon;
 
@@ -177,9 +162,15 @@ SkillTreeSwitch& BuildSwitch(engine::Transform& bar) {
     auto& face = button.TargetGraphic->GetTransform();
     for (auto* child : face.Children())
         if (child->GetGameObject().Name == "Label") child->GetGameObject().SetActive(false);
+    // The icon shows where the switch leads: the skills over the items, the bag over the skills.
+    view.Icon = Icons::Picture(face, "Icon", nullptr, {0, 0.5f}, {SwitchIcon, SwitchIcon});
+    view.Icon->GetTransform().LocalPosition = {Style::Gap + SwitchIcon * 0.5f, 0, 0};
+    view.Sprites = {Icons::Button("Skills"), Icons::Button("Inventory")};
     for (const auto& [name, key] :
          {std::pair{"ToSkills", "Inventory.Skills"}, std::pair{"ToItems", "Inventory.Items"}}) {
-        auto& caption = Style::Label(face, name, key, Style::ButtonTextSize, {0.5f, 0.5f}, {320, Style::ButtonHeight});
+        auto& caption = Style::Label(face, name, key, Style::ButtonTextSize, {0.5f, 0.5f},
+                                     {320 - SwitchIcon - Style::Gap, Style::ButtonHeight});
+        caption.GetTransform().LocalPosition = {(SwitchIcon + Style::Gap) * 0.5f, 0, 0};
         caption.Bold = true;
         (std::string(name) == "ToSkills" ? view.InventoryObjects : view.SkillTreeObjects)
             .emplace_back(caption.GetGameObject());
@@ -209,6 +200,7 @@ Inventory& InventoryBuilder::Build(const ScreenFrame& frame, BaseInterface& retu
                                {280, Style::ButtonHeight});
     back.GetTransform().LocalPosition = {140 + Style::Gap, 0, 0};
     back.OnClick.AddListener([] { Navigator::Instance->Back(); });
+    Icons::Lead(back, "Back");
     auto& view = BuildSwitch(bar.GetTransform());
     inventory.SkillTreeSwitch = view;
 

@@ -11,6 +11,7 @@
 #include "game/GameParams.h"
 #include "game/interface/Bind.h"
 #include "game/interface/HeroGuide.h"
+#include "game/interface/Icons.h"
 #include "game/interface/Inventory.h"
 #include "game/interface/Navigator.h"
 #include "game/interface/Notification.h"
@@ -30,7 +31,9 @@ constexpr float MapWidth = 3300;
 constexpr Vector2 MarkerSize{180, 230};
 constexpr float IconSize = 104;
 constexpr float RowButtonWidth = 176;
-constexpr int RowTextSize = 28;
+constexpr int RowTextSize = 26;
+constexpr float RowIconSize = 60;
+constexpr float GlyphSize = 70;
 constexpr float PlayWidth = 300;
 
 // Where each location stands: reference pixels from the map's left edge, and 0..1 of its height. A
@@ -55,27 +58,19 @@ RoundedBox& Box(engine::Transform& parent, const std::string& name, Vector2 anch
     return box;
 }
 
-// The marker's icon: a medallion with a sword (ready), a tick (completed) or a skull (locked), and a
-// padlock shown while a locked marker is selected.
+// The marker's icon: a medallion with crossed swords (ready), a tick (completed) or a skull (locked),
+// and a padlock while a locked marker is selected.
 struct IconLook {
     RoundedBox& Face;
-    engine::Text& Glyph;
-    engine::GameObject& Padlock;
+    engine::Image& Glyph;
 };
 
 IconLook BuildIcon(engine::Transform& parent) {
     auto& face = Box(parent, "Face", {0.5f, 0.5f}, {IconSize, IconSize}, Style::Gold, IconSize);
     face.Outline = Style::Ink;
     face.OutlineWidth = 5;
-    auto& glyph = Style::Label(face.GetTransform(), "Glyph", "", 60, {0.5f, 0.5f}, {IconSize, IconSize}, Style::Ink);
-    glyph.ShadowColor = {0, 0, 0, 0};
-    glyph.Bold = true;
-    auto& padlock = Style::Element(face.GetTransform(), "Padlock", {0.5f, 0.5f}, {60, 70});
-    auto& shackle = Box(padlock.GetTransform(), "Shackle", {0.5f, 0.7f}, {38, 44}, {0, 0, 0, 0}, 19);
-    shackle.Outline = Style::Cream;
-    shackle.OutlineWidth = 8;
-    Box(padlock.GetTransform(), "Body", {0.5f, 0.3f}, {56, 40}, Style::Cream, 8);
-    return {face, glyph, padlock};
+    auto& glyph = Icons::Picture(face.GetTransform(), "Glyph", nullptr, {0.5f, 0.5f}, {GlyphSize, GlyphSize});
+    return {face, glyph};
 }
 
 MapLocation& BuildMarker(engine::Transform& map, const std::string& id, Vector2 at, engine::ToggleGroup& group) {
@@ -125,20 +120,18 @@ MapLocation& BuildMarker(engine::Transform& map, const std::string& id, Vector2 
     marker.Icon = icon;
     auto look = BuildIcon(iconObject.GetTransform());
     marker.ShowIcon = [self = engine::Handle<MapLocation>(marker), face = engine::Handle<RoundedBox>(look.Face),
-                       glyph = engine::Handle<engine::Text>(look.Glyph),
-                       padlock = engine::Handle<engine::GameObject>(look.Padlock)](const std::string& shown) {
+                       glyph = engine::Handle<engine::Image>(look.Glyph)](const std::string& shown) {
         auto* m = self.Get();
-        if (!m || !face || !glyph || !padlock) return;
+        if (!m || !face || !glyph) return;
         const bool locked = shown != "5";
         face.Get()->Color = locked ? Color::FromBytes(120, 112, 136) : Style::Gold;
-        glyph.Get()->SetText(shown == "Lock"                       ? ""
-                             : locked                              ? "\u2620"
-                             : m->State == MapNodeState::Completed ? "\u2713"
-                                                                   : "\u2694");
-        glyph.Get()->Color = locked ? Style::Cream : Style::Ink;
-        padlock.Get()->SetActive(shown == "Lock");
+        glyph.Get()->Sprite = Icons::Button(shown == "Lock"                       ? "Lock"
+                                            : locked                              ? "Skull"
+                                            : m->State == MapNodeState::Completed ? "Completed"
+                                                                                  : "Ready");
+        // The tick is cream: on the gold face it needs the ink.
+        glyph.Get()->Color = !locked && m->State == MapNodeState::Completed ? Style::Ink : Color{1, 1, 1, 1};
     };
-    look.Padlock.SetActive(false);
     return marker;
 }
 
@@ -149,10 +142,20 @@ engine::Text& Caption(engine::Button& button) {
     throw std::logic_error("A button without a caption: " + button.GetGameObject().Name);
 }
 
-engine::Button& RowButton(engine::Transform& row, const std::string& name, const std::string& key) {
+// A button of the bottom row: its picture over its caption.
+engine::Button& RowButton(engine::Transform& row, const std::string& name, const std::string& icon,
+                          const std::string& key) {
     auto& button = Style::Button(row, name, key, Style::ButtonKind::Secondary, {0.5f, 0.5f},
                                  {RowButtonWidth, Style::ButtonHeight});
-    Caption(button).FontSize = RowTextSize;
+    auto& caption = Caption(button);
+    caption.FontSize = RowTextSize;
+    auto& captionRect = *caption.GetGameObject().GetComponent<engine::RectTransform>();
+    captionRect.SizeDelta = {RowButtonWidth - 16, RowTextSize + 8};
+    caption.GetTransform().LocalPosition = {0, -30, 0};
+    Icons::Picture(button.TargetGraphic->GetTransform(), "Icon", Icons::Button(icon), {0.5f, 0.5f},
+                   {RowIconSize, RowIconSize})
+        .GetTransform()
+        .LocalPosition = {0, 16, 0};
     return button;
 }
 
@@ -210,25 +213,28 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
                                {260, Style::ButtonHeight});
     back.GetTransform().LocalPosition = {130 + Style::Gap, -Style::ButtonHeight * 0.5f - Style::Gap, 0};
     back.OnClick.AddListener([] { Navigator::Instance->Back(); });
+    Icons::Lead(back, "Back");
 
     auto& row = Style::Row(screen, "Buttons", {5 * RowButtonWidth + 4 * Style::Gap * 0.75f, Style::ButtonHeight},
                            Style::Gap * 0.75f);
     Style::Place(row.GetGameObject(), {0, 0}, {0, 0}, {0, 0},
                  {5 * RowButtonWidth + 3 * Style::Gap, Style::ButtonHeight}, {Style::Gap, Style::Gap});
-    auto& trader = RowButton(row.GetTransform(), "TraderButton", "Map.Trader");
+    auto& trader = RowButton(row.GetTransform(), "TraderButton", "Trader", "Map.Trader");
     Badge(trader, "Trader");
     trader.OnClick.AddListener([] { Trader::Instance->Open(); });
-    auto& quests = RowButton(row.GetTransform(), "QuestsButton", "Map.Quests");
+    auto& quests = RowButton(row.GetTransform(), "QuestsButton", "Quests", "Map.Quests");
     Badge(quests, "Quest");
     quests.OnClick.AddListener([] { Quests::Instance->Open(); });
     map.QuestsButton = quests.GetGameObject();
-    RowButton(row.GetTransform(), "InventoryButton", "Map.Inventory").OnClick.AddListener([] {
+    RowButton(row.GetTransform(), "InventoryButton", "Inventory", "Map.Inventory").OnClick.AddListener([] {
         Inventory::Instance->Open(false);
     });
-    RowButton(row.GetTransform(), "SkillTreeButton", "Map.Skills").OnClick.AddListener([] {
+    RowButton(row.GetTransform(), "SkillTreeButton", "Skills", "Map.Skills").OnClick.AddListener([] {
         Inventory::Instance->Open(true);
     });
-    RowButton(row.GetTransform(), "GuideButton", "Map.Guide").OnClick.AddListener([] { HeroGuide::Instance->Open(); });
+    RowButton(row.GetTransform(), "GuideButton", "Guide", "Map.Guide").OnClick.AddListener([] {
+        HeroGuide::Instance->Open();
+    });
 
     auto& play = Style::Button(screen, "PlayButton", "Common.Play", Style::ButtonKind::Primary, {1, 0},
                                {PlayWidth, Style::ButtonHeight});

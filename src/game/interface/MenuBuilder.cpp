@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/interface/Bind.h"
+#include "game/interface/Icons.h"
 #include "game/interface/SettingsScreen.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/GameVersion.h"
@@ -10,7 +11,7 @@ namespace thornvale {
 namespace {
 
 // Between the tagline and the first button.
-constexpr float ButtonsGap = 56;
+constexpr float ButtonsGap = 40;
 constexpr int VersionSize = 34;
 
 }  // namespace
@@ -25,13 +26,7 @@ Menu& MenuBuilder::Build(const ScreenFrame& frame) {
     auto& screen = panel.GetTransform();
 
     auto& column = Style::Content(screen, {}, Style::Gap).GetTransform();
-    auto& title = Style::Label(column, "Title", "", Style::TitleSize, {0.5f, 0.5f}, {1200, 190}, Style::TitleGold);
-    title.SetText("Thornvale");
-    title.Bold = true;
-    title.OutlineWidth = 5;
-    title.OutlineColor = Style::Ink;
-    title.ShadowOffset = {0, -10};
-    title.ShadowColor = {0, 0, 0, 0.55f};
+    Icons::Picture(column, "Title", Icons::Logo(), {0.5f, 0.5f}, Style::LogoSize);
     Style::Label(column, "Tagline", "Menu.Tagline", Style::BodySize, {0.5f, 0.5f}, {1100, 60}, Style::Muted).Bold =
         true;
     Style::Element(column, "Gap", {0.5f, 0.5f}, {0, ButtonsGap});
@@ -42,6 +37,7 @@ Menu& MenuBuilder::Build(const ScreenFrame& frame) {
     auto& settings =
         Style::Button(column, "SettingsButton", "Common.Settings", Style::ButtonKind::Secondary, {0.5f, 0.5f});
     settings.OnClick.AddListener([] { SettingsScreen::Instance->Open(); });
+    Icons::Lead(settings, "Settings");
     Bind(Style::Button(column, "QuitButton", "Common.Quit", Style::ButtonKind::Secondary, {0.5f, 0.5f}), self,
          &Menu::Quit);
 

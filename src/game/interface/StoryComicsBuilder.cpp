@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/interface/Bind.h"
 #include "game/interface/ComicPanels.h"
+#include "game/interface/Icons.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/RoundedBox.h"
 
@@ -116,12 +117,7 @@ StoryComics& StoryComicsBuilder::Build(engine::Scene& scene) {
 
     auto& logo = Style::Element(root.GetTransform(), "Logo", {0.5f, 0.5f}, {1200, 400});
     comic.Logo = logo.AddComponent<engine::CanvasGroup>();
-    auto& title =
-        Style::Label(logo.GetTransform(), "Title", "", Style::TitleSize, {0.5f, 0.6f}, {1200, 190}, Style::TitleGold);
-    title.SetText("Thornvale");
-    title.Bold = true;
-    title.OutlineWidth = 5;
-    title.OutlineColor = Style::Ink;
+    Icons::Picture(logo.GetTransform(), "Title", Icons::Logo(), {0.5f, 0.6f}, Style::LogoSize);
     Style::Label(logo.GetTransform(), "Tagline", "Menu.Tagline", Style::BodySize, {0.5f, 0.2f}, {1100, 60},
                  Style::Muted);
 

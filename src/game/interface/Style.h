@@ -70,6 +70,8 @@ public:
     static constexpr float PanelPad = 56;
     // The message box: taller and wider than the panels of the screens it opens over.
     static constexpr engine::Vector2 DialogBoxSize{920, 600};
+    // The drawn title of the game, where the title menu and the comic's end show it.
+    static constexpr engine::Vector2 LogoSize{1000, 250};
 
     // Overlays: blackout screens switch under a full blackout; modal screens open over a dimmer.
     static constexpr float BlackoutDuration = 0.25f;

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/interface/Bind.h"
+#include "game/interface/Icons.h"
 #include "game/interface/LocalizedText.h"
 #include "game/interface/Navigator.h"
 #include "game/interface/Style.h"
@@ -50,10 +51,15 @@ ListParts BuildList(engine::Transform& area, const std::string& name, const std:
     heading.Wrap = false;
     heading.Alignment = engine::TextAlignment::Left;
     heading.Bold = true;
-    auto& purse = Style::Label(box.GetTransform(), "Purse", "", HeaderSize, {1, 1}, {140, Header}, Style::TitleGold);
+    // A size below the heading's, so a narrow list still has room for both.
+    auto& purse =
+        Style::Label(box.GetTransform(), "Purse", "", HeaderSize - 4, {1, 1}, {140, Header}, Style::TitleGold);
     Style::Place(purse.GetGameObject(), {1, 1}, {1, 1}, {1, 1}, {140, Header}, {-HeaderPad, -12});
     purse.Alignment = engine::TextAlignment::Right;
+    purse.Wrap = false;
     purse.Bold = true;
+    // The shop writes the figures before the coin.
+    purse.InlineSprites = {Icons::Button("Coin")};
 
     auto& grid = ItemList::Scrolling(box.GetTransform(), "Scroll", 20, 20, Header, 20);
     return {grid, purse};

@@ -88,7 +88,7 @@ public:
     std::vector<float> Progress;
     std::vector<int> Died;
 
-    TrainingStep Step() const override { return Current; }
+    TrainingStep CurrentStep() const override { return Current; }
     void OnBlock() override { ++Blocks; }
     void OnEvasion() override { ++Evasions; }
     void OnConsume() override { ++Consumed; }

@@ -127,7 +127,8 @@ TEST_F(ChargeTest, FlashesAppearAtTheWeaponAndStopWithTheRelease) {
     hero.Release();
     EXPECT_FALSE(hero.IsBusy());
     Frames(40);
-    EXPECT_EQ(flashes(), 1);
+    // The flash has gone after its moment, and no later stage flashed.
+    EXPECT_EQ(flashes(), 0);
     EXPECT_EQ(hero.ChargeStage(), 1);
 }
 

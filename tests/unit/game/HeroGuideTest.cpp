@@ -51,7 +51,7 @@ TEST_F(HeroGuideTest, PagesRunFromTheFirstToTheLastAndTheButtonsStopAtTheEnds) {
     for (int page = 2; page <= 6; ++page) {
         Guide().NextPage();
         EXPECT_EQ(Label(), std::to_string(page) + " / 6");
-        EXPECT_EQ(Guide().Image->Shapes.size(), Guide().ExampleImages[static_cast<std::size_t>(page - 1)].size());
+        EXPECT_EQ(Guide().Image->Sprite, Guide().ExampleImages[static_cast<std::size_t>(page - 1)]);
     }
     EXPECT_EQ(Guide().Text->GetText(), "    " + engine::Localization::Localize("Guide.Map"));
     Guide().NextPage();

@@ -1,5 +1,5 @@
 // The battle-flow commands of the designers' command line: the level reward applied to a profile,
-// and a whole location simulated with a scripted player.
+// and a whole location simulated with a scripted player, the battle bot among them.
 
 #include <gtest/gtest.h>
 
@@ -116,6 +116,82 @@ TEST_F(FlowToolTest, AScriptedPlayerEatsFromTheItemStripAsATapWould) {
     ASSERT_EQ(equipped.size(), 1u);
     EXPECT_EQ(equipped[0]["Id"], "RedApple");
     EXPECT_EQ(equipped[0]["Count"], 1);
+}
+
+// The bot's battles, from the outcome: whether it won and when the battle completed.
+struct Fought {
+    bool Won = false;
+    float Time = 0;
+};
+
+Fought Outcome(const engine::Json& out) {
+    for (const auto& entry : out["Timeline"])
+        if (entry["Event"] == "Complete") return {entry["Success"].get<bool>(), entry["t"].get<float>()};
+    return {};
+}
+
+// At the frame rate a battle asks for, so the bot reacts as quickly as a player's finger.
+constexpr const char* BotScript = R"( '{"Dt":0.015625,"Seconds":600,"Player":{"Kind":"Fight"}}')";
+
+TEST_F(FlowToolTest, TheBotWinsTheFirstForestLocationWithTheHeroTheBalanceTestBuildsForIt) {
+    auto hero = Tool("evaluate-hero Forest.Main.1 0");
+    ASSERT_EQ(hero.Status, 0) << hero.Err;
+    auto file = Write("hero.json", hero.Out);
+    for (int seed : {1, 2}) {
+        auto run = Tool("--seed " + std::to_string(seed) + " simulate Forest.Main.1 " + file + BotScript);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        auto out = engine::ParseJson(run.Out);
+        EXPECT_TRUE(Outcome(out).Won) << "seed " << seed;
+        EXPECT_EQ(out["Reward"]["Caption"], "LevelReward.Victory");
+    }
+}
+
+TEST_F(FlowToolTest, TheBotLosesALocationFarAboveAStartHero) {
+    // The first preset as the hero selection hands it over: its own kit and three apples.
+    auto defaults = engine::ParseJson(Tool("defaults").Out);
+    auto hero = defaults["StartHeroes"][0];
+    for (int i = 0; i < 3; ++i) hero["Equipped"].push_back({{"Id", "RedApple"}, {"Count", 1}});
+    auto file = Write("start.json", hero.dump());
+    auto run = Tool("--seed 1 simulate Forest.Main.10 " + file + BotScript);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto out = engine::ParseJson(run.Out);
+    const auto outcome = Outcome(out);
+    EXPECT_FALSE(outcome.Won);
+    EXPECT_GT(outcome.Time, 0);  // it fought and fell, rather than running out of time
+    EXPECT_EQ(out["Reward"]["Caption"], "LevelReward.Defeat");
+}
+
+TEST_F(FlowToolTest, TheTrainingSimulatedByAScriptShowsEachStepWithItsButtonsAndEquipment) {
+    auto run = Tool(
+        R"(--seed 1 simulate Training '{"Id":"Hero","Nickname":"StoneHead"}' '{"Seconds":13,"Player":{"Kind":"Script","Steps":[)"
+        R"({"t":1,"do":"KillEnemy"},{"t":5,"do":"BlockHit"},{"t":6,"do":"BlockHit"},{"t":6.5,"do":"EvadeHit"},)"
+        R"({"t":7,"do":"BlockHit"},{"t":8,"do":"EvadeHit"},{"t":9,"do":"EvadeHit"},{"t":10,"do":"EvadeHit"},)"
+        R"({"t":11,"do":"KillEnemy"}]}}')");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto out = engine::ParseJson(run.Out);
+    std::vector<std::string> steps;
+    std::vector<engine::Json> buttons, equipped;
+    for (const auto& entry : out["Timeline"]) {
+        if (entry["Event"] == "Step") steps.push_back(entry["Step"].get<std::string>() + " " + entry["Task"].get<std::string>());
+        if (entry["Event"] == "Buttons") buttons.push_back(entry["Shown"]);
+        if (entry["Event"] == "Equip") equipped.push_back(entry["Items"]);
+        if (entry["Event"] == "Stage") {
+            EXPECT_EQ(entry["Units"][0]["Kind"], "Scarecrow");
+        }
+    }
+    // The evasion before the block step is over counts for nothing.
+    EXPECT_EQ(steps, (std::vector<std::string>{"Attack Training.Attack", "Block Training.Block",
+                                               "Evade Training.Evade", "Charge Training.Charge", "Eat Training.Eat"}));
+    ASSERT_EQ(buttons.size(), 5u);
+    EXPECT_EQ(buttons[0], engine::Json::parse(R"(["MeleeHitButton"])"));
+    EXPECT_EQ(buttons[1], engine::Json::parse(R"(["BlockButton"])"));
+    EXPECT_EQ(buttons[2], engine::Json::parse(R"(["EvadeButton"])"));
+    EXPECT_EQ(buttons[3], engine::Json::parse(R"(["ChargedSlash"])"));
+    ASSERT_EQ(equipped.size(), 3u);
+    EXPECT_EQ(equipped[0], engine::Json::parse(R"(["FathersSword","FathersShield","WorkerClothes"])"));
+    EXPECT_EQ(equipped[1], engine::Json::parse(R"(["RustyWoodcutterPoleaxe","WorkerClothes"])"));
+    EXPECT_EQ(equipped[2], engine::Json::parse(R"(["HunterKnife","RedApple","GreenApple","RedApple","WorkerClothes"])"));
+    EXPECT_TRUE(out["Reward"].is_null());
 }
 
 }  // namespace

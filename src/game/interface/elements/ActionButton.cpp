@@ -18,11 +18,14 @@ void ActionButton::Initialize(std::function<bool()> action, float timeout) {
 }
 
 void ActionButton::Initialize(std::function<void()> onPress, std::function<void()> onRelease) {
+    if (auto* mark = HoldMark.Get()) mark->SetActive(true);
     if (auto* button = PressButton.Get()) {
         button->OnPress.AddListener(std::move(onPress));
         button->OnRelease.AddListener(std::move(onRelease));
     }
 }
+
+bool ActionButton::Ready() const { return engine::Time::GameTime() >= _unlockTime; }
 
 void ActionButton::Use() {
     float now = engine::Time::GameTime();

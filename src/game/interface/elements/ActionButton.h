@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,8 @@ public:
     // The icon's look while locked.
     engine::Shading GrayScale = engine::Shading::Grayscale;
     engine::Handle<thornvale::PressButton> PressButton;
+    // Shown in hold mode only: the skill charges while the button is held.
+    engine::Handle<engine::GameObject> HoldMark;
 
     // Cooldown mode: `action` performs the skill and answers whether it did.
     void Initialize(std::function<bool()> action, float timeout);
@@ -29,6 +32,8 @@ public:
 
     // Does nothing while cooling down.
     void Use();
+    // Not cooling down.
+    bool Ready() const;
 
 private:
     std::function<bool()> _action;

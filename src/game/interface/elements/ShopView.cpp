@@ -78,7 +78,7 @@ void ShopView::Refresh(Side side) {
                            if (auto* view = self.Get()) view->Select(item, side);
                        });
     if (auto* purse = (side == Side::Trader ? TraderPurse : BagPurse).Get())
-        purse->SetText(std::to_string(Purse(List(side))));
+        purse->SetText(std::to_string(Purse(List(side))) + "<sprite=0>");
 }
 
 void ShopView::Select(const ItemPtr& item, Side side) {

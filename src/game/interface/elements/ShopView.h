@@ -31,6 +31,7 @@ public:
     // Where the tiles of each list go, and the texts and buttons of the selection.
     engine::Handle<engine::GameObject> TraderGrid;
     engine::Handle<engine::GameObject> BagGrid;
+    // The purses show their gold before their first inline picture, the coin.
     engine::Handle<engine::Text> TraderPurse;
     engine::Handle<engine::Text> BagPurse;
     engine::Handle<engine::Text> SelectedName;

@@ -1,7 +1,7 @@
 #pragma once
 // A picture of vector shapes drawn as an interface element: the shapes are in reference pixels
 // around the element's centre (y upwards), clipped to nothing, faded with the element's canvas
-// groups and tinted by Color. The comic's panels and the guide's pictures are drawn with it.
+// groups and tinted by Color. The comic's panels are drawn with it.
 
 #include <vector>
 

@@ -1,0 +1,85 @@
+// A frame of the real "Battle" scene with the bot in charge of the hero, fighting the first forest
+// location: the scene's frame (input, units, effects, routines, tweens, animators) and the recording
+// of its draw list, and optionally the draw on the headless software renderer; beside it the same
+// field with the hero left alone. A battle that ends
+// starts again outside the timing, so every timed frame is one of a fight.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlFontEngine.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
+#include "game/battle/Battle.h"
+#include "game/battle/FightBot.h"
+#include "game/interface/LevelReward.h"
+#include "unit/support/TempDir.h"
+
+namespace {
+
+void BattleWithBot(benchmark::State& state, bool draw, bool bot = true) {
+    testsupport::TempDir folder;
+    engine::Time::Reset();
+    engine::DataFolder::Set(folder.Path());
+    engine::Prefs::OpenInMemory();
+    engine::HeadlessPlatform platform(1280, 720);
+    engine::SdlFontEngine fonts(engine::SdlFontEngine::FindFonts());
+    engine::RenderDevice::Current = &platform.Device();
+    engine::FontEngine::Current = &fonts;
+    {
+        engine::SceneManager manager;
+        thornvale::InstallGame(manager);
+        const auto begin = [&] {
+            thornvale::FightBot::Enabled = bot;
+            thornvale::Battle::Location.reset();
+            thornvale::Battle::LaunchLocation = "Forest.Main.1";
+            manager.LoadScene("Battle");
+            // Loaded, started, the first enemy come in.
+            for (int i = 0; i < 90; ++i) manager.Frame(engine::Time::DefaultFixedStep);
+        };
+        begin();
+        engine::DrawList list;
+        std::int64_t battles = 1;
+        for (auto _ : state) {
+            if (thornvale::LevelReward::Instance && thornvale::LevelReward::Instance->Opened()) {
+                state.PauseTiming();
+                begin();
+                ++battles;
+                state.ResumeTiming();
+            }
+            manager.Frame(engine::Time::DefaultFixedStep);
+            list.Clear();
+            engine::SceneRenderer::Record(*manager.ActiveScene(), list);
+            engine::CanvasRenderer::Record(*manager.ActiveScene(), list);
+            if (draw) platform.Device().Draw(list);
+        }
+        const engine::FrameStats stats = engine::FrameStats::Of(list, 1280, 720);
+        state.counters["DrawCalls"] = double(stats.DrawCalls);
+        state.counters["Overdraw"] = stats.Overdraw;
+        state.counters["Battles"] = double(battles);
+    }
+    engine::TextureCache::Clear();
+    engine::FontEngine::Current = nullptr;
+    engine::RenderDevice::Current = nullptr;
+    thornvale::ResetRunState();
+}
+
+void BM_BattleFrameWithBot(benchmark::State& state) { BattleWithBot(state, false); }
+BENCHMARK(BM_BattleFrameWithBot)->Unit(benchmark::kMicrosecond);
+
+// The same field with the hero left alone, for the bot's own share.
+void BM_BattleFrameWithoutBot(benchmark::State& state) { BattleWithBot(state, false, false); }
+BENCHMARK(BM_BattleFrameWithoutBot)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameWithBotDrawn(benchmark::State& state) { BattleWithBot(state, true); }
+BENCHMARK(BM_BattleFrameWithBotDrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The battle bot in charge of the hero of a real "Battle" scene: it wins the first forest location by
+// its taps, raising the shield against the enemies' blows, in the process and from the command line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Json.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/services/Analytics.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
+#include "game/battle/Battle.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/FightBot.h"
+#include "game/interface/LevelReward.h"
+#include "scenario/ShellRun.h"
+#include "unit/support/LogCapture.h"
+#include "unit/support/TempDir.h"
+
+namespace thornvale {
+namespace {
+
+class FightBotScenario : public ::testing::Test {
+protected:
+    // The frame rate a battle asks for.
+    static constexpr float Step = 1.0f / 64;
+
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::DataFolder::Set(folder.Path() / "data");
+        engine::Prefs::OpenInMemory();
+        engine::Analytics::Start(folder.Path() / "events", "");
+        InstallGame(manager);
+    }
+    void TearDown() override {
+        engine::Analytics::Stop();
+        ResetRunState();
+    }
+
+    testsupport::TempDir folder;
+    testsupport::LogCapture log;
+    engine::SceneManager manager;
+};
+
+TEST_F(FightBotScenario, TheBotWinsTheFirstForestLocationByTapsAndBlocksTheBlowsItSeesComing) {
+    FightBot::Enabled = true;
+    Battle::LaunchLocation = "Forest.Main.1";
+    manager.LoadScene("Battle");
+    manager.Frame(Step);
+    auto bots = manager.ActiveScene()->FindAll<FightBot>();
+    ASSERT_EQ(bots.size(), 1u);
+    const auto& bot = *bots.front();
+
+    int blocked = 0;  // frames the hero held its shield while an enemy attacked
+    auto shown = [] { return LevelReward::Instance && LevelReward::Instance->Opened(); };
+    for (int frame = 0; frame < 64 * 300 && !shown(); ++frame) {
+        manager.Frame(Step);
+        auto* hero = Battle::Instance ? Battle::Instance->Hero.Get() : nullptr;
+        if (!hero || !hero->Blocking) continue;
+        for (auto* enemy : manager.ActiveScene()->FindAll<Enemy>()) blocked += enemy->Attacking() ? 1 : 0;
+    }
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(LevelReward::Instance->Caption->GetText(), "Victory!");
+    EXPECT_GT(bot.Taps(), 20);
+    EXPECT_GT(blocked, 0);
+}
+
+TEST(FightBotCommandLine, TheGameWithTheBotPlaysABattleToItsRewardHeadless) {
+    testsupport::ShellRun shell;
+    const auto run = shell.Run("timeout 120 env SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
+                               " --headless --bot --seed 1 --data-dir " + shell.Path("data") +
+                               " --scene Battle --location Forest.Main.1 --seconds 60 --state-out " +
+                               shell.Path("state.json"));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto state = engine::ParseJson(testsupport::ShellRun::Text(shell.Path("state.json")));
+    bool victory = false;
+    for (const auto& [path, text] : state["Texts"].items()) victory = victory || text == "Victory!";
+    EXPECT_TRUE(victory) << state["Texts"].dump();
+}
+
+}  // namespace
+}  // namespace thornvale
