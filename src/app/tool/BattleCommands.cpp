@@ -51,7 +51,7 @@ void TickCommand(const Options& o) {
         Effects::Tick(dt, start + static_cast<float>(k) * dt);
         for (std::size_t i = 0; i < made.size(); ++i) {
             const auto& state = *made[i]->State;
-            traces[i].push_back({{"t", static_cast<float>(k) * dt},
+            traces[i].push_back({{"t", start + static_cast<float>(k) * dt},
                                  {"Health", state.Health},
                                  {"Stamina", state.Stamina},
                                  {"Effects", state.Effects.size()}});

@@ -78,7 +78,8 @@ public:
         return SilentAudioDevice::Play(clip, volume, pitch, loop);
     }
 
-    static constexpr std::array<const char*, 4> Cues{"OnDeath", "OnItemDrop", "OnItemTake", "OnItemConsume"};
+    static constexpr std::array<const char*, 5> Cues{"OnDeath", "OnItemDrop", "OnItemTake", "OnItemConsume",
+                                                     "OnLevelComplete"};
     std::vector<std::pair<std::string, std::string>> Played;
 };
 
@@ -144,6 +145,8 @@ BattleStage::BattleStage(float now, std::optional<TrainingStep> training)
             sounds.ItemTake.push_back(Cue(std::string(name), 2));
             sounds.ItemConsume.push_back(Cue(std::string(name), 3));
         }
+        // The defeat clip, then the victory clip; the clip's name is the outcome.
+        sounds.LevelComplete = {Cue("false", 4), Cue("true", 4)};
         _sounds = &sounds;
         _units = &scene.CreateObject("Units");
     });
@@ -222,7 +225,8 @@ void BattleStage::AddPopups(const Creature& unit, const std::string& on, engine:
 
 engine::Json BattleStage::Sounds() const {
     auto sounds = engine::Json::array();
-    for (const auto& [cue, arg] : _device->Played) sounds.push_back({{"Cue", cue}, {"Arg", arg}});
+    for (const auto& [cue, arg] : _device->Played)
+        sounds.push_back({{"Cue", cue}, {"Arg", cue == "OnLevelComplete" ? engine::Json(arg == "true") : engine::Json(arg)}});
     return sounds;
 }
 

@@ -95,9 +95,7 @@ void RewardCommand(const Options& o) {
     reward.Exp = outcome.value("Exp", 0);
     const auto noticesBefore = Notification::Notifications();
     reward.Initialize(success, *location);
-    auto sounds = engine::Json::array();
-    sounds.push_back({{"Cue", "OnLevelComplete"}, {"Arg", success}});
-    Print(RewardJson(reward, success, noticesBefore, stage.Events(), sounds));
+    Print(RewardJson(reward, success, noticesBefore, stage.Events(), stage.Sounds()));
 }
 
 // The players of a simulated battle, each frame before the frame runs.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/StackLayout.h"
 #include "game/interface/Bind.h"
 #include "game/interface/ModalScreen.h"
 #include "game/interface/Style.h"
@@ -13,19 +17,29 @@ namespace {
 
 constexpr engine::Vector2 PanelSize{1000, 720};
 constexpr float RowWidth = PanelSize.x - 2 * Style::PanelPad;
-constexpr std::size_t CellsShown = 6;
 
-// A heading over a row of item tiles; the returned function fills the row. A tap on a tile names
-// its item.
+// A heading over a row of item tiles that scrolls sideways when they do not fit; the returned
+// function fills the row. A tap on a tile names its item.
 std::function<void(const std::vector<ItemPtr>&)> ItemRow(engine::Transform& column, const std::string& name,
                                                          const std::string& key) {
     Style::Label(column, name + "Heading", key, Style::SmallSize, {0.5f, 0.5f}, {RowWidth, 40}, Style::Muted);
-    auto& row = Style::Row(column, name, {RowWidth, ItemTile::Size}, ItemList::Spacing);
+    auto& viewport = Style::Element(column, name, {0.5f, 0.5f}, {RowWidth, ItemTile::Size});
+    // Drags on the gaps between tiles scroll too.
+    viewport.AddComponent<engine::Image>().Color = {0, 0, 0, 0};
+    auto& list = viewport.AddComponent<engine::ScrollList>();
+    list.Horizontal = true;
+    list.Vertical = false;
+    auto& row = Style::Row(viewport.GetTransform(), "Items", {RowWidth, ItemTile::Size}, ItemList::Spacing);
+    Style::Place(row.GetGameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {RowWidth, ItemTile::Size}, {0, 0});
+    list.Content = *row.GetGameObject().GetComponent<engine::RectTransform>();
     return [row = engine::Handle<engine::StackLayout>(row)](const std::vector<ItemPtr>& items) {
         auto* layout = row.Get();
         if (!layout) return;
-        const std::vector<ItemPtr> shown(items.begin(), items.begin() + std::min(items.size(), CellsShown));
-        ItemList::Show(layout->GetGameObject(), shown, nullptr,
+        // At least the viewport's width, so a short row stays centred.
+        const auto count = static_cast<float>(items.size());
+        const float width = count * ItemTile::Size + std::max(count - 1, 0.0f) * ItemList::Spacing;
+        layout->GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta.x = std::max(RowWidth, width);
+        ItemList::Show(layout->GetGameObject(), items, nullptr,
                        [](const ItemPtr& item) { LevelReward::ShowItemName(*item); });
     };
 }

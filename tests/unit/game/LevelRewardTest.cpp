@@ -14,7 +14,12 @@
 #include "engine/services/AnalyticsFileSink.h"
 #include "game/battle/Battle.h"
 #include "game/data/Profile.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "game/interface/LevelReward.h"
+#include "game/interface/LevelRewardBuilder.h"
+#include "game/interface/ScreenFrame.h"
+#include "game/interface/elements/ItemTile.h"
 #include "game/interface/Notification.h"
 #include "unit/game/GameFixture.h"
 #include "unit/support/TempDir.h"
@@ -179,6 +184,41 @@ TEST_F(LevelRewardTest, ContinueLeadsToTheStoryAfterTheTrainingAndTheFirstForest
     }
     // The training leaves no statistics entry.
     for (const auto& entry : Profile::Instance->Statistics.Locations) EXPECT_NE(entry->Id, "Training");
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+TEST_F(LevelRewardTest, TheBuiltScreenListsEveryItemInRowsThatScrollWhenTheyDoNotFit) {
+    auto& screen = LevelRewardBuilder::Build(ScreenFrame::Build(*scene));
+    std::vector<std::string> ids;
+    for (int i = 0; i < 9; ++i) {
+        ids.push_back("Skin" + std::to_string(i));
+        AddParams(ids.back(), ItemType::Material, ItemClass{}, {});
+        screen.AddItem(MakeItem(ids.back()));
+    }
+    screen.Initialize(false, MakeLocation("Forest.Main.2", {}, {}));
+
+    auto row = [&](const std::string& name) -> engine::GameObject& {
+        auto found = scene->FindAll<engine::ScrollList>();
+        auto list = std::ranges::find(found, name, [](engine::ScrollList* l) { return l->GetGameObject().Name; });
+        EXPECT_NE(list, found.end()) << name;
+        return (*list)->Content->GetGameObject();
+    };
+    std::vector<std::string> shown;
+    for (auto* tile : row("Collected").GetTransform().Children()) shown.push_back(tile->GetGameObject().Name);
+    EXPECT_EQ(shown, ids);
+    // The row is as long as its tiles, so the list can bring the last ones in.
+    auto& collected = *row("Collected").GetComponent<engine::RectTransform>();
+    EXPECT_GT(collected.SizeDelta.x, 9 * ItemTile::Size);
+    // A defeat's empty reward row keeps the list's width, so a short row stays centred in it.
+    auto& empty = *row("Reward").GetComponent<engine::RectTransform>();
+    EXPECT_TRUE(row("Reward").GetTransform().Children().empty());
+    EXPECT_GT(empty.SizeDelta.x, 6 * ItemTile::Size);
+    EXPECT_LT(empty.SizeDelta.x, collected.SizeDelta.x);
 }
 
 }  // namespace

@@ -72,6 +72,17 @@ TEST_F(BattleToolTest, TickTracesPoisonThatNeverKills) {
     EXPECT_EQ(unit["Trace"][6]["Effects"], 0);
 }
 
+TEST_F(BattleToolTest, TickStampsEachFrameWithItsGameTimeAndAnEffectGoesOnTheFrameOfItsEndTime) {
+    auto run = Tool(
+        R"(tick '[{"State":{"HealthMax":100,"Health":50},"Effects":[{"Property":{"Id":6,"Value":"3/Poison"},"Duration":1.5,"EndTime":101.5}]}]' '{"Start":100,"Dt":0.5,"Frames":4}')");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    auto out = engine::ParseJson(run.Out);
+    std::vector<std::pair<double, int>> frames;
+    for (const auto& frame : out["Units"][0]["Trace"])
+        frames.emplace_back(frame["t"].get<double>(), frame["Effects"].get<int>());
+    EXPECT_EQ(frames, (std::vector<std::pair<double, int>>{{100, 1}, {100.5, 1}, {101, 1}, {101.5, 0}}));
+}
+
 TEST_F(BattleToolTest, ConsumeEatsOneOfTheStackAndAPotionBecomesEffects) {
     auto hero = Write("hero.json",
                       R"({"Params":{"Equipped":[{"Id":"RedApple","Count":2},{"Id":"SmallHealthPotion","Count":1}]},

@@ -40,6 +40,27 @@ TEST_F(FlowToolTest, RewardOfAFirstVictoryWithTheExpBonusIsSavedAndLeadsToTheMap
     EXPECT_TRUE(completed) << out["Events"].dump();
 }
 
+TEST_F(FlowToolTest, TheTrainingRewardIsItsGoldAndApplesWithoutStatisticsAndTheSoundIsTheOneThatPlayed) {
+    auto profile = Write("profile.json", R"({"Heroes":[{"Id":"Hero"}],"Items":[]})");
+    struct Case {
+        bool Success;
+        const char* Reward;
+    };
+    for (const auto& c : {Case{true, R"([{"Id":"Gold","Count":10},{"Id":"RedApple","Count":3}])"}, Case{false, "[]"}}) {
+        auto run = Tool("reward " + profile + " Training '{\"Success\":" + (c.Success ? "true" : "false") + "}'");
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        auto out = engine::ParseJson(run.Out);
+        std::vector<std::pair<std::string, int>> reward;
+        for (const auto& item : out["RewardItems"]) reward.emplace_back(item["Id"], item["Count"]);
+        std::vector<std::pair<std::string, int>> expected;
+        for (const auto& item : engine::ParseJson(c.Reward)) expected.emplace_back(item["Id"], item["Count"]);
+        EXPECT_EQ(reward, expected) << c.Success;
+        EXPECT_TRUE(out["Profile"]["Statistics"]["Locations"].empty());
+        EXPECT_EQ(out["Sounds"], engine::Json::parse(std::string(R"([{"Cue":"OnLevelComplete","Arg":)") +
+                                                     (c.Success ? "true" : "false") + "}]"));
+    }
+}
+
 TEST_F(FlowToolTest, SimulateKillsEveryStageAndEndsOnTheReward) {
     auto run = Tool(
         R"(--seed 3 simulate Forest.Main.1 '{"Id":"Hero"}' '{"Player":{"Kind":"Kill","After":0.25,"Spacing":0.25}}')");
