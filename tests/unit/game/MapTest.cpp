@@ -1,0 +1,200 @@
+// The map of "Main": each marker's state from the location statistics, the play button following
+// the selected marker, the locked marker's lock and skull, the selection sound, and Play.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Json.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/AnalyticsFileSink.h"
+#include "engine/ui/Button.h"
+#include "game/GameParams.h"
+#include "game/InstallGame.h"
+#include "game/RunState.h"
+#include "game/common/SecureStorage.h"
+#include "game/data/Profile.h"
+#include "game/interface/Map.h"
+#include "game/interface/Navigator.h"
+#include "game/interface/elements/MapLocation.h"
+#include "unit/support/RecordingAudioDevice.h"
+#include "unit/support/TempDir.h"
+
+namespace thornvale {
+namespace {
+
+class MapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::DataFolder::Set(folder.Path());
+        engine::Prefs::OpenInMemory();
+        engine::Analytics::Start(events.Path(), "");
+        InstallGame(manager);
+        manager.LoadScene("Main");
+        Frames(2);
+    }
+    void TearDown() override {
+        engine::Analytics::Stop();
+        ResetRunState();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) manager.Frame(0.05f);
+    }
+    // The statistics entry of a location: visited, and completed or not.
+    static void Visit(const std::string& location, bool completed) {
+        Profile::Instance->Statistics.Locations.push_back(std::make_shared<LocationStatistics>(location, completed));
+    }
+    void OpenMap() {
+        Map::Instance->Open();
+        Frames(10);
+    }
+    static MapLocation& Marker(const std::string& id) {
+        for (const auto& marker : Map::Instance->Locations)
+            if (marker->LocationId == id) return *marker.Get();
+        throw std::runtime_error("no marker " + id);
+    }
+    // The control of that name on the screen shown last.
+    static engine::Button& Control(const std::string& name) {
+        engine::Button* found = nullptr;
+        for (auto* button : engine::SceneManager::Current()->FindAll<engine::Button>())
+            if (button->GetGameObject().Name == name && button->GetGameObject().ActiveInHierarchy()) found = button;
+        if (!found) throw std::runtime_error("no button " + name);
+        return *found;
+    }
+    static bool PlayEnabled() { return Map::Instance->PlayButton->Interactable(); }
+    std::vector<engine::Json> Events(const std::string& name) const {
+        std::vector<engine::Json> found;
+        std::istringstream text(engine::ReadFileText(events.Path() / engine::AnalyticsFileSink::FileName).value_or(""));
+        for (std::string line; std::getline(text, line);)
+            if (auto event = engine::ParseJson(line); event["Event"] == name) found.push_back(event["Parameters"]);
+        return found;
+    }
+
+    testsupport::RecordingAudioDevice device;
+    testsupport::TempDir folder;
+    testsupport::TempDir events;
+    engine::SceneManager manager;
+};
+
+TEST_F(MapTest, EachMarkerTakesItsStateFromTheStatisticsAndThePlayButtonFollowsTheSelection) {
+    Visit("Forest.Main.1", true);
+    Visit("Forest.Main.2", false);
+    Visit("Forest.Main.4", true);
+    OpenMap();
+    const struct {
+        const char* Location;
+        MapNodeState State;
+        int Base;
+        const char* Icon;
+    } cases[] = {
+        {"Forest.Main.1", MapNodeState::Completed, 1, "5"},
+        // Visited without a win: ready, since the location before it is won.
+        {"Forest.Main.2", MapNodeState::Ready, 1, "5"},
+        {"Forest.Main.3", MapNodeState::Locked, 0, "4"},
+        {"Forest.Insects.10", MapNodeState::Ready, 1, "5"},
+        // Won, although the location that unlocks it is not: the statistics win over the order.
+        {"Forest.Main.4", MapNodeState::Completed, 1, "5"},
+        {"Forest.Main.5", MapNodeState::Ready, 1, "5"},
+    };
+    for (const auto& c : cases) {
+        auto& marker = Marker(c.Location);
+        EXPECT_EQ(marker.State, c.State) << c.Location;
+        EXPECT_EQ(marker.BaseShown(), c.Base) << c.Location;
+        EXPECT_EQ(marker.IconShown(), c.Icon) << c.Location;
+        marker.Select();
+        Frames(1);
+        EXPECT_EQ(PlayEnabled(), c.State != MapNodeState::Locked) << c.Location;
+    }
+}
+
+TEST_F(MapTest, ALockedMarkerShowsItsLockWhileSelectedAndItsSkullAgainAfter) {
+    OpenMap();
+    auto& locked = Marker("Forest.Main.2");
+    ASSERT_EQ(locked.State, MapNodeState::Locked);
+    locked.Select();
+    Frames(10);
+    EXPECT_EQ(locked.IconShown(), "Lock");
+    EXPECT_FALSE(PlayEnabled());
+    Marker("Forest.Main.1").Select();
+    Frames(10);
+    EXPECT_EQ(locked.IconShown(), "Skull");
+    EXPECT_TRUE(PlayEnabled());
+}
+
+TEST_F(MapTest, SelectingAMarkerPlaysItsSoundOnceAtTheEffectsVolume) {
+    Profile::Instance->Settings.SfxVolume = 0.4f;
+    OpenMap();
+    device.Played.clear();
+    device.Volumes.clear();
+    Marker("Forest.Insects.10").Select();
+    Frames(1);
+    ASSERT_EQ(device.Played, std::vector<std::string>{"Select"});
+    ASSERT_EQ(device.Volumes.size(), 1u);
+    EXPECT_FLOAT_EQ(device.Volumes.begin()->second, 0.4f);
+    // Selecting the marker that is selected already plays nothing.
+    Marker("Forest.Insects.10").Select();
+    Frames(1);
+    EXPECT_EQ(device.Played.size(), 1u);
+}
+
+TEST_F(MapTest, TheMapOpensOnTheLastLocationPlayedAndPlayRemembersTheChoice) {
+    Visit("Forest.Main.1", true);
+    Profile::Instance->LastLocation = "Forest.Main.2";
+    OpenMap();
+    EXPECT_EQ(MapLocation::Selected, &Marker("Forest.Main.2"));
+    EXPECT_TRUE(PlayEnabled());
+
+    Marker("Forest.Main.1").Select();
+    Frames(1);
+    Map::Instance->Play();
+    EXPECT_EQ(Profile::Instance->LastLocation, "Forest.Main.1");
+    const auto stored = SecureStorage::GetString(Profile::ProfileKey);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NE(stored->find("\"LastLocation\":\"Forest.Main.1\""), std::string::npos);
+    const auto entered = Events("EnterLocation");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0], engine::ParseJson(R"({"Location":"Forest.Main.1"})"));
+}
+
+TEST_F(MapTest, AnUnknownLastLocationOpensTheMapOnTheFirstLocation) {
+    Profile::Instance->LastLocation = "Forest.Nowhere";
+    OpenMap();
+    EXPECT_EQ(MapLocation::Selected, &Marker("Forest.Main.1"));
+    EXPECT_TRUE(PlayEnabled());
+}
+
+TEST_F(MapTest, TheMapsButtonsOpenTheirScreensEachReportedUnderItsOwnName) {
+    Profile::LoadHero(GameParams::Instance->StartHeroes.front());
+    OpenMap();
+    const struct {
+        const char* Button;
+        const char* Window;
+    } cases[] = {
+        {"TraderButton", "Trader"},       {"QuestsButton", "Quests"},   {"InventoryButton", "Inventory"},
+        {"SkillTreeButton", "Inventory"}, {"GuideButton", "HeroGuide"},
+    };
+    for (const auto& c : cases) {
+        Control(c.Button).OnClick.Invoke();
+        Frames(10);
+        EXPECT_EQ(BaseInterface::Current.back()->ClassName(), c.Window) << c.Button;
+        Navigator::Instance->Back();
+        Frames(10);
+        EXPECT_TRUE(Map::Instance->Opened()) << c.Button;
+    }
+    std::vector<std::string> windows;
+    for (const auto& event : Events("OpenWindow")) windows.push_back(event["Name"]);
+    EXPECT_EQ(windows, (std::vector<std::string>{"Menu", "Map", "Trader", "Map", "Quests", "Map", "Inventory", "Map",
+                                                 "Inventory", "Map", "HeroGuide", "Map"}));
+}
+
+}  // namespace
+}  // namespace thornvale
