@@ -3,18 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/DataFolder.h"
-#include "engine/core/Json.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/AnalyticsFileSink.h"
 #include "engine/ui/Button.h"
 #include "game/GameParams.h"
 #include "game/InstallGame.h"
@@ -24,6 +19,7 @@
 #include "game/interface/Map.h"
 #include "game/interface/Navigator.h"
 #include "game/interface/elements/MapLocation.h"
+#include "unit/support/RecordedEvents.h"
 #include "unit/support/RecordingAudioDevice.h"
 #include "unit/support/TempDir.h"
 
@@ -36,15 +32,11 @@ protected:
         engine::Time::Reset();
         engine::DataFolder::Set(folder.Path());
         engine::Prefs::OpenInMemory();
-        engine::Analytics::Start(events.Path(), "");
         InstallGame(manager);
         manager.LoadScene("Main");
         Frames(2);
     }
-    void TearDown() override {
-        engine::Analytics::Stop();
-        ResetRunState();
-    }
+    void TearDown() override { ResetRunState(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) manager.Frame(0.05f);
@@ -71,17 +63,10 @@ protected:
         return *found;
     }
     static bool PlayEnabled() { return Map::Instance->PlayButton->Interactable(); }
-    std::vector<engine::Json> Events(const std::string& name) const {
-        std::vector<engine::Json> found;
-        std::istringstream text(engine::ReadFileText(events.Path() / engine::AnalyticsFileSink::FileName).value_or(""));
-        for (std::string line; std::getline(text, line);)
-            if (auto event = engine::ParseJson(line); event["Event"] == name) found.push_back(event["Parameters"]);
-        return found;
-    }
 
     testsupport::RecordingAudioDevice device;
     testsupport::TempDir folder;
-    testsupport::TempDir events;
+    testsupport::RecordedEvents events;
     engine::SceneManager manager;
 };
 
@@ -160,7 +145,7 @@ TEST_F(MapTest, TheMapOpensOnTheLastLocationPlayedAndPlayRemembersTheChoice) {
     const auto stored = SecureStorage::GetString(Profile::ProfileKey);
     ASSERT_TRUE(stored.has_value());
     EXPECT_NE(stored->find("\"LastLocation\":\"Forest.Main.1\""), std::string::npos);
-    const auto entered = Events("EnterLocation");
+    const auto entered = events.Parameters("EnterLocation");
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0], engine::ParseJson(R"({"Location":"Forest.Main.1"})"));
 }
@@ -191,7 +176,7 @@ TEST_F(MapTest, TheMapsButtonsOpenTheirScreensEachReportedUnderItsOwnName) {
         EXPECT_TRUE(Map::Instance->Opened()) << c.Button;
     }
     std::vector<std::string> windows;
-    for (const auto& event : Events("OpenWindow")) windows.push_back(event["Name"]);
+    for (const auto& event : events.Parameters("OpenWindow")) windows.push_back(event["Name"]);
     EXPECT_EQ(windows, (std::vector<std::string>{"Menu", "Map", "Trader", "Map", "Quests", "Map", "Inventory", "Map",
                                                  "Inventory", "Map", "HeroGuide", "Map"}));
 }
