@@ -1,5 +1,5 @@
 // What the editor of the dress-up mode reports: saving, loading and deleting a character, each
-// under the class of its screen, and the attribution event of coins earned from an ad.
+// under the class of its screen, and coins earned from an ad (the count's bounce and the attribution event).
 
 #include <gtest/gtest.h>
 
@@ -105,9 +105,19 @@ TEST_F(DressupEventsTest, SavingLoadingAndDeletingACharacterAreReportedByTheirSc
 
 TEST_F(DressupEventsTest, CoinsFromAnAdAreReportedToTheAttributionWithOneImpression) {
     const int before = DressupProfile::Instance().Coins;
-    Editor::Instance->AddCoins(Editor::AdCoins);
+    auto& editor = *Editor::Instance;
+    const auto at = editor.CoinsText->GetTransform().LocalPosition;
+    editor.AddCoins(Editor::AdCoins);
     EXPECT_EQ(DressupProfile::Instance().Coins, before + 25);
+    EXPECT_EQ(editor.CoinsText->GetText(), std::to_string(before + 25));
     EXPECT_EQ(events.Parameters("af_fakeImpression"), std::vector<engine::Json>{engine::Json({{"imp", "1"}})});
+
+    // The count jumps on its spring and settles where it stood.
+    Frames(2);
+    EXPECT_GT(editor.CoinsText->GetTransform().LocalPosition.y, at.y);
+    Frames(20);
+    EXPECT_EQ(editor.CoinsText->GetTransform().LocalPosition.y, at.y);
+    EXPECT_FALSE(editor.CoinsSpring->IsEnabled());
 }
 
 }  // namespace
