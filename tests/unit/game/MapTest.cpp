@@ -1,8 +1,10 @@
 // The map of "Main": each marker's state from the location statistics, the play button following
-// the selected marker, the locked marker's lock and skull, the selection sound, and Play.
+// the selected marker, the locked marker's lock and skull, the selection sound, Play, and the
+// screens its buttons open.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,11 @@
 #include "game/RunState.h"
 #include "game/common/SecureStorage.h"
 #include "game/data/Profile.h"
+#include "game/interface/Inventory.h"
 #include "game/interface/Map.h"
 #include "game/interface/Navigator.h"
+#include "game/interface/Trader.h"
+#include "game/interface/elements/CharacterPreview.h"
 #include "game/interface/elements/MapLocation.h"
 #include "unit/support/RecordedEvents.h"
 #include "unit/support/RecordingAudioDevice.h"
@@ -179,6 +184,28 @@ TEST_F(MapTest, TheMapsButtonsOpenTheirScreensEachReportedUnderItsOwnName) {
     for (const auto& event : events.Parameters("OpenWindow")) windows.push_back(event["Name"]);
     EXPECT_EQ(windows, (std::vector<std::string>{"Menu", "Map", "Trader", "Map", "Quests", "Map", "Inventory", "Map",
                                                  "Inventory", "Map", "HeroGuide", "Map"}));
+}
+
+TEST_F(MapTest, TheTradersPreviewFacesRightAndTheInventorysFacesTheFront) {
+    Profile::LoadHero(GameParams::Instance->StartHeroes.front());
+    OpenMap();
+    const struct {
+        const char* Button;
+        std::function<CharacterPreview*()> Preview;
+        engine::CharacterView View;
+    } cases[] = {
+        {"TraderButton", [] { return Trader::Instance->Dummy.Get(); }, engine::CharacterView::Right},
+        {"InventoryButton", [] { return Inventory::Instance->Character.Get(); }, engine::CharacterView::Front},
+    };
+    for (const auto& c : cases) {
+        Control(c.Button).OnClick.Invoke();
+        Frames(10);
+        auto* preview = c.Preview();
+        ASSERT_TRUE(preview && preview->Character()) << c.Button;
+        EXPECT_EQ(preview->Character()->View(), c.View) << c.Button;
+        Navigator::Instance->Back();
+        Frames(10);
+    }
 }
 
 }  // namespace
