@@ -139,6 +139,12 @@ void BuildToolbar(engine::Transform& canvas, Editor& editor) {
     editor.CoinsText =
         DressupStyle::Label(coins.GetTransform(), "CoinsText", "", DressupStyle::HeadingSize, {0.62f, 0.5f}, {130, 80});
     editor.CoinsText->Bold = true;
+    auto& bounce = editor.CoinsText->GetGameObject().AddComponent<PositionSpring>();
+    bounce.To = {0, 16, 0};
+    bounce.Speed = 20;
+    bounce.Dumping = 2;
+    bounce.SetEnabled(false);
+    editor.CoinsSpring = bounce;
     auto& ad = DressupStyle::Button(panel.GetTransform(), "AdButton", "Dressup.Ad", {0, 0.5f}, {140, 96}, true);
     ad.GetTransform().LocalPosition = {330, 0, 0};
     Bound(ad, [](Editor& e) { e.EarnCoins(); });

@@ -139,14 +139,9 @@ void Editor::AddCoins(int coins) {
     DressupProfile::Instance().Coins += coins;
     DressupProfile::Save();
     ShowCoins();
-    if (auto* text = CoinsText.Get()) {
-        // A small bounce: the count stands out for a moment.
-        text->GetTransform().LocalScale = {1.3f, 1.3f, 1};
-        const engine::Handle<engine::Text> handle(*text);
-        StartRoutine([](engine::Handle<engine::Text> label) -> engine::Routine {
-            co_await engine::RealSeconds(0.25f);
-            if (auto* t = label.Get()) t->GetTransform().LocalScale = {1, 1, 1};
-        }(handle));
+    if (auto* spring = CoinsSpring.Get()) {
+        spring->Reset();
+        spring->SetEnabled(true);
     }
     if (DressupSounds::Instance) DressupSounds::Instance->Coin();
     Events::Event("af_fakeImpression", "imp", std::string("1"));

@@ -13,6 +13,7 @@
 #include "engine/services/RewardedAds.h"
 #include "engine/ui/Text.h"
 #include "game/common/SceneSingleton.h"
+#include "game/common/tweens/PositionSpring.h"
 
 namespace thornvale::dressup {
 
@@ -26,6 +27,8 @@ public:
     engine::Handle<NamedScreen> Toolbar;
     engine::Handle<NamedScreen> EditorPanel;
     engine::Handle<engine::Text> CoinsText;
+    // Off until coins are added: then the count jumps and settles.
+    engine::Handle<PositionSpring> CoinsSpring;
     engine::Handle<engine::Text> Caption;
     engine::Handle<engine::GameObject> ItemContent;
     engine::Handle<engine::GameObject> ColorButton;

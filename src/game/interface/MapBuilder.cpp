@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/GameParams.h"
+#include "game/SoundAssets.h"
 #include "game/interface/Bind.h"
 #include "game/interface/HeroGuide.h"
 #include "game/interface/Icons.h"
@@ -78,6 +79,8 @@ MapLocation& BuildMarker(engine::Transform& map, const std::string& id, Vector2 
     root.GetTransform().LocalPosition = {at.x, 0, 0};
     auto& marker = root.AddComponent<MapLocation>();
     marker.LocationId = id;
+    marker.AudioSource = root.AddComponent<engine::AudioSource>();
+    marker.SelectSound = SoundAssets::Clip(SoundAssets::Select);
     auto& hit = root.AddComponent<engine::Image>();
     hit.Color = {0, 0, 0, 0};
     auto& toggle = root.AddComponent<engine::Toggle>();

@@ -163,6 +163,7 @@ Trader& TraderBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     auto& stand = Style::Fill(previewBox.GetTransform(), "Stand");
     stand.GetComponent<engine::RectTransform>()->Stretch(HeaderPad, HeaderPad, Header, HeaderPad);
     preview.Stand = stand;
+    preview.View = engine::CharacterView::Right;
     trader.Dummy = preview;
 
     auto& body = Style::Fill(screen, "Body");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/Json.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +22,7 @@
 #include "game/interface/Dialog.h"
 #include "game/interface/HeroSelect.h"
 #include "game/interface/Map.h"
+#include "unit/support/RecordedEvents.h"
 #include "unit/support/TempDir.h"
 
 namespace thornvale {
@@ -54,6 +56,7 @@ protected:
     }
 
     testsupport::TempDir folder;
+    testsupport::RecordedEvents events;
     engine::SceneManager manager;
 };
 
@@ -141,6 +144,9 @@ TEST_F(HeroSelectTest, ALaterHeroGoesToTheMapAndAPlayedPresetIsTakenUpAgain) {
     EXPECT_EQ(profile.LastHero, 0);
     EXPECT_TRUE(Map::Instance->Opened());
     EXPECT_EQ(manager.ActiveScene()->Name(), "Main");
+    // Reported for the hero created only, not for the one taken up again.
+    EXPECT_EQ(events.Parameters("CreateHero"),
+              std::vector<engine::Json>{engine::ParseJson(R"({"Nickname":"OakStump"})")});
 }
 
 TEST_F(HeroSelectTest, ALockedPresetSaysSoAndChangesNothing) {

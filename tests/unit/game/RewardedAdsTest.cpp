@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "game/interface/SimulatedAdOverlay.h"
 #include "game/interface/elements/AdButton.h"
 #include "unit/support/LogCapture.h"
+#include "unit/support/RecordedEvents.h"
 #include "unit/support/TempDir.h"
 
 namespace thornvale {
@@ -98,6 +100,7 @@ protected:
 
     testsupport::TempDir folder;
     testsupport::LogCapture log;
+    testsupport::RecordedEvents events;
     engine::SceneManager manager;
     Moment now = Noon;
 };
@@ -175,14 +178,16 @@ TEST_F(AdsTest, EachWayAnAdEndsGrantsItsRewardOrSaysWhy) {
         const char* Bonus;
         bool Gemstone;
         bool CoolDown;
+        const char* Reported;
     } cases[] = {
-        {"Gold", engine::ShowResult::Finished, "", "Gold", false, true},
-        {"Exp", engine::ShowResult::Finished, "", "Exp", false, true},
-        {"Gemstone", engine::ShowResult::Finished, "", "", true, true},
-        {"", engine::ShowResult::Finished, "", "", false, true},
-        {"Gold", engine::ShowResult::Skipped, "Skipped", "", false, false},
-        {"Gemstone", engine::ShowResult::Failed, "Failed", "", false, false},
+        {"Gold", engine::ShowResult::Finished, "", "Gold", false, true, "Finished"},
+        {"Exp", engine::ShowResult::Finished, "", "Exp", false, true, "Finished"},
+        {"Gemstone", engine::ShowResult::Finished, "", "", true, true, "Finished"},
+        {"", engine::ShowResult::Finished, "", "", false, true, "Finished"},
+        {"Gold", engine::ShowResult::Skipped, "Skipped", "", false, false, "Skipped"},
+        {"Gemstone", engine::ShowResult::Failed, "Failed", "", false, false, "Failed"},
     };
+    std::size_t choices = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Reward) + " " + std::to_string(static_cast<int>(c.Result)));
         SecureStorage::DeleteKey(AdButton::LastAdTimeKey);
@@ -198,6 +203,16 @@ TEST_F(AdsTest, EachWayAnAdEndsGrantsItsRewardOrSaysWhy) {
         // The gemstone is saved at once: leaving the battle now cannot lose it.
         const auto saved = SecureStorage::GetString(Profile::ProfileKey);
         EXPECT_EQ(saved && saved->find("\"Gemstone\"") != std::string::npos, c.Gemstone);
+        // Reported: the screen, the choice when one was made, and how the ad ended.
+        const auto windows = events.Parameters("OpenWindow");
+        EXPECT_EQ(std::ranges::count(windows, engine::Json({{"Name", "AdReward"}})), &c - cases + 1);
+        const auto selected = events.Parameters("AdRewardSelected");
+        if (*c.Reward) ++choices;
+        ASSERT_EQ(selected.size(), choices);
+        if (*c.Reward) {
+            EXPECT_EQ(selected.back(), engine::Json({{"Reward", c.Reward}}));
+        }
+        EXPECT_EQ(events.Parameters("AdCompleted").back(), engine::Json({{"ShowResult", c.Reported}}));
     }
 }
 

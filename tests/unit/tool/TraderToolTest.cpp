@@ -135,6 +135,7 @@ TEST_F(TraderToolTest, TradesMoveOneUnitWhenThePayerHasEnough) {
     EXPECT_EQ(Count(bought["Bag"], "Apple"), 1);
     EXPECT_EQ(Count(bought["Bag"], "Gold"), 111);
     EXPECT_EQ(Count(bought["Trader"], "Gold"), 188);
+    EXPECT_EQ(bought["Events"].back(), (Json{{"Event", "BuyItem"}, {"Parameters", {{"Item", "Apple"}}}}));
     EXPECT_EQ(Run("profile")["Items"], bought["Bag"]);
 
     // The trader's purse is checked too: 188 does not pay for the 200 a sword would bring at half price.

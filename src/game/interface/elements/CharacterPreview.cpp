@@ -23,6 +23,7 @@ void CharacterPreview::Dress(const std::vector<ItemPtr>& equipment, const engine
         // two-handed blade at rest.
         figure->Height = 2.05f;
         figure->Width = 1.1f;
+        figure->Figure().SetView(View);
         figure->Figure().Play("Idle");
     }
     figure->Dress(appearance, equipment);

@@ -1,7 +1,8 @@
 #pragma once
 // The hero dressed in a set of equipment, as the trader, the inventory and the hero selection show
-// it: the character kit's character in its front view, idling, drawn into the Stand element's
-// rectangle (feet at its bottom, as tall as it fits). Dress is the one way in.
+// it: the character kit's character in its View (the front unless set; the trader's faces right),
+// idling, drawn into the Stand element's rectangle (feet at its bottom, as tall as it fits). Dress is
+// the one way in.
 
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class CharacterPreview : public engine::Component {
 public:
     // The interface element the character stands in.
     engine::Handle<engine::GameObject> Stand;
+    engine::CharacterView View = engine::CharacterView::Front;
 
     void Dress(const std::vector<ItemPtr>& equipment, const engine::CharacterAppearance& appearance);
     // The ids of the equipment worn now, in order.

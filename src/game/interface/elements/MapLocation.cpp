@@ -93,6 +93,10 @@ void MapLocation::OnSelect(bool selected) {
     if (!selected) return;
     Selected = this;
     OnSelected();
+    if (auto* source = AudioSource.Get(); source && SelectSound) {
+        source->SetVolume(Profile::Instance ? Profile::Instance->Settings.SfxVolume : 1.0f);
+        source->PlayOneShot(SelectSound);
+    }
 }
 
 void MapLocation::ReplaceIcon(bool selected) {

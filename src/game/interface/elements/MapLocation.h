@@ -1,16 +1,19 @@
 #pragma once
 // One location's marker on the map: completed, ready to play, or locked, from the profile's location
 // statistics. Selected, a completed marker raises its icon, a locked one drops its skull and brings
-// up a lock (and the skull again when deselected); the light over it brightens. Locked markers hover
-// out of step with each other; a completed one hovers only while selected.
+// up a lock (and the skull again when deselected); the light over it brightens and its sound plays.
+// Locked markers hover out of step with each other; a completed one hovers only while selected.
 //
 // The marker's pictures are chosen by the fixed six-picture convention: base 0 for a locked marker
 // and 1 otherwise, icon 4 for a locked marker and 5 otherwise, and the pictures named "Lock" and
 // "Skull" for the locked marker's selection; IconShown names the one shown.
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -39,6 +42,9 @@ public:
     engine::Handle<PositionSpring> Spring;
     float AnimationTime = 0.5f;
     engine::AnimationCurve AnimationCurve;
+    // Played once on the marker's own source, at the SfxVolume setting, when it becomes selected.
+    std::shared_ptr<const engine::AudioClip> SelectSound;
+    engine::Handle<engine::AudioSource> AudioSource;
     MapNodeState State = MapNodeState::Locked;
     std::function<void()> OnSelected = [] {};
     // Shows the icon picture by its place in the six-picture convention ("4", "5") or its name.
