@@ -23,10 +23,12 @@
 #include "game/battle/Battle.h"
 #include "game/battle/BattleBackgrounds.h"
 #include "game/battle/Effects.h"
+#include "game/battle/Enemy.h"
 #include "game/battle/ElementDamageList.h"
 #include "game/battle/FxFlare.h"
 #include "game/battle/FxManager.h"
 #include "game/battle/TemplateRegistry.h"
+#include "game/data/LocationEnemy.h"
 #include "unit/support/LogCapture.h"
 #include "unit/support/TempDir.h"
 
@@ -233,6 +235,42 @@ TEST_F(BattleArtScenario, EveryEffectIsGoneOnceItsBlowHasLanded) {
     for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i].Get(), nullptr) << i;
     EXPECT_EQ(heroEffects(), 0u);
     EXPECT_LT(enemy->State->Health, 1000000);
+}
+
+TEST_F(BattleArtScenario, EveryCreaturesAttackReachesTheHeroBeforeItsAnimationIsOver) {
+    Start("Forest.Main.1");
+    Frames(40);
+    auto& hero = *Battle::Instance->Hero.Get();
+    // Every blow shows on the health: the hero's armour swallows none of it.
+    for (auto& resistance : hero.State->Resistance) resistance.Value = 0;
+    // The location's own enemy stands aside.
+    for (auto* unit : Creature::All())
+        if (unit->State && unit->State->Team == 1) unit->State->Health = 0;
+    for (const auto& creature : *GameParams::Instance->Creatures) {
+        if (creature->AttackTrigger.empty()) continue;
+        hero.State->HealthMax = 1000000;
+        hero.State->Health = hero.State->HealthMax;
+        LocationEnemy kind;
+        kind.Id = creature->Id;
+        auto& enemy = Battle::Instance->CreateEnemy(kind);
+        const auto* attacks = enemy.GetGameObject().GetComponent<Enemy>();
+        ASSERT_NE(attacks, nullptr);
+        float attacked = -1, landed = -1;
+        for (int frame = 0; frame < 20 * 16 && landed < 0; ++frame) {
+            Frames(1);
+            if (attacked < 0 && attacks->Attacking()) attacked = engine::Time::GameTime();
+            if (hero.State->Health < hero.State->HealthMax) landed = engine::Time::GameTime();
+        }
+        EXPECT_GE(attacked, 0) << creature->Id << " never attacked";
+        EXPECT_GE(landed, 0) << creature->Id << "'s " << creature->AttackFxName << " never landed";
+        // The longest attack clip and the slowest flight across the road.
+        if (attacked >= 0 && landed >= 0) {
+            EXPECT_LT(landed - attacked, 2.5f) << creature->Id;
+        }
+        enemy.State->Health = 0;
+        Scene().Destroy(enemy.GetGameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace

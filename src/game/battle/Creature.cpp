@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -255,7 +256,9 @@ UnitPopup& Creature::CreatePopup(const std::string& message, engine::Color UnitP
 void Creature::CreateDamagePopup(const UnitAction& action, int damage) {
     auto text = std::to_string(damage);
     if (action.HasElement(ElementId::Poison)) CreatePopup("-" + text, &UnitPopup::ColorPoison);
-    else if (action.HasTag(ActionTag::Critical)) CreatePopup("-" + text + " Critical!", &UnitPopup::ColorCritical);
+    else if (action.HasTag(ActionTag::Critical))
+        CreatePopup(engine::Localization::Format(engine::Localization::Localize("Popup.Critical"), text),
+                    &UnitPopup::ColorCritical);
     else CreatePopup("-" + text, &UnitPopup::ColorDamage);
 }
 
@@ -268,10 +271,11 @@ void Creature::CreateGenericPopup(int value) {
     else CreateRestorePopup(value);
 }
 
-void Creature::CreateMissPopup() { CreatePopup("Miss", &UnitPopup::ColorMiss); }
+void Creature::CreateMissPopup() { CreatePopup(engine::Localization::Localize("Popup.Miss"), &UnitPopup::ColorMiss); }
 
 void Creature::CreateExpPopup(int exp) {
-    auto& popup = CreatePopup("+" + std::to_string(exp) + " exp", &UnitPopup::ColorExp);
+    auto& popup =
+        CreatePopup(engine::Localization::Format(engine::Localization::Localize("Popup.Exp"), exp), &UnitPopup::ColorExp);
     if (auto* text = popup.Text.Get()) text->FontSize = 16;
 }
 

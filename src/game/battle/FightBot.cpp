@@ -189,7 +189,8 @@ bool FightBot::StartCharge(Humanoid& hero, Actions& actions) {
         const bool taught = TrainingHooks::Instance && TrainingHooks::Instance->CurrentStep() == TrainingStep::Charge;
         if (!taught && !Worth(hero, skill)) return false;
         const auto& s = *hero.State;
-        if (s.StaminaMax > 0 && s.Stamina < ChargeStamina * static_cast<float>(s.StaminaMax)) return true;
+        // Short of stamina the bot strikes instead: a hero who evades spends it faster than waiting wins it.
+        if (s.StaminaMax > 0 && s.Stamina < ChargeStamina * static_cast<float>(s.StaminaMax)) return taught;
         auto point = ControlPoint(button->second->GetGameObject());
         if (!point) continue;
         Down(*point);

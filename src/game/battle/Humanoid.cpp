@@ -362,8 +362,9 @@ void Humanoid::OnShot(const std::string& eventName) {
 
 void Humanoid::OnCustomAttack(const std::string& eventName) {
     if (eventName != "Slash") return;
-    // The custom attack's effect lands by itself: "Hit" is not handled here.
+    // "Hit" is not handled here: the custom attack's effect lands by itself, a swing on the strike.
     _actionFx = CreateDamageFx(RollDamage(), static_cast<float>(State->Fatigue), false);
+    if (auto* fx = _actionFx.Get(); fx && !fx->Projectile.Exists() && !fx->ScheduleImpact && fx->Bang) fx->Bang();
 }
 
 void Humanoid::BangOnHit() {

@@ -13,6 +13,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Json.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -102,6 +103,8 @@ protected:
 
     BattleFixture() {
         InstallGame(Manager);
+        // The popups' texts are the players' own language's.
+        engine::Localization::Read("Localization");
         GameParams::Instance = std::make_shared<GameParams>();
         GameParams::Instance->Items.emplace();
         Engine::OverrideItemParams();

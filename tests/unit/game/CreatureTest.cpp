@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/core/Localization.h"
 #include "game/battle/ActionFx.h"
 #include "unit/game/BattleFixture.h"
 
@@ -175,6 +176,26 @@ TEST_F(CreatureTest, ACriticalBlowSaysSoUnlessItCarriesPoison) {
     auto critical = Blow({Physic(12)}, target, {ActionTag::Critical});
     target.ApplyAction(critical);
     EXPECT_EQ(Popups(target).back(), (Shown{"-12 Critical!", "ColorCritical", 32}));
+}
+
+TEST_F(CreatureTest, PopupsSpeakThePlayersLanguage) {
+    engine::Localization::SetLanguage("Russian");
+    Battle.Hero = Attacker;
+    auto& target = MakeUnit(Monster(100));
+    auto missed = Blow({Physic(5)}, target, {ActionTag::Missed});
+    target.ApplyAction(missed);
+    Rolls({0});
+    auto critical = Blow({Physic(12)}, target, {ActionTag::Critical});
+    target.ApplyAction(critical);
+    auto weak = Monster(10);
+    weak.Exp = 7;
+    auto& wolf = MakeUnit(weak);
+    auto kill = Blow({Physic(50)}, wolf);
+    wolf.ApplyAction(kill);
+    engine::Localization::SetLanguage(engine::Localization::FallbackLanguage);
+
+    EXPECT_EQ(Popups(target), (std::vector<Shown>{{"Промах", "ColorMiss", 32}, {"-12 Крит!", "ColorCritical", 32}}));
+    EXPECT_EQ(Popups(*Attacker), (std::vector<Shown>{{"+7 опыта", "ColorExp", 16}}));
 }
 
 TEST_F(CreatureTest, PoisonStartsOneEffectAndASecondPoisonReplacesIt) {

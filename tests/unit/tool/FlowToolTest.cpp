@@ -8,7 +8,19 @@
 
 namespace {
 
-using FlowToolTest = testsupport::ToolFixture;
+struct FlowToolTest : testsupport::ToolFixture {
+    // A preset as the hero selection hands it over: its own kit and three apples.
+    engine::Json StartHero(const std::string& nickname) {
+        const auto defaults = engine::ParseJson(Tool("defaults").Out);
+        for (auto hero : defaults["StartHeroes"])
+            if (hero["Nickname"] == nickname) {
+                for (int i = 0; i < 3; ++i) hero["Equipped"].push_back({{"Id", "RedApple"}, {"Count", 1}});
+                return hero;
+            }
+        ADD_FAILURE() << "no preset " << nickname;
+        return {};
+    }
+};
 
 TEST_F(FlowToolTest, RewardOfAFirstVictoryWithTheExpBonusIsSavedAndLeadsToTheMap) {
     auto profile = Write("profile.json", R"({"Heroes":[{"Id":"Hero","Exp":5}],"Items":[]})");
@@ -133,6 +145,16 @@ Fought Outcome(const engine::Json& out) {
 // At the frame rate a battle asks for, so the bot reacts as quickly as a player's finger.
 constexpr const char* BotScript = R"( '{"Dt":0.015625,"Seconds":600,"Player":{"Kind":"Fight"}}')";
 
+TEST_F(FlowToolTest, TheBowPresetShootsItsWayThroughTheFirstForestLocation) {
+    // An evading archer spends stamina faster than it comes back: waiting for a charge stalled her.
+    auto file = Write("hawk.json", StartHero("HawkEye").dump());
+    for (int seed : {1, 2}) {
+        auto run = Tool("--seed " + std::to_string(seed) + " simulate Forest.Main.1 " + file + BotScript);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_TRUE(Outcome(engine::ParseJson(run.Out)).Won) << "seed " << seed;
+    }
+}
+
 TEST_F(FlowToolTest, TheBotWinsTheFirstForestLocationWithTheHeroTheBalanceTestBuildsForIt) {
     auto hero = Tool("evaluate-hero Forest.Main.1 0");
     ASSERT_EQ(hero.Status, 0) << hero.Err;
@@ -147,11 +169,7 @@ TEST_F(FlowToolTest, TheBotWinsTheFirstForestLocationWithTheHeroTheBalanceTestBu
 }
 
 TEST_F(FlowToolTest, TheBotLosesALocationFarAboveAStartHero) {
-    // The first preset as the hero selection hands it over: its own kit and three apples.
-    auto defaults = engine::ParseJson(Tool("defaults").Out);
-    auto hero = defaults["StartHeroes"][0];
-    for (int i = 0; i < 3; ++i) hero["Equipped"].push_back({{"Id", "RedApple"}, {"Count", 1}});
-    auto file = Write("start.json", hero.dump());
+    auto file = Write("start.json", StartHero("StoneHead").dump());
     auto run = Tool("--seed 1 simulate Forest.Main.10 " + file + BotScript);
     ASSERT_EQ(run.Status, 0) << run.Err;
     auto out = engine::ParseJson(run.Out);
