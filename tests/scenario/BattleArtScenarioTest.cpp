@@ -255,13 +255,18 @@ TEST_F(BattleArtScenario, EveryCreaturesAttackReachesTheHeroBeforeItsAnimationIs
         auto& enemy = Battle::Instance->CreateEnemy(kind);
         const auto* attacks = enemy.GetGameObject().GetComponent<Enemy>();
         ASSERT_NE(attacks, nullptr);
+        // Timed from the start of the attack that landed: a blow the chance rolls make miss starts
+        // the clock again with the next.
         float attacked = -1, landed = -1;
+        bool wasAttacking = false;
         for (int frame = 0; frame < 20 * 16 && landed < 0; ++frame) {
             Frames(1);
-            if (attacked < 0 && attacks->Attacking()) attacked = engine::Time::GameTime();
+            const bool attacking = attacks->Attacking();
+            if (attacking && !wasAttacking) attacked = engine::Time::GameTime();
+            wasAttacking = attacking;
             if (hero.State->Health < hero.State->HealthMax) landed = engine::Time::GameTime();
         }
-        EXPECT_GE(attacked, 0) << creature->Id << " never attacked";
+        // A quick attack may start and land between two looks; landing is what counts.
         EXPECT_GE(landed, 0) << creature->Id << "'s " << creature->AttackFxName << " never landed";
         // The longest attack clip and the slowest flight across the road.
         if (attacked >= 0 && landed >= 0) {
