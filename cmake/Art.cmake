@@ -1,9 +1,11 @@
 # The art pipeline: every folder of SVG sources becomes one texture atlas per shipped scale (or one
-# per file, for the folders that ask), made by tools/pack_art.py (which rasterises with rsvg-convert). An atlas is remade only when one of its
-# sources or the packer changed; rasters and atlases live in the build tree, never in the sources.
+# per file, for the folders that ask), made by tools/pack_art.py (which rasterises with rsvg-convert
+# and palette-reduces with pngquant). An atlas is remade only when one of its sources or the packer
+# changed; rasters and atlases live in the build tree, never in the sources.
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(PNGQUANT pngquant REQUIRED)
 set(THORNVALE_ART_SCALES 1 2)
 set(THORNVALE_PACK_ART "${CMAKE_CURRENT_LIST_DIR}/../tools/pack_art.py")
 
@@ -17,7 +19,7 @@ function(thornvale_add_atlas name out)
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND Python3::Interpreter "${THORNVALE_PACK_ART}" --name ${name} --out "${out}"
-            --rsvg "${RSVG_CONVERT}" --scales ${THORNVALE_ART_SCALES} -- ${ARGN}
+            --rsvg "${RSVG_CONVERT}" --pngquant "${PNGQUANT}" --scales ${THORNVALE_ART_SCALES} -- ${ARGN}
     DEPENDS ${ARGN} "${THORNVALE_PACK_ART}"
     COMMENT "Packing the ${name} atlas"
     VERBATIM)

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  nlohmann-json3-dev libssl-dev zlib1g-dev libcurl4-openssl-dev python3 librsvg2-bin
+  nlohmann-json3-dev libssl-dev zlib1g-dev libcurl4-openssl-dev python3 librsvg2-bin pngquant fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
   fluidsynth vorbis-tools timgm6mb-soundfont

@@ -346,12 +346,24 @@ def compose(defs, pieces, width, height):
     return ET.tostring(root, encoding="unicode")
 
 
+def reduce_colours(pngquant, png):
+    """Flat vector art keeps its look in a 256-colour palette with alpha at well under half the
+    size; a sheet whose gradients would band (quality under 80 of 100) stays in full colour."""
+    result = subprocess.run([pngquant, "--quality=80-100", "--speed", "1", "--strip", "--force",
+                             "--output", png + ".q", "--", png])
+    if result.returncode == 0:
+        os.replace(png + ".q", png)
+    elif result.returncode != 99:
+        raise subprocess.CalledProcessError(result.returncode, pngquant)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--name", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--scales", type=int, nargs="+", default=[1, 2])
     parser.add_argument("--rsvg", default="rsvg-convert")
+    parser.add_argument("--pngquant", help="palette-reduce each sheet with this pngquant when it keeps the look")
     parser.add_argument("sources", nargs="+")
     args = parser.parse_args()
 
@@ -374,6 +386,8 @@ def main():
         base = "%s@%dx" % (args.name, scale)
         png = os.path.join(args.out, base + ".png")
         subprocess.run([args.rsvg, "--zoom", str(scale), "--format", "png", "--output", png + ".tmp", document], check=True)
+        if args.pngquant:
+            reduce_colours(args.pngquant, png + ".tmp")
         os.replace(png + ".tmp", png)
         index = {
             "Texture": base + ".png",
