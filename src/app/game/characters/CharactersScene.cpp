@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/game/characters/CharacterShowcase.h"
+#include "app/game/characters/PlaceShowcase.h"
 #include "app/game/gallery/GalleryLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,8 @@
 #include "game/Engine.h"
 #include "game/GameParams.h"
 #include "game/GameParamsSync.h"
+#include "game/battle/BattleBackgrounds.h"
+#include "game/battle/BattleSceneBuilder.h"
 #include "game/battle/CreatureManager.h"
 #include "game/interface/Style.h"
 #include "game/interface/elements/ItemList.h"
@@ -37,6 +40,8 @@ constexpr float OneGoblinRow = -1.35f;
 constexpr float OneMonsterRow = -4.35f;
 constexpr float OneScale = 1.05f;
 constexpr float ColumnGap = 2.05f;
+constexpr float ButtonWidth = 236;
+constexpr float ButtonStep = ButtonWidth + 14;
 const char* const GoblinKinds[] = {"GoblinScout", "GoblinBandit", "GoblinShooter", "GoblinWarrior", "GoblinShaman"};
 const char* const MonsterKinds[] = {"Scarecrow", "Wolf",       "WolfLeader", "ShadowWolf", "Boar",
                                     "BlackBoar", "PirateBoar", "Rat",        "GiantRat",   "Wasp",
@@ -70,10 +75,10 @@ engine::Button& CycleButton(engine::Scene& scene, engine::Transform& canvas, con
     auto& rect = *object.GetComponent<engine::RectTransform>();
     rect.AnchorMin = rect.AnchorMax = {1, 1};
     rect.Pivot = {1, 1};
-    rect.SizeDelta = {300, 46};
+    rect.SizeDelta = {ButtonWidth, 46};
     object.GetTransform().LocalPosition = {at.x, at.y, 0};
     Fill(object, Style::Plum);
-    auto& text = Label(scene, object.GetTransform(), name, 24, engine::TextAlignment::Center, Style::Cream);
+    auto& text = Label(scene, object.GetTransform(), name, 22, engine::TextAlignment::Center, Style::Cream);
     text.Bold = true;
     label = text;
     return object.AddComponent<engine::Button>();
@@ -151,7 +156,19 @@ void BuildCharacters(engine::Scene& scene) {
     auto& title = Element(scene, "Title", canvas);
     TopRow(title, 6, 40, 24, 24);
     Label(scene, title.GetTransform(), "Characters", 30, engine::TextAlignment::Left, Style::TitleGold).Bold = true;
-    CycleButton(scene, canvas, "Animation", {-340, -6}, showcase.AnimationLabel)
+    // The places as a battle shows them: its camera's height over the scene's ten units.
+    auto& placesObject = scene.CreateObject("Places");
+    const float scale = 5 / BattleSceneBuilder::CameraHalfHeight;
+    placesObject.GetTransform().LocalScale = {scale, scale, 1};
+    auto& places = placesObject.AddComponent<PlaceShowcase>();
+    for (const auto& name : BattleBackgrounds::Names())
+        if (auto* place = BattleBackgrounds::Build(scene, name, &placesObject.GetTransform()))
+            places.Places.emplace_back(*place->GetComponent<ParallaxBackground>());
+    CycleButton(scene, canvas, "Place", {-24 - 3 * ButtonStep, -6}, places.Label)
+        .OnClick.AddListener([target = engine::Handle<PlaceShowcase>(places)] {
+            if (auto* shown = target.Get()) shown->NextPlace();
+        });
+    CycleButton(scene, canvas, "Animation", {-24 - ButtonStep, -6}, showcase.AnimationLabel)
         .OnClick.AddListener([target = engine::Handle<CharacterShowcase>(showcase)] {
             if (auto* shown = target.Get()) shown->NextAnimation();
         });
@@ -160,7 +177,7 @@ void BuildCharacters(engine::Scene& scene) {
             if (auto* shown = target.Get()) shown->NextView();
         });
     engine::Handle<engine::Text> itemsLabel;
-    CycleButton(scene, canvas, "Items", {-656, -6}, itemsLabel)
+    CycleButton(scene, canvas, "Items", {-24 - 2 * ButtonStep, -6}, itemsLabel)
         .OnClick.AddListener([panel = engine::Handle<engine::GameObject>(ItemsPanel(canvas))] {
             if (auto* shown = panel.Get()) shown->SetActive(!shown->ActiveSelf());
         });
