@@ -15,31 +15,25 @@
 #include "game/interface/Quests.h"
 #include "game/interface/StoryDialog.h"
 #include "game/interface/elements/CharacterAvatar.h"
-#include "unit/support/TempDir.h"
+#include "unit/support/GameFixture.h"
 
 namespace thornvale {
 namespace {
 
-class CharacterAvatarTest : public ::testing::Test {
+class CharacterAvatarTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::DataFolder::Set(folder.Path());
-        engine::Prefs::OpenInMemory();
-        InstallGame(manager);
+        GameFixture::SetUp();
         manager.LoadScene("Main");
         manager.Frame(0.05f);
         avatar = &manager.ActiveScene()->CreateObject("Avatar").AddComponent<CharacterAvatar>();
     }
-    void TearDown() override { ResetRunState(); }
 
     std::string Shown(const char* part) {
         const auto* entry = avatar->Entry(part);
         return entry ? entry->Name : "-";
     }
 
-    testsupport::TempDir folder;
-    engine::SceneManager manager;
     CharacterAvatar* avatar = nullptr;
 };
 

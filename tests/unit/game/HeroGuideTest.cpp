@@ -14,30 +14,21 @@
 #include "game/RunState.h"
 #include "game/interface/HeroGuide.h"
 #include "game/interface/Menu.h"
-#include "unit/support/TempDir.h"
+#include "unit/support/GameFixture.h"
 
 namespace thornvale {
 namespace {
 
-class HeroGuideTest : public ::testing::Test {
+class HeroGuideTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::DataFolder::Set(folder.Path());
-        engine::Prefs::OpenInMemory();
-        InstallGame(manager);
+        GameFixture::SetUp();
         manager.LoadScene("Main");
         Frames(10);
-    }
-    void TearDown() override { ResetRunState(); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) manager.Frame(0.05f);
     }
     static HeroGuide& Guide() { return *HeroGuide::Instance; }
     static std::string Label() { return Guide().Page->GetText(); }
 
-    testsupport::TempDir folder;
-    engine::SceneManager manager;
 };
 
 TEST_F(HeroGuideTest, PagesRunFromTheFirstToTheLastAndTheButtonsStopAtTheEnds) {

@@ -23,26 +23,19 @@
 #include "game/interface/HeroSelect.h"
 #include "game/interface/Map.h"
 #include "unit/support/RecordedEvents.h"
-#include "unit/support/TempDir.h"
+#include "unit/support/GameFixture.h"
 
 namespace thornvale {
 namespace {
 
-class HeroSelectTest : public ::testing::Test {
+class HeroSelectTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::DataFolder::Set(folder.Path());
-        engine::Prefs::OpenInMemory();
-        InstallGame(manager);
+        GameFixture::SetUp();
         manager.LoadScene("Main");
         Frames(2);
     }
-    void TearDown() override { ResetRunState(); }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) manager.Frame(0.05f);
-    }
     // The screen opened with that slot's toggle on.
     HeroSelect& Choose(int slot) {
         auto& select = *HeroSelect::Instance;
@@ -55,9 +48,7 @@ protected:
         return *GameParams::Instance->StartHeroes.at(static_cast<std::size_t>(index));
     }
 
-    testsupport::TempDir folder;
     testsupport::RecordedEvents events;
-    engine::SceneManager manager;
 };
 
 TEST_F(HeroSelectTest, TheBiographyNamesTheUniqueSkillsInTheOrderLearned) {

@@ -26,26 +26,19 @@
 #include "game/interface/elements/MapLocation.h"
 #include "unit/support/RecordedEvents.h"
 #include "unit/support/RecordingAudioDevice.h"
-#include "unit/support/TempDir.h"
+#include "unit/support/GameFixture.h"
 
 namespace thornvale {
 namespace {
 
-class MapTest : public ::testing::Test {
+class MapTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::DataFolder::Set(folder.Path());
-        engine::Prefs::OpenInMemory();
-        InstallGame(manager);
+        GameFixture::SetUp();
         manager.LoadScene("Main");
         Frames(2);
     }
-    void TearDown() override { ResetRunState(); }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) manager.Frame(0.05f);
-    }
     // The statistics entry of a location: visited, and completed or not.
     static void Visit(const std::string& location, bool completed) {
         Profile::Instance->Statistics.Locations.push_back(std::make_shared<LocationStatistics>(location, completed));
@@ -70,9 +63,7 @@ protected:
     static bool PlayEnabled() { return Map::Instance->PlayButton->Interactable(); }
 
     testsupport::RecordingAudioDevice device;
-    testsupport::TempDir folder;
     testsupport::RecordedEvents events;
-    engine::SceneManager manager;
 };
 
 TEST_F(MapTest, EachMarkerTakesItsStateFromTheStatisticsAndThePlayButtonFollowsTheSelection) {

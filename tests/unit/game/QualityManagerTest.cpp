@@ -13,18 +13,15 @@
 #include "game/RunState.h"
 #include "game/Scenes.h"
 #include "game/data/Profile.h"
-#include "unit/support/TempDir.h"
+#include "unit/support/GameFixture.h"
 
 namespace thornvale {
 namespace {
 
-class QualityManagerTest : public ::testing::Test {
+class QualityManagerTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::DataFolder::Set(folder.Path());
-        engine::Prefs::OpenInMemory();
-        InstallGame(manager);
+        GameFixture::SetUp();
         Profile::Instance = Profile::CreateDefault();
         manager.Register("Fx", [this](engine::Scene& scene) {
             BuildCommon(scene);
@@ -36,7 +33,6 @@ protected:
             }
         });
     }
-    void TearDown() override { ResetRunState(); }
 
     void LoadWithQuality(int quality) {
         particles.clear();
@@ -52,8 +48,6 @@ protected:
     }
     engine::PostProcess& Pass() const { return *manager.ActiveScene()->FindAll<engine::PostProcess>().at(0); }
 
-    testsupport::TempDir folder;
-    engine::SceneManager manager;
     std::vector<engine::GameObject*> particles;
 };
 

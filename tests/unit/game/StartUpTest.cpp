@@ -21,7 +21,7 @@
 #include "game/Scenes.h"
 #include "game/data/Profile.h"
 #include "unit/support/LogCapture.h"
-#include "unit/support/TempDir.h"
+#include "unit/support/GameFixture.h"
 
 namespace thornvale {
 namespace {
@@ -50,24 +50,18 @@ private:
     Seen* _seen;
 };
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::DataFolder::Set(folder.Path());
-        engine::Prefs::OpenInMemory();
-        InstallGame(manager);
+        GameFixture::SetUp();
     }
-    void TearDown() override { ResetRunState(); }
 
     void Load(const std::string& name) {
         manager.LoadScene(name);
         manager.Frame(engine::Time::DefaultFixedStep);
     }
 
-    testsupport::TempDir folder;
     testsupport::LogCapture log;
-    engine::SceneManager manager;
 };
 
 TEST_F(StartUpTest, EveryGameSceneBeginsWithTheStartUpObject) {
