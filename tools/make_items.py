@@ -25,6 +25,8 @@ Creature rows are base records at reference strength; the enemy level curves sca
 (at level 0 health is doubled and damage cut to 40 %). Location levels are tuned so that
 thornvale-tool balance-test logs no error and its difficulty rises along Forest.Main.1 to .10 for
 the hero it builds at each location (the trader's grade there, every skill at that grade).
+Forest.Main.1 to .3 are also won by simulate's Fight bot with a start hero's own kit: the test reads only an
+enemy's top level, so their enemies start at level 0, and their bosses stay as strong as a level-0 hero survives.
 Rebalance by editing the curves, factors or rows below and running: python3 tools/make_items.py
 (--print writes the same text to standard output; --tables prints the enumerations and balance
 tables the rows are built from, which a unit test holds to the game's own).
