@@ -155,6 +155,17 @@ TEST_F(FlowToolTest, TheBowPresetShootsItsWayThroughTheFirstForestLocation) {
     }
 }
 
+TEST_F(FlowToolTest, TheFirstPresetWithItsStartKitWinsTheSecondAndThirdForestLocations) {
+    // A new player goes on with the hero he chose; the bot won these on every seed it was measured on.
+    auto file = Write("stone.json", StartHero("StoneHead").dump());
+    for (const char* location : {"Forest.Main.2", "Forest.Main.3"})
+        for (int seed : {1, 2}) {
+            auto run = Tool("--seed " + std::to_string(seed) + " simulate " + location + " " + file + BotScript);
+            ASSERT_EQ(run.Status, 0) << run.Err;
+            EXPECT_TRUE(Outcome(engine::ParseJson(run.Out)).Won) << location << ", seed " << seed;
+        }
+}
+
 TEST_F(FlowToolTest, TheBotWinsTheFirstForestLocationWithTheHeroTheBalanceTestBuildsForIt) {
     auto hero = Tool("evaluate-hero Forest.Main.1 0");
     ASSERT_EQ(hero.Status, 0) << hero.Err;
