@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -46,7 +47,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_destroyed) return match;
+            if (auto* match = ComponentCast<T>(component.get()); match && !component->_destroyed) return match;
         return nullptr;
     }
 
@@ -55,7 +56,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : _components)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_destroyed)
+            if (auto* match = ComponentCast<T>(component.get()); match && !component->_destroyed)
                 found.push_back(match);
         return found;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/LogException.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -52,7 +53,7 @@ Hit RaycastHit(const Scene& scene, Vector2 screen) {
 template <class H>
 bool Handles(const GameObject& object) {
     for (auto* component : object.GetComponents<Component>())
-        if (dynamic_cast<H*>(component) && component->IsActiveAndEnabled()) return true;
+        if (ComponentCast<H>(component) && component->IsActiveAndEnabled()) return true;
     return false;
 }
 
@@ -73,7 +74,7 @@ template <class H, class Call>
 void Send(GameObject* object, Call call) {
     if (!object) return;
     for (auto* component : object->GetComponents<Component>()) {
-        auto* handler = dynamic_cast<H*>(component);
+        auto* handler = ComponentCast<H>(component);
         if (!handler || !component->IsActiveAndEnabled() || object->IsDestroyed()) continue;
         try {
             call(*handler);
