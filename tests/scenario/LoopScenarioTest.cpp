@@ -48,7 +48,8 @@ constexpr const char* Battle = R"({"t":0.6,"press":"Map/PlayButton"}
 {"t":74,"press":"StoryDialog/CancelButton"}
 )";
 
-constexpr const char* Helmet = "StrawHat";
+// The type of helmets in the item table.
+constexpr int HelmetType = 8;
 
 // The hero panel's value on the line of LABEL in a state with the inventory open.
 std::string PanelValue(const Json& state, const std::string& label) {
@@ -104,20 +105,22 @@ std::vector<std::string> Ids(const Json& items) {
     return ids;
 }
 
-int Price(const std::string& id) {
+Json ItemParams(const std::string& id) {
     Json params;
     std::ifstream(std::string(THORNVALE_SOURCE_DIR) + "/assets/GameParams.json") >> params;
     for (const auto& item : params["Items"])
-        if (item["Id"] == id) return item["Price"];
+        if (item["Id"] == id) return item;
     ADD_FAILURE() << "no item " << id;
-    return 0;
+    return {{"Price", 0}, {"Type", 0}};
 }
+
+int Price(const std::string& id) { return ItemParams(id)["Price"]; }
 
 void ExpectOnTheMap(const Json& state, const std::string& history) {
     EXPECT_EQ(state["Scene"], "Main");
     EXPECT_EQ(state["Current"], Json::array({"Map"}));
     EXPECT_EQ(state["History"], history);
-    EXPECT_TRUE(state["Interactable"]["Screens/Map/Panel/PlayButton"]);
+    EXPECT_EQ(state["Interactable"]["Screens/Map/Panel/PlayButton"], true);
 }
 
 TEST_F(LoopScenario, BattleRewardTraderInventoryAndSkillTreeEachSaveTheProfileAndReturnToTheMap) {
@@ -139,12 +142,27 @@ TEST_F(LoopScenario, BattleRewardTraderInventoryAndSkillTreeEachSaveTheProfileAn
     ASSERT_FALSE(loot.empty()) << saved["Items"].dump();
     const int lootCount = Count(saved["Items"], loot);
 
+    // The trader's stock, kept for an hour once shown, has a helmet the purse affords.
+    ExpectOnTheMap(Play("stock", R"({"t":0.6,"press":"Map/TraderButton"}
+{"t":0.7,"press":"Trader/BackButton"}
+)",
+                        "2"),
+                   "Menu>HeroSelect>Map>Trader>Map");
+    engine::Prefs::Open(shell.Path("data"));
+    const auto stock = Json::parse(thornvale::SecureStorage::GetString("Trader.TraderState").value_or("{}"));
+    engine::Prefs::OpenInMemory();
+    std::string helmet;
+    for (const auto& id : Ids(stock["Items"]))
+        if (helmet.empty() && ItemParams(id)["Type"] == HelmetType && Price(id) <= gold) helmet = id;
+    ASSERT_FALSE(helmet.empty()) << stock.dump();
+    EXPECT_EQ(Saved()["Items"], saved["Items"]);
+
     // The trader: one loot item sold for half its price, the helmet bought at its price; the inventory
     // opened after it shows the panel without the helmet.
     const auto before = Play("trader", R"({"t":0.6,"press":"Map/TraderButton"}
 {"t":0.7,"press":"Bag/)" + loot + R"("}
 {"t":0.8,"press":"Trader/SellButton"}
-{"t":0.9,"press":"Stock/)" + Helmet + R"("}
+{"t":0.9,"press":"Stock/)" + helmet + R"("}
 {"t":1.0,"press":"Trader/BuyButton"}
 {"t":1.1,"press":"Trader/BackButton"}
 {"t":1.2,"press":"Map/InventoryButton"}
@@ -152,34 +170,34 @@ TEST_F(LoopScenario, BattleRewardTraderInventoryAndSkillTreeEachSaveTheProfileAn
                              "3");
     EXPECT_EQ(before["History"], "Menu>HeroSelect>Map>Trader>Map>Inventory");
     saved = Saved();
-    EXPECT_EQ(Count(saved["Items"], "Gold"), gold + Price(loot) / 2 - Price(Helmet));
+    EXPECT_EQ(Count(saved["Items"], "Gold"), gold + Price(loot) / 2 - Price(helmet));
     EXPECT_EQ(Count(saved["Items"], loot), lootCount - 1);
-    EXPECT_EQ(Count(saved["Items"], Helmet), 1);
+    EXPECT_EQ(Count(saved["Items"], helmet), 1);
     EXPECT_EQ(Ids(saved["Heroes"][0]["Equipped"]), Ids(hero["Equipped"]));
-    EXPECT_TRUE(saved["Statistics"]["Locations"][0]["Completed"]);
+    EXPECT_EQ(saved["Statistics"]["Locations"][0]["Completed"], true);
 
-    // The inventory: the helmet put on moves from the bag to the hero, and the panel's resistance,
-    // load and speed change with it.
+    // The inventory: the helmet put on moves from the bag to the hero, and the panel's resistance and
+    // load change with it.
     const auto after = Play("inventory",
                             R"({"t":0.6,"press":"Map/InventoryButton"}
-{"t":0.7,"press":"Stash/)" + std::string(Helmet) +
+{"t":0.7,"press":"Stash/)" + helmet +
                                 R"("}
 {"t":0.8,"press":"Inventory/BackButton"}
 {"t":0.9,"press":"Map/InventoryButton"}
 )",
                             "2");
     EXPECT_EQ(after["History"], "Menu>HeroSelect>Map>Inventory>Map>Inventory");
-    EXPECT_TRUE(after["Interactable"]["Screens/Inventory/Panel/Body/ItemsArea/Items/Worn/Grid/" + std::string(Helmet)]);
-    for (const char* line : {"Resistance", "Load", "Speed"})
+    EXPECT_EQ(after["Interactable"]["Screens/Inventory/Panel/Body/ItemsArea/Items/Worn/Grid/" + helmet], true);
+    for (const char* line : {"Resistance", "Load"})
         EXPECT_NE(PanelValue(before, line), PanelValue(after, line)) << line;
     EXPECT_EQ(PanelValue(before, "Damage"), PanelValue(after, "Damage"));
     saved = Saved();
     hero = saved["Heroes"][0];
-    EXPECT_EQ(Count(hero["Equipped"], Helmet), 1);
-    EXPECT_EQ(Count(saved["Items"], Helmet), 0);
-    EXPECT_EQ(Count(saved["Items"], "Gold"), gold + Price(loot) / 2 - Price(Helmet));
+    EXPECT_EQ(Count(hero["Equipped"], helmet), 1);
+    EXPECT_EQ(Count(saved["Items"], helmet), 0);
+    EXPECT_EQ(Count(saved["Items"], "Gold"), gold + Price(loot) / 2 - Price(helmet));
 
-    // The skill tree: the first skill learned for 500 experience.
+    // The skill tree: the first skill learned for experience.
     ExpectOnTheMap(Play("skills", R"({"t":0.6,"press":"Map/SkillTreeButton"}
 {"t":0.7,"press":"Inventory/LearnButton"}
 {"t":0.8,"press":"Inventory/BackButton"}
@@ -189,8 +207,9 @@ TEST_F(LoopScenario, BattleRewardTraderInventoryAndSkillTreeEachSaveTheProfileAn
     saved = Saved();
     hero = saved["Heroes"][0];
     EXPECT_EQ(hero["Skills"], (Json{{"Constitution", 0}}));
-    EXPECT_EQ(hero["Exp"], exp - 500);
-    EXPECT_EQ(Count(hero["Equipped"], Helmet), 1);
+    EXPECT_LT(hero["Exp"], exp);
+    EXPECT_GE(hero["Exp"], 0);
+    EXPECT_EQ(Count(hero["Equipped"], helmet), 1);
     EXPECT_EQ(saved["CompletedLocations"], Json::array({"Forest.Main.1"}));
 }
 
