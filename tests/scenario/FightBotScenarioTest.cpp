@@ -8,10 +8,12 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Json.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/CryptoRandom.h"
 #include "game/InstallGame.h"
 #include "game/RunState.h"
 #include "game/battle/Battle.h"
@@ -48,6 +50,9 @@ protected:
 };
 
 TEST_F(FightBotScenario, TheBotWinsTheFirstForestLocationByTapsAndBlocksTheBlowsItSeesComing) {
+    // A battle the bot wins: the same rolls every run, as --seed gives the game.
+    engine::Random::InitState(1);
+    engine::CryptoRandom::Seed(1);
     FightBot::Enabled = true;
     Battle::LaunchLocation = "Forest.Main.1";
     manager.LoadScene("Battle");
