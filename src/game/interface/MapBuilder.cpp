@@ -95,6 +95,7 @@ MapLocation& BuildMarker(engine::Transform& map, const std::string& id, Vector2 
         auto& cone = Style::Element(root.GetTransform(), name, {0.5f, 0.5f}, {124, 190});
         cone.GetTransform().LocalPosition = {0, 10, 0};
         auto& image = cone.AddComponent<engine::Image>();
+        image.Sprite = Icons::Button("LightCone");
         image.RaycastTarget = false;
         return image;
     };
