@@ -39,7 +39,7 @@ struct Shade {
     Color Tint;
 };
 
-constexpr Shade Shades[] = {
+constexpr Shade ItemShades[] = {
     {"Rusty", ItemMaterial::Unknown, Color::FromBytes(190, 138, 104)},
     {"Iron", ItemMaterial::Metal, Color::FromBytes(166, 173, 184)},
     {"Steel", ItemMaterial::Metal, Color::FromBytes(214, 224, 236)},
@@ -81,7 +81,7 @@ constexpr Color MetalByGrade[] = {Color::FromBytes(184, 188, 196), Color::FromBy
                                   Color::FromBytes(242, 200, 90)};
 
 Color MaterialTint(const ItemParams& params, const std::vector<std::string>& words) {
-    for (const auto& shade : Shades)
+    for (const auto& shade : ItemShades)
         if ((shade.Material == ItemMaterial::Unknown || shade.Material == params.Material) && Has(words, shade.Word))
             return shade.Tint;
     switch (params.Material) {

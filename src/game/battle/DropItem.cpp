@@ -19,7 +19,7 @@ namespace {
 constexpr int GroundFrom = -80;
 constexpr int GroundTo = -21;
 constexpr int DrawnAbove = 1000;
-constexpr float RemoveDelay = 1;
+constexpr float DropRemoveDelay = 1;
 constexpr float FlyHeight = 160;
 constexpr int FadeTag = 999;
 
@@ -82,7 +82,7 @@ void DropItem::Land() {
 
 void DropItem::FlyOff() {
     auto& transform = GetTransform();
-    Tween::Position(transform, transform.LocalPosition + engine::Vector3(0, FlyHeight, 0), RemoveDelay);
+    Tween::Position(transform, transform.LocalPosition + engine::Vector3(0, FlyHeight, 0), DropRemoveDelay);
     Tween::Common(
         *this,
         [image = Image, ink = Ink, glow = Glow, token = Placeholder](float alpha) {
@@ -91,7 +91,7 @@ void DropItem::FlyOff() {
             if (auto* shapes = token.Get()) shapes->Color.a = alpha;
             if (auto* light = glow.Get()) light->Color.a = alpha * 0.8f;
         },
-        FadeTag, 1, 0, RemoveDelay);
+        FadeTag, 1, 0, DropRemoveDelay);
 }
 
 bool DropItem::PointerOver() const {
@@ -116,7 +116,7 @@ void DropItem::Take() {
         [drop = engine::Handle<engine::GameObject>(GetGameObject())] {
             if (auto* object = drop.Get()) object->GetScene().Destroy(*object);
         },
-        RemoveDelay);
+        DropRemoveDelay);
 }
 
 }  // namespace thornvale

@@ -13,7 +13,7 @@ namespace {
 
 // How much of a restoring amount h fits: a gain only up to the maximum (nothing at or above it), a
 // loss only down to zero.
-float Room(float h, float value, int max) {
+float EffectRoom(float h, float value, int max) {
     return h > 0 ? std::max(0.0f, std::min(h, static_cast<float>(max) - value)) : std::max(h, -value);
 }
 
@@ -58,12 +58,12 @@ void Effects::TickEffect(const Effect& effect, float dt, CreatureState& state, S
             if (status) status->SetHealth(state.Health, state.HealthMax);
             break;
         case PropertyId::HealthRestore:
-            state.Health += Room(h, state.Health, state.HealthMax);
+            state.Health += EffectRoom(h, state.Health, state.HealthMax);
             state.Health = std::max(state.Health, 1.0f);
             if (status) status->SetHealth(state.Health, state.HealthMax);
             break;
         case PropertyId::StaminaRestore:
-            state.Stamina += Room(h, state.Stamina, state.StaminaMax);
+            state.Stamina += EffectRoom(h, state.Stamina, state.StaminaMax);
             if (status) status->SetStamina(state.Stamina, state.StaminaMax);
             break;
         default: break;

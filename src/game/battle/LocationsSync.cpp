@@ -13,7 +13,7 @@
 namespace thornvale {
 namespace {
 
-int ToInt(const std::string& text) {
+int IntegerOrThrow(const std::string& text) {
     auto value = ParseInt(text);
     if (!value) throw std::invalid_argument("\"" + text + "\" is not an integer.");
     return *value;
@@ -28,7 +28,7 @@ std::vector<LocationEnemyPtr> ReadEnemies(const std::string& text) {
     static const SheetPattern enemy(R"((\w+) Level=(\d+)-(\d+) Chance=(\d+))");
     std::vector<LocationEnemyPtr> enemies;
     for (const auto& match : enemy.FindAll(text))
-        enemies.push_back(std::make_shared<LocationEnemy>(match[1], ToInt(match[2]), ToInt(match[3]), ToInt(match[4]),
+        enemies.push_back(std::make_shared<LocationEnemy>(match[1], IntegerOrThrow(match[2]), IntegerOrThrow(match[3]), IntegerOrThrow(match[4]),
                                                           std::string()));
     return enemies;
 }
@@ -38,7 +38,7 @@ LocationEnemyPtr ReadFixedEnemy(const std::string& text, bool withMeta) {
     static const SheetPattern fixed(R"((\w+) Level=(\d+) *(\w+[\+-]\d+)*)");
     auto match = fixed.Search(text);
     if (!match) throw std::invalid_argument("\"" + text + "\" is not of the form \"Kind Level=N\".");
-    auto enemy = std::make_shared<LocationEnemy>((*match)[1], ToInt((*match)[2]));
+    auto enemy = std::make_shared<LocationEnemy>((*match)[1], IntegerOrThrow((*match)[2]));
     if (withMeta) enemy->Meta = (*match)[3];
     return enemy;
 }
@@ -127,12 +127,12 @@ std::vector<ItemReward> LocationsSync::ReadReward(const std::string& text) {
     std::vector<ItemReward> rewards;
     for (const auto& [id, values] : ParseSpaceSeparated(text)) {
         ItemReward reward(id, 1, 1, 100);
-        if (auto chance = values.find("Chance"); chance != values.end()) reward.Chance = ToInt(chance->second);
+        if (auto chance = values.find("Chance"); chance != values.end()) reward.Chance = IntegerOrThrow(chance->second);
         if (auto count = values.find("Count"); count != values.end()) {
             auto bounds = Split(count->second, '-');
             if (bounds.size() > 2) throw std::invalid_argument("\"" + count->second + "\" is not a count or a range.");
-            reward.Min = ToInt(bounds.front());
-            reward.Max = ToInt(bounds.back());
+            reward.Min = IntegerOrThrow(bounds.front());
+            reward.Max = IntegerOrThrow(bounds.back());
         }
         rewards.push_back(reward);
     }

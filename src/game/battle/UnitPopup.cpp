@@ -11,7 +11,7 @@
 
 namespace thornvale {
 
-constexpr int Jitter = 20;
+constexpr int PopupJitter = 20;
 
 void UnitPopup::Initialize(const std::string& text, engine::Color color, engine::Vector3 position) {
     if (auto* label = Text.Get()) {
@@ -22,8 +22,8 @@ void UnitPopup::Initialize(const std::string& text, engine::Color color, engine:
     auto& transform = GetTransform();
     transform.SetPosition(position);
     // Two draws in this order: x, then y.
-    auto x = static_cast<float>(CRandom::Next(-Jitter, Jitter));
-    auto y = static_cast<float>(CRandom::Next(-Jitter, Jitter));
+    auto x = static_cast<float>(CRandom::Next(-PopupJitter, PopupJitter));
+    auto y = static_cast<float>(CRandom::Next(-PopupJitter, PopupJitter));
     transform.LocalPosition += engine::Vector3(x, y, 0);
 }
 

@@ -73,7 +73,7 @@ void Fencing(const SkillUse& use) {
     else if (weapon.Is(ItemClass::Blunt) || weapon.Is(ItemClass::Wand)) IncDamage(use);
 }
 
-const std::map<SkillId, SkillEffect>& Effects() {
+const std::map<SkillId, SkillEffect>& SkillEffectTable() {
     static const std::map<SkillId, SkillEffect> effects = {
         {S::ConstitutionUp, [](const SkillUse& u) { u.State.HealthMax += u.Value; }},
         {S::StaminaUp, [](const SkillUse& u) { u.State.StaminaMax += u.Value; }},
@@ -112,8 +112,8 @@ const std::map<SkillId, SkillEffect>& Effects() {
 }  // namespace
 
 SkillEffect SkillEffectOf(SkillId skill) {
-    auto it = Effects().find(skill);
-    return it == Effects().end() ? nullptr : it->second;
+    auto it = SkillEffectTable().find(skill);
+    return it == SkillEffectTable().end() ? nullptr : it->second;
 }
 
 }  // namespace thornvale

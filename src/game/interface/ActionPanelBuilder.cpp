@@ -13,7 +13,7 @@
 namespace thornvale {
 namespace {
 
-constexpr float Round = 180;      // the held buttons and the hit button
+constexpr float RoundButtonSide = 180;      // the held buttons and the hit button
 constexpr float IconSize = 104;   // the picture on a round button
 constexpr float SkillSize = 140;  // a skill button
 constexpr float MarkSize = 64;    // the charge mark in a held skill button's corner
@@ -24,20 +24,20 @@ constexpr int SkillSlots = 4;
 // A round button face with its icon over its caption, hung by its corner at `anchor`.
 PressButton& HoldButton(engine::Transform& parent, const char* name, const char* icon, const char* key,
                         engine::Vector2 anchor, engine::Vector2 offset, engine::Color face) {
-    auto& object = Style::Element(parent, name, anchor, {Round, Round});
+    auto& object = Style::Element(parent, name, anchor, {RoundButtonSide, RoundButtonSide});
     auto& rect = *object.GetComponent<engine::RectTransform>();
     rect.Pivot = anchor;
     object.GetTransform().LocalPosition = {offset.x, offset.y, 0};
     auto& box = object.AddComponent<RoundedBox>();
     box.Color = face;
-    box.CornerRadius = Round / 2;
+    box.CornerRadius = RoundButtonSide / 2;
     box.Outline = Style::PanelEdge;
     box.OutlineWidth = 4;
     Icons::Picture(object.GetTransform(), "Icon", Icons::Action(icon), {0.5f, 0.5f}, {IconSize, IconSize})
         .GetTransform()
         .LocalPosition = {0, 16, 0};
     auto& caption = Style::Label(object.GetTransform(), "Caption", key, Style::SmallSize - 4, {0.5f, 0},
-                                 {Round - 40, Style::SmallSize + 6});
+                                 {RoundButtonSide - 40, Style::SmallSize + 6});
     caption.GetTransform().LocalPosition = {0, 30, 0};
     caption.Bold = true;
     caption.OutlineWidth = 2;
@@ -46,7 +46,7 @@ PressButton& HoldButton(engine::Transform& parent, const char* name, const char*
     return object.AddComponent<PressButton>();
 }
 
-engine::GameObject& SkillButton(engine::Scene&, engine::Transform* parent) {
+engine::GameObject& NewSkillButton(engine::Scene&, engine::Transform* parent) {
     auto& object = Style::Element(*parent, "Skill", {0.5f, 0.5f}, {SkillSize, SkillSize});
     auto& face = object.AddComponent<RoundedBox>();
     face.Color = Style::PanelFill;
@@ -87,7 +87,7 @@ Actions& ActionPanelBuilder::Build(engine::Transform& canvas) {
     actions.BlockButton = HoldButton(root.GetTransform(), "BlockButton", "Block", "Battle.Block", {0, 0},
                                      {Margin, Margin}, Style::Plum);
     actions.EvadeButton = HoldButton(root.GetTransform(), "EvadeButton", "Evade", "Battle.Evade", {0, 0},
-                                     {Margin * 2 + Round, Margin}, Style::Plum);
+                                     {Margin * 2 + RoundButtonSide, Margin}, Style::Plum);
     auto attackButton = [&](const char* name, const char* icon, const char* key) -> engine::GameObject& {
         auto& press = HoldButton(root.GetTransform(), name, icon, key, {1, 0}, {-Margin, Margin}, Style::Ember);
         press.OnPress.AddListener([panel = engine::Handle<Actions>(actions)] {
@@ -106,7 +106,7 @@ Actions& ActionPanelBuilder::Build(engine::Transform& canvas) {
     grid.Alignment = engine::StackAlignment::End;
     auto& gridRect = *grid.GetGameObject().GetComponent<engine::RectTransform>();
     gridRect.AnchorMin = gridRect.AnchorMax = gridRect.Pivot = {1, 0};
-    grid.GetTransform().LocalPosition = {-(Margin + Round + Style::Gap), Margin + (Round - SkillSize) / 2, 0};
+    grid.GetTransform().LocalPosition = {-(Margin + RoundButtonSide + Style::Gap), Margin + (RoundButtonSide - SkillSize) / 2, 0};
     actions.GridRight = grid.GetGameObject();
     // Named after their skills, as the panel looks them up.
     for (const auto& [id, name] : EnumTable(SkillId{}))
@@ -115,7 +115,7 @@ Actions& ActionPanelBuilder::Build(engine::Transform& canvas) {
             named->Name = name;
             actions.SkillIcons.push_back(std::move(named));
         }
-    actions.ActionButtonTemplate = {"ActionButton", SkillButton};
+    actions.ActionButtonTemplate = {"ActionButton", NewSkillButton};
     return actions;
 }
 

@@ -15,14 +15,14 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 PanelSize{1240, 880};
+constexpr Vector2 GuidePanelSize{1240, 880};
 constexpr float PictureSide = 440;
 // Between the painted picture and its frame.
 constexpr float PictureInset = 12;
-constexpr float TextWidth = PanelSize.x - PictureSide - 3 * Style::PanelPad;
+constexpr float TextWidth = GuidePanelSize.x - PictureSide - 3 * Style::PanelPad;
 constexpr Vector2 ArrowSize{Style::ButtonHeight, Style::ButtonHeight};
 
-engine::Button& Arrow(engine::Transform& row, const char* name, const char* glyph) {
+engine::Button& GuideArrow(engine::Transform& row, const char* name, const char* glyph) {
     auto& button = Style::Button(row, name, "", Style::ButtonKind::Secondary, {0.5f, 0.5f}, ArrowSize);
     auto* label = button.TargetGraphic->GetTransform().Children().back()->GetGameObject().GetComponent<engine::Text>();
     label->SetText(glyph);
@@ -46,14 +46,14 @@ HeroGuide& HeroGuideBuilder::Build(const ScreenFrame& frame) {
         guide.ExampleImages.push_back(Icons::GuidePicture(page));
     }
 
-    auto& box = Style::Panel(panel.GetTransform(), "Page", {0.5f, 0.5f}, PanelSize).GetTransform();
+    auto& box = Style::Panel(panel.GetTransform(), "Page", {0.5f, 0.5f}, GuidePanelSize).GetTransform();
     auto& column = Style::Content(box, engine::Padding::All(Style::PanelPad), Style::Gap).GetTransform();
-    Style::Label(column, "Heading", "HeroGuide.Title", Style::HeadingSize, {0.5f, 0.5f}, {PanelSize.x - 300, 90},
+    Style::Label(column, "Heading", "HeroGuide.Title", Style::HeadingSize, {0.5f, 0.5f}, {GuidePanelSize.x - 300, 90},
                  Style::TitleGold)
         .Bold = true;
 
     auto& body =
-        Style::Row(column, "Body", {PanelSize.x - 2 * Style::PanelPad, PictureSide}, Style::PanelPad).GetTransform();
+        Style::Row(column, "Body", {GuidePanelSize.x - 2 * Style::PanelPad, PictureSide}, Style::PanelPad).GetTransform();
     auto& picture = Style::Element(body, "Picture", {0.5f, 0.5f}, {PictureSide, PictureSide});
     auto& inset = picture.AddComponent<RoundedBox>();
     inset.Color = Style::PanelInset;
@@ -68,9 +68,9 @@ HeroGuide& HeroGuideBuilder::Build(const ScreenFrame& frame) {
     guide.Text = text;
 
     auto& pager = Style::Row(column, "Pager", {600, ArrowSize.y}, Style::Gap * 2).GetTransform();
-    Bind(Arrow(pager, "PrevButton", "<"), self, &HeroGuide::PrevPage);
+    Bind(GuideArrow(pager, "PrevButton", "<"), self, &HeroGuide::PrevPage);
     guide.Page = Style::Label(pager, "PageNumber", "", Style::BodySize, {0.5f, 0.5f}, {200, ArrowSize.y}, Style::Muted);
-    Bind(Arrow(pager, "NextButton", ">"), self, &HeroGuide::NextPage);
+    Bind(GuideArrow(pager, "NextButton", ">"), self, &HeroGuide::NextPage);
     Style::CloseButton(box).OnClick.AddListener([] {
         if (Navigator::Instance) Navigator::Instance->Back();
     });

@@ -30,7 +30,7 @@ constexpr float StatsWidth = 540;
 constexpr float Cell = 120;
 constexpr float CellGap = 14;
 constexpr float InfoHeight = 390;
-constexpr float IconSize = 130;
+constexpr float InventoryIconSize = 130;
 constexpr float PreviewWidth = 280;
 constexpr float SwitchIcon = 72;
 
@@ -110,15 +110,15 @@ SkillInfo& BuildSkillInfo(engine::Transform& area, HeroState& panel) {
     info.HeroState = panel;
     auto& inner = box.GetTransform();
 
-    auto& iconObject = Style::Element(inner, "Icon", {0, 1}, {IconSize, IconSize});
-    iconObject.GetTransform().LocalPosition = {Style::PanelPad + IconSize * 0.5f,
-                                               -Style::PanelPad * 0.75f - IconSize * 0.5f, 0};
+    auto& iconObject = Style::Element(inner, "Icon", {0, 1}, {InventoryIconSize, InventoryIconSize});
+    iconObject.GetTransform().LocalPosition = {Style::PanelPad + InventoryIconSize * 0.5f,
+                                               -Style::PanelPad * 0.75f - InventoryIconSize * 0.5f, 0};
     auto& icon = iconObject.AddComponent<engine::Image>();
     icon.PreserveAspect = true;
     icon.RaycastTarget = false;
     info.Icon = icon;
 
-    constexpr float TextLeft = Style::PanelPad + IconSize + Style::Gap;
+    constexpr float TextLeft = Style::PanelPad + InventoryIconSize + Style::Gap;
     auto& name = Style::Label(inner, "Name", "", Style::HeadingSize * 3 / 4, {0, 1}, {0, 70}, Style::TitleGold);
     Style::Place(name.GetGameObject(), {0, 1}, {1, 1}, {0, 1}, {-(TextLeft + Style::PanelPad), 70},
                  {TextLeft, -Style::PanelPad * 0.75f});

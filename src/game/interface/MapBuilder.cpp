@@ -30,12 +30,12 @@ using engine::Vector2;
 
 constexpr float MapWidth = 3300;
 constexpr Vector2 MarkerSize{180, 230};
-constexpr float IconSize = 104;
+constexpr float MapIconSize = 104;
 constexpr float RowButtonWidth = 176;
 constexpr int RowTextSize = 26;
 constexpr float RowIconSize = 60;
 constexpr float GlyphSize = 70;
-constexpr float PlayWidth = 300;
+constexpr float MapPlayWidth = 300;
 
 // Where each location stands: reference pixels from the map's left edge, and 0..1 of its height. A
 // location the layout does not know (a downloaded balance may add one) stands at the far end.
@@ -67,7 +67,7 @@ struct IconLook {
 };
 
 IconLook BuildIcon(engine::Transform& parent) {
-    auto& face = Box(parent, "Face", {0.5f, 0.5f}, {IconSize, IconSize}, Style::Gold, IconSize);
+    auto& face = Box(parent, "Face", {0.5f, 0.5f}, {MapIconSize, MapIconSize}, Style::Gold, MapIconSize);
     face.Outline = Style::Ink;
     face.OutlineWidth = 5;
     auto& glyph = Icons::Picture(face.GetTransform(), "Glyph", nullptr, {0.5f, 0.5f}, {GlyphSize, GlyphSize});
@@ -110,13 +110,13 @@ MapLocation& BuildMarker(engine::Transform& map, const std::string& id, Vector2 
     baseImage.RaycastTarget = false;
     marker.Base = baseImage;
 
-    auto& hover = Style::Element(root.GetTransform(), "Hover", {0.5f, 0.5f}, {IconSize, IconSize});
+    auto& hover = Style::Element(root.GetTransform(), "Hover", {0.5f, 0.5f}, {MapIconSize, MapIconSize});
     auto& spring = hover.AddComponent<PositionSpring>();
     spring.From = {0, -6, 0};
     spring.To = {0, 6, 0};
     spring.Speed = 2.5f;
     marker.Spring = spring;
-    auto& iconObject = Style::Element(hover.GetTransform(), "Icon", {0.5f, 0.5f}, {IconSize, IconSize});
+    auto& iconObject = Style::Element(hover.GetTransform(), "Icon", {0.5f, 0.5f}, {MapIconSize, MapIconSize});
     iconObject.GetTransform().LocalPosition = {0, static_cast<float>(MapLocation::Top) + 60, 0};
     auto& icon = iconObject.AddComponent<engine::Image>();
     icon.Color = {0, 0, 0, 0};
@@ -241,8 +241,8 @@ Map& MapBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) {
     });
 
     auto& play = Style::Button(screen, "PlayButton", "Common.Play", Style::ButtonKind::Primary, {1, 0},
-                               {PlayWidth, Style::ButtonHeight});
-    play.GetTransform().LocalPosition = {-PlayWidth * 0.5f - Style::Gap, Style::ButtonHeight * 0.5f + Style::Gap, 0};
+                               {MapPlayWidth, Style::ButtonHeight});
+    play.GetTransform().LocalPosition = {-MapPlayWidth * 0.5f - Style::Gap, Style::ButtonHeight * 0.5f + Style::Gap, 0};
     map.PlayButton = play;
     Bind(play, engine::Handle<Map>(map), &Map::Play);
 

@@ -21,7 +21,7 @@ using engine::Shape;
 using engine::Vector2;
 
 // Half the width painted: a 21:9 screen shows 11.7 units either side of the centre.
-constexpr float HalfWidth = 14;
+constexpr float MenuHalfWidth = 14;
 constexpr float Bottom = -5.5f;
 constexpr float Top = 5.5f;
 
@@ -44,13 +44,13 @@ private:
     engine::Vector3 _home;
 };
 
-engine::ShapeRenderer& Layer(engine::Scene& scene, engine::Transform& backdrop, const char* name, int order) {
+engine::ShapeRenderer& MenuLayer(engine::Scene& scene, engine::Transform& backdrop, const char* name, int order) {
     auto& shapes = scene.CreateObject(name, &backdrop).AddComponent<engine::ShapeRenderer>();
     shapes.SortingOrder = order;
     return shapes;
 }
 
-void Sky(engine::ShapeRenderer& layer) {
+void MenuSky(engine::ShapeRenderer& layer) {
     // Night overhead, a violet middle and a warm glow along the horizon.
     const Color stops[] = {Color::FromBytes(18, 14, 40), Color::FromBytes(44, 30, 82), Color::FromBytes(104, 54, 112),
                            Color::FromBytes(196, 98, 110), Color::FromBytes(244, 164, 112)};
@@ -64,16 +64,16 @@ void Sky(engine::ShapeRenderer& layer) {
         // Each band reaches down to the bottom and the next one paints over it: shapes fade out
         // along their edges, so bands that only met would leave seams.
         layer.Shapes.push_back(
-            Shape::Polygon({{-HalfWidth, y}, {HalfWidth, y}, {HalfWidth, Bottom}, {-HalfWidth, Bottom}}, color));
+            Shape::Polygon({{-MenuHalfWidth, y}, {MenuHalfWidth, y}, {MenuHalfWidth, Bottom}, {-MenuHalfWidth, Bottom}}, color));
     }
     layer.Shapes.push_back(Shape::Polygon(
-        {{-HalfWidth, horizon}, {HalfWidth, horizon}, {HalfWidth, Bottom}, {-HalfWidth, Bottom}}, stops[4]));
+        {{-MenuHalfWidth, horizon}, {MenuHalfWidth, horizon}, {MenuHalfWidth, Bottom}, {-MenuHalfWidth, Bottom}}, stops[4]));
 }
 
 void Stars(engine::ShapeRenderer& layer) {
     Scatter scatter(7);
     for (int i = 0; i < 90; ++i) {
-        const Vector2 at{scatter.Next(-HalfWidth, HalfWidth), scatter.Next(1.0f, Top)};
+        const Vector2 at{scatter.Next(-MenuHalfWidth, MenuHalfWidth), scatter.Next(1.0f, Top)};
         const float size = scatter.Next(0.012f, 0.045f);
         const float fade = std::clamp((at.y - 1.0f) / 3.0f, 0.15f, 1.0f);
         layer.Shapes.push_back(Shape::Circle(at, size, {1, 0.96f, 0.86f, fade * scatter.Next(0.5f, 1.0f)}));
@@ -99,10 +99,10 @@ float RidgeAt(float x, float base, float height, float waves, float phase) {
 // A ridge line from the left edge to the right, closed along the bottom.
 void Hills(engine::ShapeRenderer& layer, float base, float height, float waves, float phase, Color color) {
     std::vector<Vector2> points;
-    for (float x = -HalfWidth; x <= HalfWidth + 0.01f; x += 0.2f)
+    for (float x = -MenuHalfWidth; x <= MenuHalfWidth + 0.01f; x += 0.2f)
         points.push_back({x, RidgeAt(x, base, height, waves, phase)});
-    points.push_back({HalfWidth, Bottom});
-    points.push_back({-HalfWidth, Bottom});
+    points.push_back({MenuHalfWidth, Bottom});
+    points.push_back({-MenuHalfWidth, Bottom});
     layer.Shapes.push_back(Shape::Polygon(std::move(points), color));
 }
 
@@ -131,7 +131,7 @@ void Pine(engine::ShapeRenderer& layer, Vector2 foot, float height, Color color)
 void Forest(engine::ShapeRenderer& layer, float base, float height, float waves, float phase, float treeHeight,
             float spacing, Color color, std::uint32_t seed, float clearing) {
     Scatter scatter(seed);
-    for (float x = -HalfWidth; x <= HalfWidth; x += spacing * scatter.Next(0.6f, 1.4f)) {
+    for (float x = -MenuHalfWidth; x <= MenuHalfWidth; x += spacing * scatter.Next(0.6f, 1.4f)) {
         // A clearing in the middle keeps the menu readable.
         if (std::abs(x) < clearing) continue;
         const float h = treeHeight * scatter.Next(0.7f, 1.25f);
@@ -142,7 +142,7 @@ void Forest(engine::ShapeRenderer& layer, float base, float height, float waves,
 void Mist(engine::ShapeRenderer& layer, float y, std::uint32_t seed) {
     Scatter scatter(seed);
     for (int i = 0; i < 9; ++i)
-        layer.Shapes.push_back(Shape::Ellipse({scatter.Next(-HalfWidth, HalfWidth), y + scatter.Next(-0.2f, 0.2f)},
+        layer.Shapes.push_back(Shape::Ellipse({scatter.Next(-MenuHalfWidth, MenuHalfWidth), y + scatter.Next(-0.2f, 0.2f)},
                                               {scatter.Next(4, 8), scatter.Next(0.5f, 0.9f)}, {1, 0.9f, 0.95f, 0.06f}));
 }
 
@@ -169,22 +169,22 @@ void BuildMenuBackground(engine::Scene& scene) {
     backdropObject.AddComponent<engine::CachedLayer>().SortingOrder = -100;
     auto& backdrop = backdropObject.GetTransform();
 
-    auto& sky = Layer(scene, backdrop, "Sky", -100);
-    Sky(sky);
+    auto& sky = MenuLayer(scene, backdrop, "Sky", -100);
+    MenuSky(sky);
     Stars(sky);
     Moon(sky, {5.15f, 3.3f}, 0.85f);
 
-    auto& far = Layer(scene, backdrop, "Far Hills", -90);
+    auto& far = MenuLayer(scene, backdrop, "Far Hills", -90);
     Hills(far, -1.0f, 0.45f, 0.35f, 0.4f, Color::FromBytes(118, 70, 120));
     Forest(far, -1.0f, 0.45f, 0.35f, 0.4f, 0.7f, 0.35f, Color::FromBytes(96, 56, 104), 3, 0);
     Mist(far, -1.2f, 5);
 
-    auto& middle = Layer(scene, backdrop, "Middle Hills", -80);
+    auto& middle = MenuLayer(scene, backdrop, "Middle Hills", -80);
     Hills(middle, -2.2f, 0.6f, 0.28f, 2.1f, Color::FromBytes(66, 40, 88));
     Forest(middle, -2.2f, 0.6f, 0.28f, 2.1f, 1.3f, 0.55f, Color::FromBytes(52, 30, 72), 11, 2.6f);
     Mist(middle, -2.6f, 13);
 
-    auto& near = Layer(scene, backdrop, "Near Hills", -70);
+    auto& near = MenuLayer(scene, backdrop, "Near Hills", -70);
     Hills(near, -3.7f, 0.45f, 0.22f, 4.0f, Color::FromBytes(34, 20, 50));
     Forest(near, -3.7f, 0.45f, 0.22f, 4.0f, 3.0f, 0.9f, Color::FromBytes(22, 13, 36), 17, 5.2f);
 

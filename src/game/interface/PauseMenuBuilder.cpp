@@ -10,7 +10,7 @@ namespace thornvale {
 namespace {
 
 // Lower than the message box, so the question to leave covers the panel whole.
-constexpr engine::Vector2 PanelSize{640, 520};
+constexpr engine::Vector2 PausePanelSize{640, 520};
 constexpr engine::Vector2 ButtonSize{480, Style::ButtonHeight};
 
 // Under the pause screen, so its dimmer covers the button while the screen is open.
@@ -36,7 +36,7 @@ engine::Button& BuildPauseButton(const ScreenFrame& frame) {
 PauseMenu& PauseMenuBuilder::Build(const ScreenFrame& frame) {
     auto& pauseButton = BuildPauseButton(frame);
     auto& pause = ModalScreen::Create<PauseMenu>(frame.Screens, "PauseMenu");
-    auto& box = ModalScreen::FramedPanel(pause, PanelSize).GetTransform();
+    auto& box = ModalScreen::FramedPanel(pause, PausePanelSize).GetTransform();
     const engine::Handle<PauseMenu> self(pause);
 
     auto& column = Style::Content(box, engine::Padding::All(Style::PanelPad), Style::Gap * 1.5f).GetTransform();

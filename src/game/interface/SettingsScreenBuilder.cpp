@@ -17,9 +17,9 @@ using engine::Vector2;
 constexpr float LabelWidth = 520;
 constexpr float ControlWidth = 480;
 constexpr float RowSpacing = 40;
-constexpr float RowWidth = LabelWidth + RowSpacing + ControlWidth;
-constexpr Vector2 PanelSize{RowWidth + 2 * Style::PanelPad, 860};
-constexpr Vector2 ChoiceSize{226, 96};
+constexpr float SettingsRowWidth = LabelWidth + RowSpacing + ControlWidth;
+constexpr Vector2 SettingsPanelSize{SettingsRowWidth + 2 * Style::PanelPad, 860};
+constexpr Vector2 SettingsChoiceSize{226, 96};
 
 struct Rows {
     engine::Transform& Column;
@@ -27,7 +27,7 @@ struct Rows {
     // A row of the label (its text in the current language, or left to its owner when the key is
     // empty) and room for its control.
     std::pair<engine::Text&, engine::Transform&> Add(const std::string& name, const std::string& key) const {
-        auto& row = Style::Row(Column, name, {RowWidth, Style::SliderHeight}, RowSpacing).GetTransform();
+        auto& row = Style::Row(Column, name, {SettingsRowWidth, Style::SliderHeight}, RowSpacing).GetTransform();
         auto& label = Style::Label(row, "Label", key, Style::BodySize, {0.5f, 0.5f}, {LabelWidth, Style::SliderHeight});
         label.Alignment = engine::TextAlignment::Left;
         return {label, row};
@@ -38,11 +38,11 @@ struct Rows {
 
 SettingsScreen& SettingsScreenBuilder::Build(const ScreenFrame& frame) {
     auto& settings = ModalScreen::Create<SettingsScreen>(frame.Screens, "Settings");
-    auto& box = ModalScreen::FramedPanel(settings, PanelSize).GetTransform();
+    auto& box = ModalScreen::FramedPanel(settings, SettingsPanelSize).GetTransform();
     const engine::Handle<SettingsScreen> self(settings);
 
     auto& column = Style::Content(box, engine::Padding::All(Style::PanelPad), Style::Gap * 1.25f).GetTransform();
-    Style::Label(column, "Heading", "Common.Settings", Style::HeadingSize, {0.5f, 0.5f}, {RowWidth, 90},
+    Style::Label(column, "Heading", "Common.Settings", Style::HeadingSize, {0.5f, 0.5f}, {SettingsRowWidth, 90},
                  Style::TitleGold)
         .Bold = true;
     const Rows rows{column};
@@ -69,7 +69,7 @@ SettingsScreen& SettingsScreenBuilder::Build(const ScreenFrame& frame) {
     settings.GraphicsQuality = quality;
 
     auto& choices = Style::Row(rows.Add("LanguageRow", "Settings.Language").second, "Languages",
-                               {ControlWidth, ChoiceSize.y}, Style::Gap);
+                               {ControlWidth, SettingsChoiceSize.y}, Style::Gap);
     auto& languages = choices.GetGameObject().AddComponent<engine::ToggleGroup>();
     const struct {
         const char* Language;
@@ -77,7 +77,7 @@ SettingsScreen& SettingsScreenBuilder::Build(const ScreenFrame& frame) {
     } offered[] = {{"English", "English"}, {"Russian", "Русский"}};
     for (const auto& choice : offered) {
         auto& toggle = Style::Choice(choices.GetTransform(), std::string(choice.Language) + "Button", choice.Caption,
-                                     {0.5f, 0.5f}, ChoiceSize, languages);
+                                     {0.5f, 0.5f}, SettingsChoiceSize, languages);
         toggle.SetIsOnWithoutNotify(engine::Localization::GetLanguage() == choice.Language);
         toggle.OnValueChanged.AddListener([self, language = std::string(choice.Language)](bool on) {
             if (auto* screen = self.Get(); screen && on) screen->SwitchLanguage(language);

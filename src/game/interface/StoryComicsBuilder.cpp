@@ -18,7 +18,7 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 PanelSize = ComicPanels::Size;
+constexpr Vector2 ComicsPanelSize = ComicPanels::Size;
 // Drawn smaller than painted, so that on a 4:3 screen the grid leaves the close button its corner.
 constexpr float PageScale = 0.88f;
 constexpr float GridGap = 24;
@@ -36,24 +36,24 @@ RoundedBox& Box(engine::GameObject& object, engine::Color fill, float radius) {
 }
 
 engine::CanvasGroup& Page(engine::Transform& comic, int index) {
-    const float x = (index % 2 == 0 ? -1.0f : 1.0f) * ((PanelSize.x + 16) * PageScale + GridGap) * 0.5f;
-    const float y = GridRaise + (index < 2 ? 1.0f : -1.0f) * ((PanelSize.y + 16) * PageScale + GridGap) * 0.5f;
+    const float x = (index % 2 == 0 ? -1.0f : 1.0f) * ((ComicsPanelSize.x + 16) * PageScale + GridGap) * 0.5f;
+    const float y = GridRaise + (index < 2 ? 1.0f : -1.0f) * ((ComicsPanelSize.y + 16) * PageScale + GridGap) * 0.5f;
     // The panel's place on the page, faintly drawn until the panel comes.
-    auto& slot = Style::Element(comic, "Slot" + std::to_string(index), {0.5f, 0.5f}, PanelSize + Vector2{16, 16});
+    auto& slot = Style::Element(comic, "Slot" + std::to_string(index), {0.5f, 0.5f}, ComicsPanelSize + Vector2{16, 16});
     slot.GetTransform().LocalPosition = {x, y, 0};
     slot.GetTransform().LocalScale = {PageScale, PageScale, 1};
     auto& slotBox = Box(slot, {1, 1, 1, 0.03f}, 10);
     slotBox.Outline = engine::Color{Style::PlumEdge.r, Style::PlumEdge.g, Style::PlumEdge.b, 0.25f};
     slotBox.OutlineWidth = 2;
     // The paper margin and the ink frame of a comic panel.
-    auto& page = Style::Element(comic, "Page" + std::to_string(index), {0.5f, 0.5f}, PanelSize + Vector2{16, 16});
+    auto& page = Style::Element(comic, "Page" + std::to_string(index), {0.5f, 0.5f}, ComicsPanelSize + Vector2{16, 16});
     page.GetTransform().LocalPosition = {x, y, 0};
     page.GetTransform().LocalScale = {PageScale, PageScale, 1};
     auto& group = page.AddComponent<engine::CanvasGroup>();
     auto& paper = Box(page, Style::Cream, 10);
     paper.Outline = Style::Ink;
     paper.OutlineWidth = 3;
-    auto& art = Style::Element(page.GetTransform(), "Art", {0.5f, 0.5f}, PanelSize);
+    auto& art = Style::Element(page.GetTransform(), "Art", {0.5f, 0.5f}, ComicsPanelSize);
     ComicPanels::Draw(art.AddComponent<VectorArt>(), index);
     auto& frame = Box(Style::Fill(art.GetTransform(), "Frame"), {0, 0, 0, 0}, 4);
     frame.Outline = Style::Ink;
@@ -61,7 +61,7 @@ engine::CanvasGroup& Page(engine::Transform& comic, int index) {
     return group;
 }
 
-engine::Button& Arrow(engine::Transform& parent, const char* name, const char* glyph, float x) {
+engine::Button& ComicsArrow(engine::Transform& parent, const char* name, const char* glyph, float x) {
     auto& button = Style::Button(parent, name, "", Style::ButtonKind::Secondary, {0.5f, 0.5f},
                                  {Style::ButtonHeight, Style::ButtonHeight});
     button.GetTransform().LocalPosition = {x, CaptionY, 0};
@@ -111,8 +111,8 @@ StoryComics& StoryComicsBuilder::Build(engine::Scene& scene) {
     auto& buttons = Style::Fill(art, "PageButtons");
     comic.PageButtons = buttons.AddComponent<engine::CanvasGroup>();
     const float arrowX = CaptionSize.x * 0.5f + Style::Gap + Style::ButtonHeight * 0.5f;
-    Bind(Arrow(buttons.GetTransform(), "PrevButton", "<", -arrowX), self, &StoryComics::ShowPrevPage);
-    Bind(Arrow(buttons.GetTransform(), "NextButton", ">", arrowX), self, &StoryComics::ShowNextPage);
+    Bind(ComicsArrow(buttons.GetTransform(), "PrevButton", "<", -arrowX), self, &StoryComics::ShowPrevPage);
+    Bind(ComicsArrow(buttons.GetTransform(), "NextButton", ">", arrowX), self, &StoryComics::ShowNextPage);
     Bind(Style::CloseButton(buttons.GetTransform()), self, &StoryComics::Close);
 
     auto& logo = Style::Element(root.GetTransform(), "Logo", {0.5f, 0.5f}, {1200, 400});

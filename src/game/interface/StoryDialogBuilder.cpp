@@ -11,11 +11,11 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 PanelSize{1240, 290};
+constexpr Vector2 DialogPanelSize{1240, 290};
 constexpr float PanelBottom = 16;
 constexpr Vector2 TalkButtonSize{300, 96};
-constexpr float AvatarSide = 200;
-constexpr float TextWidth = PanelSize.x - AvatarSide - TalkButtonSize.x - 4 * Style::PanelPad * 0.75f;
+constexpr float DialogAvatarSide = 200;
+constexpr float DialogTextWidth = DialogPanelSize.x - DialogAvatarSide - TalkButtonSize.x - 4 * Style::PanelPad * 0.75f;
 // Where characters stand along the road, in reference pixels from the middle; the hero takes the
 // first, the casts of the dialogs the last three.
 const std::vector<engine::Vector3> Positions{{-430, 0, 0}, {-300, 0, 0}, {-150, 0, 0},
@@ -47,33 +47,33 @@ StoryDialog& StoryDialogBuilder::Build(const ScreenFrame& frame) {
     hero.GetTransform().LocalPosition = Positions.front();
     dialog.Hero = hero.AddComponent<StoryFigure>();
 
-    auto& panel = Style::Panel(screen, "Panel", {0.5f, 0}, PanelSize);
+    auto& panel = Style::Panel(screen, "Panel", {0.5f, 0}, DialogPanelSize);
     panel.GetComponent<engine::RectTransform>()->Pivot = {0.5f, 0};
     panel.GetTransform().LocalPosition = {0, PanelBottom, 0};
     auto& box = panel.GetTransform();
     auto& line =
-        Style::Row(box, "Line", PanelSize - Vector2{Style::PanelPad, Style::PanelPad}, Style::PanelPad * 0.75f);
+        Style::Row(box, "Line", DialogPanelSize - Vector2{Style::PanelPad, Style::PanelPad}, Style::PanelPad * 0.75f);
 
     auto& portrait =
-        Style::Element(line.GetTransform(), "Avatar", {0.5f, 0.5f}, {AvatarSide, AvatarSide});
-    Style::Panel(portrait.GetTransform(), "Frame", {0.5f, 0.5f}, {AvatarSide, AvatarSide});
+        Style::Element(line.GetTransform(), "Avatar", {0.5f, 0.5f}, {DialogAvatarSide, DialogAvatarSide});
+    Style::Panel(portrait.GetTransform(), "Frame", {0.5f, 0.5f}, {DialogAvatarSide, DialogAvatarSide});
     dialog.Avatar = Style::Fill(portrait.GetTransform(), "Face").AddComponent<CharacterAvatar>();
 
     auto& words =
-        Style::Element(line.GetTransform(), "Words", {0.5f, 0.5f}, {TextWidth, PanelSize.y - Style::PanelPad});
-    auto& speaker = Style::Label(words.GetTransform(), "Speaker", "", Style::BodySize, {0.5f, 1}, {TextWidth, 56},
+        Style::Element(line.GetTransform(), "Words", {0.5f, 0.5f}, {DialogTextWidth, DialogPanelSize.y - Style::PanelPad});
+    auto& speaker = Style::Label(words.GetTransform(), "Speaker", "", Style::BodySize, {0.5f, 1}, {DialogTextWidth, 56},
                                  Style::TitleGold);
     speaker.GetGameObject().GetComponent<engine::RectTransform>()->Pivot = {0.5f, 1};
     speaker.Bold = true;
     speaker.Alignment = engine::TextAlignment::Left;
     dialog.Speaker = speaker;
     auto& message = Style::Label(words.GetTransform(), "Message", "", Style::SmallSize + 4, {0.5f, 0},
-                                 {TextWidth, PanelSize.y - Style::PanelPad - 64});
+                                 {DialogTextWidth, DialogPanelSize.y - Style::PanelPad - 64});
     message.GetGameObject().GetComponent<engine::RectTransform>()->Pivot = {0.5f, 0};
     message.Alignment = engine::TextAlignment::Left;
     dialog.Message = message;
 
-    auto& buttons = Style::Column(line.GetTransform(), "Buttons", {TalkButtonSize.x, PanelSize.y - Style::PanelPad},
+    auto& buttons = Style::Column(line.GetTransform(), "Buttons", {TalkButtonSize.x, DialogPanelSize.y - Style::PanelPad},
                                   Style::Gap * 0.5f);
     auto& next = Style::Button(buttons.GetTransform(), "ContinueButton", "StoryDialog.Continue",
                                Style::ButtonKind::Primary, {0.5f, 0.5f}, TalkButtonSize);

@@ -26,7 +26,7 @@ namespace {
 
 using engine::Vector2;
 
-constexpr float TopBar = 150;
+constexpr float TraderTopBar = 150;
 constexpr float SideWidth = 560;
 constexpr float StatsHeight = 260;
 constexpr float Header = 84;
@@ -140,7 +140,7 @@ Trader& TraderBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     auto& screen = panel.GetTransform();
 
     auto& bar = Style::Fill(screen, "TopBar");
-    Style::Place(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, TopBar}, {0, 0});
+    Style::Place(bar, {0, 1}, {1, 1}, {0.5f, 1}, {0, TraderTopBar}, {0, 0});
     auto& back = Style::Button(bar.GetTransform(), "BackButton", "Common.Back", Style::ButtonKind::Secondary, {0, 0.5f},
                                {240, Style::ButtonHeight});
     back.GetTransform().LocalPosition = {120 + Style::Gap, 0, 0};
@@ -148,11 +148,11 @@ Trader& TraderBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     BuildFilters(bar.GetTransform(), trader);
 
     auto& stats = Style::Panel(screen, "Stats", {0, 1}, {SideWidth, StatsHeight});
-    Style::Place(stats, {0, 1}, {0, 1}, {0, 1}, {SideWidth, StatsHeight}, {Style::Gap, -TopBar});
+    Style::Place(stats, {0, 1}, {0, 1}, {0, 1}, {SideWidth, StatsHeight}, {Style::Gap, -TraderTopBar});
     trader.HeroState = HeroStatsBuilder::Build(stats.GetTransform(), true);
 
     auto& previewBox = Style::Panel(screen, "Preview", {0, 0}, {SideWidth, 0});
-    Style::Place(previewBox, {0, 0}, {0, 1}, {0, 0}, {SideWidth, -(TopBar + StatsHeight + 2 * Style::Gap)},
+    Style::Place(previewBox, {0, 0}, {0, 1}, {0, 0}, {SideWidth, -(TraderTopBar + StatsHeight + 2 * Style::Gap)},
                  {Style::Gap, Style::Gap});
     auto& preview = previewBox.AddComponent<CharacterPreview>();
     auto& worn = Style::Label(previewBox.GetTransform(), "Heading", "Inventory.Worn", HeaderSize, {0, 1}, {0, Header},
@@ -167,7 +167,7 @@ Trader& TraderBuilder::Build(const ScreenFrame& frame, BaseInterface& returnTo) 
     trader.Dummy = preview;
 
     auto& body = Style::Fill(screen, "Body");
-    body.GetComponent<engine::RectTransform>()->Stretch(SideWidth + 2 * Style::Gap, Style::Gap, TopBar, Footer);
+    body.GetComponent<engine::RectTransform>()->Stretch(SideWidth + 2 * Style::Gap, Style::Gap, TraderTopBar, Footer);
     auto& left = Style::Fill(body.GetTransform(), "TraderSide");
     Style::Place(left, {0, 0}, {0.5f, 1}, {0, 0.5f}, {-Style::Gap * 0.5f, 0}, {0, 0});
     auto& right = Style::Fill(body.GetTransform(), "BagSide");

@@ -13,11 +13,11 @@
 namespace thornvale {
 namespace {
 
-constexpr engine::Vector2 PanelSize{1100, 170};
+constexpr engine::Vector2 TrainingPanelSize{1100, 170};
 constexpr float BarHeight = 24;
-constexpr float Margin = 24;
+constexpr float TrainingMargin = 24;
 // The top row keeps the item strip, the ad and the pause buttons.
-constexpr float Top = 180;
+constexpr float TrainingTop = 180;
 constexpr int TextSize = 36;
 // Under the screens, as the action panel is, so a pause or the reward covers the task.
 constexpr int CanvasOrder = -1;
@@ -26,19 +26,19 @@ constexpr int CanvasOrder = -1;
 
 Training& TrainingBuilder::Build(engine::Scene& scene, Battle& battle) {
     auto& canvas = Style::Canvas(scene, "Training Canvas", CanvasOrder);
-    auto& panel = Style::Panel(canvas.GetTransform(), "TrainingProgress", {0.5f, 1}, PanelSize);
-    Style::Place(panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, PanelSize, {0, -Top});
+    auto& panel = Style::Panel(canvas.GetTransform(), "TrainingProgress", {0.5f, 1}, TrainingPanelSize);
+    Style::Place(panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, TrainingPanelSize, {0, -TrainingTop});
     // The task is read, never touched: taps go through to the field.
     panel.AddComponent<engine::CanvasGroup>().BlocksRaycasts = false;
     auto& progress = panel.AddComponent<TrainingProgress>();
 
     auto& text = Style::Label(panel.GetTransform(), "Text", "", TextSize, {0.5f, 1}, {0, 0});
-    const float textHeight = PanelSize.y - BarHeight - 3 * Margin;
-    Style::Place(text.GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {-2 * Style::PanelPad, textHeight}, {0, -Margin});
+    const float textHeight = TrainingPanelSize.y - BarHeight - 3 * TrainingMargin;
+    Style::Place(text.GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {-2 * Style::PanelPad, textHeight}, {0, -TrainingMargin});
     progress.Text = text;
 
     auto& track = Style::Element(panel.GetTransform(), "Progress", {0.5f, 0}, {0, BarHeight});
-    Style::Place(track, {0, 0}, {1, 0}, {0.5f, 0}, {-2 * Style::PanelPad, BarHeight}, {0, Margin + 4});
+    Style::Place(track, {0, 0}, {1, 0}, {0.5f, 0}, {-2 * Style::PanelPad, BarHeight}, {0, TrainingMargin + 4});
     auto& trackBox = track.AddComponent<RoundedBox>();
     trackBox.Color = Style::PanelInset;
     trackBox.CornerRadius = BarHeight / 2;

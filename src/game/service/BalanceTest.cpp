@@ -110,7 +110,7 @@ Net NetOf(const CreatureState& s) {
     return {BalanceTest::NetDamage(s), BalanceTest::NetResistance(s), s.HealthMax, s.Boss};
 }
 
-Net Enemy(const std::string& id, int level) { return NetOf(*CreatureManager::Create(id, level, 1)->State); }
+Net EnemyNet(const std::string& id, int level) { return NetOf(*CreatureManager::Create(id, level, 1)->State); }
 
 }  // namespace
 
@@ -177,7 +177,7 @@ std::string BalanceTest::TestLocation(Hero& hero, const Location& location) {
     float difficulty = 0;
     for (const auto& enemy : location.Enemies) {
         const int level = enemy->LevelMax;
-        const Net e = Enemy(enemy->Id, level);
+        const Net e = EnemyNet(enemy->Id, level);
         const auto name = Named(enemy->Id, level);
         if (h.Damage < e.Resistance) Log::Error(nickname + " can't make any damage to " + name + ".");
         if (1 <= e.Damage && e.Damage < h.Resistance) Log::Error(name + " can't make any damage to " + nickname + ".");
@@ -205,12 +205,12 @@ std::string BalanceTest::TestLocation(Hero& hero, const Location& location) {
         if (group->Levels.size() < group->Enemies.size())
             throw std::runtime_error("Balance test: a group of " + location.Id + " has fewer levels than enemies.");
         for (std::size_t k = 0; k < group->Enemies.size(); ++k) {
-            const Net e = Enemy(group->Enemies[k], group->Levels[k]);
+            const Net e = EnemyNet(group->Enemies[k], group->Levels[k]);
             taps += HitsToKill(h.Damage, e.Resistance, e.Health);
         }
     }
     if (location.Boss && !location.Boss->Id.empty()) {
-        const Net e = Enemy(location.Boss->Id, location.Boss->LevelMax);
+        const Net e = EnemyNet(location.Boss->Id, location.Boss->LevelMax);
         taps += HitsToKill(h.Damage, e.Resistance, e.Health);
     }
     return "Difficulty=" + FormatFloat(difficulty) + ", Taps=" + to_string(taps);

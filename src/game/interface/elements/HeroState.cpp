@@ -17,7 +17,7 @@ namespace {
 constexpr const char* Better = "#00FF00";
 constexpr const char* Worse = "orange";
 constexpr const char* Unchanged = "white";
-constexpr const char* Arrow = "<color=yellow>>></color> ";
+constexpr const char* ChosenArrow = "<color=yellow>>></color> ";
 constexpr const char* Overload = "FFFF00";
 constexpr const char* Boosted = "00FF00";
 
@@ -106,9 +106,9 @@ std::string HeroState::ChangeColor(float a, float b, bool higherIsBetter) {
     return Unchanged;
 }
 
-std::string HeroState::Compare(float a, float b) { return Approximately(a, b) ? NumberText(a) : Arrow + NumberText(b); }
+std::string HeroState::Compare(float a, float b) { return Approximately(a, b) ? NumberText(a) : ChosenArrow + NumberText(b); }
 
-std::string HeroState::Compare(const std::string& a, const std::string& b) { return a == b ? b : Arrow + b; }
+std::string HeroState::Compare(const std::string& a, const std::string& b) { return a == b ? b : ChosenArrow + b; }
 
 std::string HeroState::CompareEx(float a, float b, bool higherIsBetter) {
     if (Approximately(a, b)) return NumberText(a);

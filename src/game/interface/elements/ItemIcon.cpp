@@ -12,7 +12,7 @@ namespace thornvale {
 namespace {
 
 // Named after the sprite's piece ("Sword", "Sword:Ink").
-engine::Image& Layer(engine::Transform& parent, std::shared_ptr<const engine::Sprite> sprite, float scale,
+engine::Image& IconLayer(engine::Transform& parent, std::shared_ptr<const engine::Sprite> sprite, float scale,
                      engine::Color tint) {
     const std::string name = sprite->Name.substr(sprite->Name.find_last_of('/') + 1);
     const auto size = sprite->WorldSize() * (engine::Canvas::ReferencePixelsPerUnit * scale);
@@ -48,8 +48,8 @@ void ItemIcon::Build(engine::Transform& parent, const ItemParams& params, float 
 
 engine::Image* ItemIcon::Layers(engine::Transform& parent, const std::string& sprite, float scale, engine::Color tint) {
     engine::Image* image = nullptr;
-    if (auto base = Find(sprite)) image = &Layer(parent, std::move(base), scale, tint);
-    if (auto ink = Find(sprite + ":Ink")) Layer(parent, std::move(ink), scale, {1, 1, 1, 1});
+    if (auto base = Find(sprite)) image = &IconLayer(parent, std::move(base), scale, tint);
+    if (auto ink = Find(sprite + ":Ink")) IconLayer(parent, std::move(ink), scale, {1, 1, 1, 1});
     return image;
 }
 

@@ -10,9 +10,9 @@
 namespace thornvale {
 namespace {
 
-constexpr float Picture = 100;
+constexpr float TilePictureSide = 100;
 // As the badge is drawn, in reference pixels.
-constexpr float Badge = 36;
+constexpr float TileBadgeSide = 36;
 constexpr int BadgeTextSize = 26;
 constexpr int CountSize = 30;
 
@@ -43,14 +43,14 @@ engine::GameObject& ItemTile::Build(engine::Transform& parent, const Item& item,
     button.OnClick.AddListener(std::move(onTap));
     ItemIcon::Layers(object.GetTransform(), selected ? "Tile/Selected" : "Tile/Rim", 1,
                      selected ? Style::TitleGold : look.Rarity);
-    ItemIcon::Build(object.GetTransform(), *params, Picture);
+    ItemIcon::Build(object.GetTransform(), *params, TilePictureSide);
 
-    auto& badge = Style::Element(object.GetTransform(), "Grade", {0, 1}, {Badge, Badge});
-    badge.GetTransform().LocalPosition = {Badge / 2 + 4, -Badge / 2 - 4, 0};
-    ItemIcon::Layers(badge.GetTransform(), "Tile/Badge", 1, ItemLooks::GradeColor(params->Grade()));
+    auto& badge = Style::Element(object.GetTransform(), "Grade", {0, 1}, {TileBadgeSide, TileBadgeSide});
+    badge.GetTransform().LocalPosition = {TileBadgeSide / 2 + 4, -TileBadgeSide / 2 - 4, 0};
+    ItemIcon::Layers(badge.GetTransform(), "Tile/TileBadgeSide", 1, ItemLooks::GradeColor(params->Grade()));
     // The letters A to E are drawn with the tile; another grade is written.
     if (!ItemIcon::Layers(badge.GetTransform(), "Tile/Grade" + params->Grade(), 1, {1, 1, 1, 1})) {
-        auto& grade = Style::Label(badge.GetTransform(), "Letter", "", BadgeTextSize, {0.5f, 0.5f}, {Badge, Badge});
+        auto& grade = Style::Label(badge.GetTransform(), "Letter", "", BadgeTextSize, {0.5f, 0.5f}, {TileBadgeSide, TileBadgeSide});
         grade.SetText(params->Grade());
         grade.Bold = true;
         grade.RaycastTarget = false;

@@ -11,11 +11,11 @@ namespace {
 constexpr float Heading = 80;
 constexpr float WornHeight = Heading + 2 * ItemTile::Size + 3 * ItemList::Spacing;
 
-engine::RectTransform& Rect(engine::GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
+engine::RectTransform& RectOf(engine::GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
 
 void Title(engine::Transform& parent, const char* key, float top) {
     auto& heading = Style::Label(parent, "Heading", key, Style::BodySize, {0, 1}, {0, Heading}, Style::TitleGold);
-    auto& rect = Rect(heading.GetGameObject());
+    auto& rect = RectOf(heading.GetGameObject());
     rect.AnchorMin = {0, 1};
     rect.AnchorMax = {1, 1};
     rect.Pivot = {0, 1};
@@ -29,13 +29,13 @@ void Title(engine::Transform& parent, const char* key, float top) {
 
 InventoryView& ItemsViewBuilder::Build(engine::Transform& area) {
     auto& box = Style::Panel(area, "Items", {0.5f, 0.5f}, {0, 0});
-    Rect(box).Stretch();
+    RectOf(box).Stretch();
     auto& view = box.AddComponent<InventoryView>();
     auto& inner = box.GetTransform();
 
     Title(inner, "Inventory.Worn", 16);
     auto& worn = Style::Fill(inner, "Worn");
-    auto& wornRect = Rect(worn);
+    auto& wornRect = RectOf(worn);
     wornRect.AnchorMin = {0, 1};
     wornRect.AnchorMax = {1, 1};
     wornRect.Pivot = {0.5f, 1};

@@ -10,15 +10,15 @@
 namespace thornvale {
 namespace {
 
-bool SameStack(const Item& a, const Item& b) { return a.Id == b.Id && a.Mod == b.Mod && a.ModLevel == b.ModLevel; }
+bool ShopSameStack(const Item& a, const Item& b) { return a.Id == b.Id && a.Mod == b.Mod && a.ModLevel == b.ModLevel; }
 
-ItemPtr* FindStack(std::vector<ItemPtr>& items, const Item& item) {
-    auto it = std::ranges::find_if(items, [&](const ItemPtr& held) { return SameStack(*held, item); });
+ItemPtr* ShopFindStack(std::vector<ItemPtr>& items, const Item& item) {
+    auto it = std::ranges::find_if(items, [&](const ItemPtr& held) { return ShopSameStack(*held, item); });
     return it == items.end() ? nullptr : &*it;
 }
 
 void Add(std::vector<ItemPtr>& items, const Item& item, int count) {
-    if (auto* stack = FindStack(items, item)) {
+    if (auto* stack = ShopFindStack(items, item)) {
         (*stack)->Count += count;
         return;
     }
@@ -28,7 +28,7 @@ void Add(std::vector<ItemPtr>& items, const Item& item, int count) {
 }
 
 void Take(std::vector<ItemPtr>& items, const Item& item, int count) {
-    auto* stack = FindStack(items, item);
+    auto* stack = ShopFindStack(items, item);
     if (!stack) return;
     auto held = *stack;
     held->Count -= count;
@@ -130,7 +130,7 @@ bool ShopView::Trade(Side from, int price) {
     auto& seller = List(from);
     auto& buyer = List(from == Side::Trader ? Side::Bag : Side::Trader);
     const Item traded = *SelectedItem;
-    if (traded.Id == Currency || Purse(buyer) < price || !FindStack(seller, traded)) return false;
+    if (traded.Id == Currency || Purse(buyer) < price || !ShopFindStack(seller, traded)) return false;
     Take(seller, traded, 1);
     Add(buyer, traded, 1);
     if (price > 0) {
@@ -138,7 +138,7 @@ bool ShopView::Trade(Side from, int price) {
         Add(seller, Item(Currency, 0), price);
     }
     // The selection stays on what is left of the stack, if anything is.
-    if (auto* left = FindStack(seller, traded)) SelectedItem = *left;
+    if (auto* left = ShopFindStack(seller, traded)) SelectedItem = *left;
     else SelectedItem.reset();
     Refresh(Side::Trader);
     Refresh(Side::Bag);

@@ -20,7 +20,7 @@
 namespace thornvale {
 namespace {
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+void SkillReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
@@ -29,10 +29,10 @@ std::string DescriptionOf(const Skill& skill, int k) {
     const std::string id = engine::EnumName(skill.Id);
     auto text = engine::Localization::Localize("Skill." + id + ".Description");
     const int effect = skill.Effect[static_cast<std::size_t>(k)];
-    ReplaceAll(text, "{Effect}", NumberText(static_cast<float>(effect), 2));
-    ReplaceAll(text, "{Level}", std::to_string(k + 1));
-    ReplaceAll(text, "{Grade}", "<color=yellow>" + std::string(1, static_cast<char>(66 + k)) + "</color>");
-    ReplaceAll(text, "{Weight}", NumberText(static_cast<float>(effect) / 10, 2));
+    SkillReplaceAll(text, "{Effect}", NumberText(static_cast<float>(effect), 2));
+    SkillReplaceAll(text, "{Level}", std::to_string(k + 1));
+    SkillReplaceAll(text, "{Grade}", "<color=yellow>" + std::string(1, static_cast<char>(66 + k)) + "</color>");
+    SkillReplaceAll(text, "{Weight}", NumberText(static_cast<float>(effect) / 10, 2));
     for (const char* key : {"Chance", "Timeout", "SpeedUp", "Stamina", "StaminaShield"}) {
         const std::string placeholder = std::string("{") + key + "}";
         if (text.find(placeholder) == std::string::npos) continue;
@@ -43,7 +43,7 @@ std::string DescriptionOf(const Skill& skill, int k) {
         }
         // A list shorter than the levels holds its last value for the levels after it.
         const auto& values = meta->second;
-        ReplaceAll(text, placeholder, std::to_string(values[std::min(static_cast<std::size_t>(k), values.size() - 1)]));
+        SkillReplaceAll(text, placeholder, std::to_string(values[std::min(static_cast<std::size_t>(k), values.size() - 1)]));
     }
     return text;
 }
