@@ -18,9 +18,7 @@ const char* TypeName(DialogType type) {
 
 }  // namespace
 
-void DressupDialog::Awake() {
-    Modal = true;
-}
+void DressupDialog::Awake() { Modal = true; }
 
 void DressupDialog::Show(DialogType type, const std::string& message, bool cancel, bool confirm,
                          std::function<void(bool)> callback) {

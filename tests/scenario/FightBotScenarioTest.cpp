@@ -77,10 +77,10 @@ TEST_F(FightBotScenario, TheBotWinsTheFirstForestLocationByTapsAndBlocksTheBlows
 
 TEST(FightBotCommandLine, TheGameWithTheBotPlaysABattleToItsRewardHeadless) {
     testsupport::ShellRun shell;
-    const auto run = shell.Run("timeout 120 env SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
-                               " --headless --bot --seed 1 --data-dir " + shell.Path("data") +
-                               " --scene Battle --location Forest.Main.1 --seconds 60 --state-out " +
-                               shell.Path("state.json"));
+    const auto run =
+        shell.Run("timeout 120 env SDL_AUDIODRIVER=dummy " + std::string(THORNVALE_GAME_PATH) +
+                  " --headless --bot --seed 1 --data-dir " + shell.Path("data") +
+                  " --scene Battle --location Forest.Main.1 --seconds 60 --state-out " + shell.Path("state.json"));
     ASSERT_EQ(run.Status, 0) << run.Err;
     auto state = engine::ParseJson(testsupport::ShellRun::Text(shell.Path("state.json")));
     bool victory = false;

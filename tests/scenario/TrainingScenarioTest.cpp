@@ -171,8 +171,8 @@ TEST_F(TrainingScenario, TheBotsTapsTakeANewHeroThroughTheSixStepsToTheReward) {
     auto& bag = manager.ActiveScene()->CreateObject("Bag").AddComponent<Bag>();
     for (int meal = 0; meal < 3 && training.Step == TrainingStep::Eat; ++meal) {
         Frames(16);
-        auto supply = std::ranges::find_if(Profile::Hero->Equipped,
-                                           [](const ItemPtr& item) { return item->Params()->Type == ItemType::Supply; });
+        auto supply = std::ranges::find_if(
+            Profile::Hero->Equipped, [](const ItemPtr& item) { return item->Params()->Type == ItemType::Supply; });
         if (training.Step == TrainingStep::Eat && supply != Profile::Hero->Equipped.end()) bag.Consume(*supply);
     }
 

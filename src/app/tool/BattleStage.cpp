@@ -226,7 +226,8 @@ void BattleStage::AddPopups(const Creature& unit, const std::string& on, engine:
 engine::Json BattleStage::Sounds() const {
     auto sounds = engine::Json::array();
     for (const auto& [cue, arg] : _device->Played)
-        sounds.push_back({{"Cue", cue}, {"Arg", cue == "OnLevelComplete" ? engine::Json(arg == "true") : engine::Json(arg)}});
+        sounds.push_back(
+            {{"Cue", cue}, {"Arg", cue == "OnLevelComplete" ? engine::Json(arg == "true") : engine::Json(arg)}});
     return sounds;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/tool/BattleStage.h"
 #include "app/tool/ToolSupport.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -18,20 +19,19 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/AnalyticsFileSink.h"
 #include "game/InstallGame.h"
-#include "engine/core/EnumNames.h"
 #include "game/battle/Actions.h"
 #include "game/battle/Bag.h"
 #include "game/battle/Battle.h"
 #include "game/battle/DropItem.h"
 #include "game/battle/FightBot.h"
-#include "game/battle/Monster.h"
 #include "game/battle/Humanoid.h"
+#include "game/battle/Monster.h"
 #include "game/battle/Training.h"
 #include "game/common/SecureStorage.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"
-#include "game/interface/elements/ItemStrip.h"
 #include "game/interface/Notification.h"
+#include "game/interface/elements/ItemStrip.h"
 
 namespace thornvale::tool {
 namespace {
@@ -224,7 +224,8 @@ public:
         }
         if (training->Completing() && !_completed) {
             _completed = true;
-            timeline.push_back({{"t", now}, {"Event", "Complete"}, {"Success", true}, {"Delay", Training::CompleteDelay}});
+            timeline.push_back(
+                {{"t", now}, {"Event", "Complete"}, {"Success", true}, {"Delay", Training::CompleteDelay}});
         }
     }
 

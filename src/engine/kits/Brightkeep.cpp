@@ -5,8 +5,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/kits/HexColor.h"
 #include "engine/core/Resources.h"
+#include "engine/kits/HexColor.h"
 
 namespace engine {
 namespace {

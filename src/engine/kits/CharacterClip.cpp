@@ -65,8 +65,7 @@ std::vector<CharacterClip> CharacterClip::ListFromJson(const std::string& text, 
         clip.Clip->Loop = entry.value("Loop", false);
         if (const std::string view = entry.value("View", std::string()); view == "Front")
             clip.View = CharacterView::Front;
-        else if (view == "Back")
-            clip.View = CharacterView::Back;
+        else if (view == "Back") clip.View = CharacterView::Back;
         else if (!view.empty())
             throw std::runtime_error(clip.Clip->Name + ": a clip of its own is for the front or the back view");
         for (const auto& event : entry.value("Events", Json::array())) {

@@ -13,10 +13,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/battle/BattleHooks.h"
-#include "game/battle/ParallaxBackground.h"
 #include "game/battle/Actions.h"
+#include "game/battle/BattleHooks.h"
 #include "game/battle/Humanoid.h"
+#include "game/battle/ParallaxBackground.h"
 #include "game/common/SceneSingleton.h"
 #include "game/data/Location.h"
 

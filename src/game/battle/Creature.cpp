@@ -274,8 +274,8 @@ void Creature::CreateGenericPopup(int value) {
 void Creature::CreateMissPopup() { CreatePopup(engine::Localization::Localize("Popup.Miss"), &UnitPopup::ColorMiss); }
 
 void Creature::CreateExpPopup(int exp) {
-    auto& popup =
-        CreatePopup(engine::Localization::Format(engine::Localization::Localize("Popup.Exp"), exp), &UnitPopup::ColorExp);
+    auto& popup = CreatePopup(engine::Localization::Format(engine::Localization::Localize("Popup.Exp"), exp),
+                              &UnitPopup::ColorExp);
     if (auto* text = popup.Text.Get()) text->FontSize = 16;
 }
 

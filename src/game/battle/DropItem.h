@@ -18,11 +18,11 @@ namespace thornvale {
 class DropItem : public engine::Component {
 public:
     engine::Handle<engine::SpriteRenderer> Image;
-    engine::Handle<engine::SpriteRenderer> Ink;  // the picture's untinted outline, over it
+    engine::Handle<engine::SpriteRenderer> Ink;         // the picture's untinted outline, over it
     engine::Handle<engine::ShapeRenderer> Placeholder;  // shown while the item has no picture
-    engine::Handle<engine::SpriteRenderer> Glow;   // under the item; it fades with it when taken
-    engine::Vector2 Force{1, 4};  // the throw
-    int RotationFrom = -30;       // the random tilt, degrees
+    engine::Handle<engine::SpriteRenderer> Glow;        // under the item; it fades with it when taken
+    engine::Vector2 Force{1, 4};                        // the throw
+    int RotationFrom = -30;                             // the random tilt, degrees
     int RotationTo = 30;
     ItemPtr Item;
 

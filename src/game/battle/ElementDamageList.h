@@ -16,7 +16,6 @@ public:
 
     // The entry of the element, or none; two entries of one element are a data error.
     const ElementDamage* Find(ElementId element) const;
-
 };
 
 }  // namespace thornvale

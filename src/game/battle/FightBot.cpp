@@ -212,7 +212,8 @@ bool FightBot::Worth(const Humanoid& hero, SkillId skill) const {
     const int level = SkillLevel(hero, skill);
     const float speed = 1 - static_cast<float>(SkillMeta::At(skill, "SpeedUp", level).value_or(0)) / 100;
     const float delay = delays[static_cast<std::size_t>(stages - 1)];
-    const float boost = 1 + static_cast<float>(SkillEffects::At(skill, skill == SkillId::ChargedSlash ? stages - 1 : level)) / 100;
+    const float boost =
+        1 + static_cast<float>(SkillEffects::At(skill, skill == SkillId::ChargedSlash ? stages - 1 : level)) / 100;
     // A slash grows with the wait per stage; a shot looses an arrow a stage.
     const float blow = skill == SkillId::ChargedSlash ? boost * delay / static_cast<float>(stages)
                                                       : boost * static_cast<float>(stages);

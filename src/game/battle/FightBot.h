@@ -13,9 +13,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/battle/ActionFx.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "game/battle/ActionFx.h"
 #include "game/enums/SkillId.h"
 
 namespace engine {

@@ -31,7 +31,6 @@ public:
     // A copy of the named effect on the source, initialised with the step; none (with the error
     // "Fx not found: " and the name in the log) when the catalogue has no such effect.
     ActionFx* CreateFx(const std::string& actionName, const UnitStep& action, Creature& source);
-
 };
 
 }  // namespace thornvale

@@ -28,8 +28,8 @@ std::vector<LocationEnemyPtr> ReadEnemies(const std::string& text) {
     static const SheetPattern enemy(R"((\w+) Level=(\d+)-(\d+) Chance=(\d+))");
     std::vector<LocationEnemyPtr> enemies;
     for (const auto& match : enemy.FindAll(text))
-        enemies.push_back(std::make_shared<LocationEnemy>(match[1], IntegerOrThrow(match[2]), IntegerOrThrow(match[3]), IntegerOrThrow(match[4]),
-                                                          std::string()));
+        enemies.push_back(std::make_shared<LocationEnemy>(match[1], IntegerOrThrow(match[2]), IntegerOrThrow(match[3]),
+                                                          IntegerOrThrow(match[4]), std::string()));
     return enemies;
 }
 

@@ -18,7 +18,6 @@ public:
     Template PopupTemplate;     // its root holds a UnitPopup
     Template DropItemTemplate;  // its root holds a DropItem
     TemplateRegistry() : SceneSingleton(this) {}
-
 };
 
 }  // namespace thornvale

@@ -10,8 +10,8 @@
 #include "game/GameParams.h"
 #include "game/MusicManager.h"
 #include "game/battle/Actions.h"
-#include "game/battle/Battle.h"
 #include "game/battle/Bag.h"
+#include "game/battle/Battle.h"
 #include "game/battle/CreatureManager.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"
@@ -26,7 +26,7 @@ engine::GameObject* ButtonNamed(Actions& actions, const std::string& name) {
     if (name == "ChargedSlash") {
         auto button = actions.SkillButtons.find(SkillId::ChargedSlash);
         return button != actions.SkillButtons.end() && button->second.Get() ? &button->second->GetGameObject()
-                                                                              : nullptr;
+                                                                            : nullptr;
     }
     throw std::logic_error("No action button " + name);
 }
@@ -79,7 +79,8 @@ void Training::Start() {
     if (auto* panel = TrainingProgress.Get()) panel->GetGameObject().SetActive(true);
     // The battle's item strip carries the bag that eats from it.
     if (!Equipment.Get())
-        if (auto bags = GetGameObject().GetScene().FindAll<Bag>(); !bags.empty()) Equipment = bags.front()->GetGameObject();
+        if (auto bags = GetGameObject().GetScene().FindAll<Bag>(); !bags.empty())
+            Equipment = bags.front()->GetGameObject();
     battle->Hero->Initialize(Profile::Hero, false);
     StartRoutine(BeginRoutine());
 }

@@ -13,10 +13,10 @@
 namespace thornvale {
 namespace {
 
-constexpr float RoundButtonSide = 180;      // the held buttons and the hit button
-constexpr float IconSize = 104;   // the picture on a round button
-constexpr float SkillSize = 140;  // a skill button
-constexpr float MarkSize = 64;    // the charge mark in a held skill button's corner
+constexpr float RoundButtonSide = 180;  // the held buttons and the hit button
+constexpr float IconSize = 104;         // the picture on a round button
+constexpr float SkillSize = 140;        // a skill button
+constexpr float MarkSize = 64;          // the charge mark in a held skill button's corner
 constexpr float Margin = 40;
 // Skill buttons the row holds: more than any hero's weapon lets it use at once.
 constexpr int SkillSlots = 4;
@@ -68,7 +68,8 @@ engine::GameObject& NewSkillButton(engine::Scene&, engine::Transform* parent) {
     dialImage.FillAmount = 0;
     dialImage.RaycastTarget = false;
     button.Progress = dialImage;
-    auto& mark = Icons::Picture(object.GetTransform(), "HoldMark", Icons::Action("Charge"), {1, 1}, {MarkSize, MarkSize});
+    auto& mark =
+        Icons::Picture(object.GetTransform(), "HoldMark", Icons::Action("Charge"), {1, 1}, {MarkSize, MarkSize});
     mark.GetTransform().LocalPosition = {-MarkSize * 0.3f, -MarkSize * 0.3f, 0};
     mark.GetGameObject().SetActive(false);
     button.HoldMark = mark.GetGameObject();
@@ -84,8 +85,8 @@ Actions& ActionPanelBuilder::Build(engine::Transform& canvas) {
     tap.AddComponent<TapArea>();
 
     auto& actions = root.AddComponent<Actions>();
-    actions.BlockButton = HoldButton(root.GetTransform(), "BlockButton", "Block", "Battle.Block", {0, 0},
-                                     {Margin, Margin}, Style::Plum);
+    actions.BlockButton =
+        HoldButton(root.GetTransform(), "BlockButton", "Block", "Battle.Block", {0, 0}, {Margin, Margin}, Style::Plum);
     actions.EvadeButton = HoldButton(root.GetTransform(), "EvadeButton", "Evade", "Battle.Evade", {0, 0},
                                      {Margin * 2 + RoundButtonSide, Margin}, Style::Plum);
     auto attackButton = [&](const char* name, const char* icon, const char* key) -> engine::GameObject& {
@@ -106,7 +107,8 @@ Actions& ActionPanelBuilder::Build(engine::Transform& canvas) {
     grid.Alignment = engine::StackAlignment::End;
     auto& gridRect = *grid.GetGameObject().GetComponent<engine::RectTransform>();
     gridRect.AnchorMin = gridRect.AnchorMax = gridRect.Pivot = {1, 0};
-    grid.GetTransform().LocalPosition = {-(Margin + RoundButtonSide + Style::Gap), Margin + (RoundButtonSide - SkillSize) / 2, 0};
+    grid.GetTransform().LocalPosition = {-(Margin + RoundButtonSide + Style::Gap),
+                                         Margin + (RoundButtonSide - SkillSize) / 2, 0};
     actions.GridRight = grid.GetGameObject();
     // Named after their skills, as the panel looks them up.
     for (const auto& [id, name] : EnumTable(SkillId{}))

@@ -52,8 +52,8 @@ HeroGuide& HeroGuideBuilder::Build(const ScreenFrame& frame) {
                  Style::TitleGold)
         .Bold = true;
 
-    auto& body =
-        Style::Row(column, "Body", {GuidePanelSize.x - 2 * Style::PanelPad, PictureSide}, Style::PanelPad).GetTransform();
+    auto& body = Style::Row(column, "Body", {GuidePanelSize.x - 2 * Style::PanelPad, PictureSide}, Style::PanelPad)
+                     .GetTransform();
     auto& picture = Style::Element(body, "Picture", {0.5f, 0.5f}, {PictureSide, PictureSide});
     auto& inset = picture.AddComponent<RoundedBox>();
     inset.Color = Style::PanelInset;

@@ -21,10 +21,9 @@ namespace thornvale {
 class Icons {
 public:
     static constexpr std::array<const char*, 5> ActionNames{"Hit", "Shoot", "Block", "Evade", "Charge"};
-    static constexpr std::array<const char*, 13> ButtonNames{"Trader", "Quests",    "Inventory", "Skills",
-                                                             "Guide",  "Settings",  "Back",      "Coin",
-                                                             "Ready",  "Completed", "Skull",     "Lock",
-                                                             "LightCone"};
+    static constexpr std::array<const char*, 13> ButtonNames{"Trader",   "Quests", "Inventory", "Skills", "Guide",
+                                                             "Settings", "Back",   "Coin",      "Ready",  "Completed",
+                                                             "Skull",    "Lock",   "LightCone"};
 
     // The hero's guide's pages, in order, each with its painted picture.
     static constexpr std::array<const char*, 6> GuidePages{"Attack", "Defence", "Charge", "Items", "Skills", "Map"};

@@ -63,11 +63,12 @@ void MenuSky(engine::ShapeRenderer& layer) {
         const Color color = Color::Lerp(stops[stop], stops[stop + 1], t - float(stop));
         // Each band reaches down to the bottom and the next one paints over it: shapes fade out
         // along their edges, so bands that only met would leave seams.
-        layer.Shapes.push_back(
-            Shape::Polygon({{-MenuHalfWidth, y}, {MenuHalfWidth, y}, {MenuHalfWidth, Bottom}, {-MenuHalfWidth, Bottom}}, color));
+        layer.Shapes.push_back(Shape::Polygon(
+            {{-MenuHalfWidth, y}, {MenuHalfWidth, y}, {MenuHalfWidth, Bottom}, {-MenuHalfWidth, Bottom}}, color));
     }
     layer.Shapes.push_back(Shape::Polygon(
-        {{-MenuHalfWidth, horizon}, {MenuHalfWidth, horizon}, {MenuHalfWidth, Bottom}, {-MenuHalfWidth, Bottom}}, stops[4]));
+        {{-MenuHalfWidth, horizon}, {MenuHalfWidth, horizon}, {MenuHalfWidth, Bottom}, {-MenuHalfWidth, Bottom}},
+        stops[4]));
 }
 
 void Stars(engine::ShapeRenderer& layer) {
@@ -142,8 +143,9 @@ void Forest(engine::ShapeRenderer& layer, float base, float height, float waves,
 void Mist(engine::ShapeRenderer& layer, float y, std::uint32_t seed) {
     Scatter scatter(seed);
     for (int i = 0; i < 9; ++i)
-        layer.Shapes.push_back(Shape::Ellipse({scatter.Next(-MenuHalfWidth, MenuHalfWidth), y + scatter.Next(-0.2f, 0.2f)},
-                                              {scatter.Next(4, 8), scatter.Next(0.5f, 0.9f)}, {1, 0.9f, 0.95f, 0.06f}));
+        layer.Shapes.push_back(
+            Shape::Ellipse({scatter.Next(-MenuHalfWidth, MenuHalfWidth), y + scatter.Next(-0.2f, 0.2f)},
+                           {scatter.Next(4, 8), scatter.Next(0.5f, 0.9f)}, {1, 0.9f, 0.95f, 0.06f}));
 }
 
 void Fireflies(engine::Scene& scene) {

@@ -127,8 +127,7 @@ void StoryDialog::Start() {
     Continue();
 }
 
-StoryFigure& StoryDialog::CreateCharacter(const std::string& id, const std::string& characterName,
-                                            engine::Vector3 t) {
+StoryFigure& StoryDialog::CreateCharacter(const std::string& id, const std::string& characterName, engine::Vector3 t) {
     HumanoidParamsPtr params;
     for (const auto& character : Characters())
         if (character->Id == id) {

@@ -54,13 +54,12 @@ StoryDialog& StoryDialogBuilder::Build(const ScreenFrame& frame) {
     auto& line =
         Style::Row(box, "Line", DialogPanelSize - Vector2{Style::PanelPad, Style::PanelPad}, Style::PanelPad * 0.75f);
 
-    auto& portrait =
-        Style::Element(line.GetTransform(), "Avatar", {0.5f, 0.5f}, {DialogAvatarSide, DialogAvatarSide});
+    auto& portrait = Style::Element(line.GetTransform(), "Avatar", {0.5f, 0.5f}, {DialogAvatarSide, DialogAvatarSide});
     Style::Panel(portrait.GetTransform(), "Frame", {0.5f, 0.5f}, {DialogAvatarSide, DialogAvatarSide});
     dialog.Avatar = Style::Fill(portrait.GetTransform(), "Face").AddComponent<CharacterAvatar>();
 
-    auto& words =
-        Style::Element(line.GetTransform(), "Words", {0.5f, 0.5f}, {DialogTextWidth, DialogPanelSize.y - Style::PanelPad});
+    auto& words = Style::Element(line.GetTransform(), "Words", {0.5f, 0.5f},
+                                 {DialogTextWidth, DialogPanelSize.y - Style::PanelPad});
     auto& speaker = Style::Label(words.GetTransform(), "Speaker", "", Style::BodySize, {0.5f, 1}, {DialogTextWidth, 56},
                                  Style::TitleGold);
     speaker.GetGameObject().GetComponent<engine::RectTransform>()->Pivot = {0.5f, 1};
@@ -73,8 +72,8 @@ StoryDialog& StoryDialogBuilder::Build(const ScreenFrame& frame) {
     message.Alignment = engine::TextAlignment::Left;
     dialog.Message = message;
 
-    auto& buttons = Style::Column(line.GetTransform(), "Buttons", {TalkButtonSize.x, DialogPanelSize.y - Style::PanelPad},
-                                  Style::Gap * 0.5f);
+    auto& buttons = Style::Column(line.GetTransform(), "Buttons",
+                                  {TalkButtonSize.x, DialogPanelSize.y - Style::PanelPad}, Style::Gap * 0.5f);
     auto& next = Style::Button(buttons.GetTransform(), "ContinueButton", "StoryDialog.Continue",
                                Style::ButtonKind::Primary, {0.5f, 0.5f}, TalkButtonSize);
     Bind(next, self, &StoryDialog::Continue);

@@ -34,7 +34,8 @@ Training& TrainingBuilder::Build(engine::Scene& scene, Battle& battle) {
 
     auto& text = Style::Label(panel.GetTransform(), "Text", "", TextSize, {0.5f, 1}, {0, 0});
     const float textHeight = TrainingPanelSize.y - BarHeight - 3 * TrainingMargin;
-    Style::Place(text.GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {-2 * Style::PanelPad, textHeight}, {0, -TrainingMargin});
+    Style::Place(text.GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {-2 * Style::PanelPad, textHeight},
+                 {0, -TrainingMargin});
     progress.Text = text;
 
     auto& track = Style::Element(panel.GetTransform(), "Progress", {0.5f, 0}, {0, BarHeight});

@@ -28,7 +28,6 @@ protected:
     }
     static HeroGuide& Guide() { return *HeroGuide::Instance; }
     static std::string Label() { return Guide().Page->GetText(); }
-
 };
 
 TEST_F(HeroGuideTest, PagesRunFromTheFirstToTheLastAndTheButtonsStopAtTheEnds) {

@@ -22,8 +22,8 @@
 #include "game/interface/Dialog.h"
 #include "game/interface/HeroSelect.h"
 #include "game/interface/Map.h"
-#include "unit/support/RecordedEvents.h"
 #include "unit/support/GameFixture.h"
+#include "unit/support/RecordedEvents.h"
 
 namespace thornvale {
 namespace {

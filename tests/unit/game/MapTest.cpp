@@ -24,9 +24,9 @@
 #include "game/interface/Trader.h"
 #include "game/interface/elements/CharacterPreview.h"
 #include "game/interface/elements/MapLocation.h"
+#include "unit/support/GameFixture.h"
 #include "unit/support/RecordedEvents.h"
 #include "unit/support/RecordingAudioDevice.h"
-#include "unit/support/GameFixture.h"
 
 namespace thornvale {
 namespace {

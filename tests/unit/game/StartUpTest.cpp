@@ -20,8 +20,8 @@
 #include "game/RunState.h"
 #include "game/Scenes.h"
 #include "game/data/Profile.h"
-#include "unit/support/LogCapture.h"
 #include "unit/support/GameFixture.h"
+#include "unit/support/LogCapture.h"
 
 namespace thornvale {
 namespace {
@@ -52,9 +52,7 @@ private:
 
 class StartUpTest : public testsupport::GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-    }
+    void SetUp() override { GameFixture::SetUp(); }
 
     void Load(const std::string& name) {
         manager.LoadScene(name);

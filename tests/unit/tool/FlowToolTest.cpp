@@ -201,7 +201,8 @@ TEST_F(FlowToolTest, TheTrainingSimulatedByAScriptShowsEachStepWithItsButtonsAnd
     std::vector<std::string> steps;
     std::vector<engine::Json> buttons, equipped;
     for (const auto& entry : out["Timeline"]) {
-        if (entry["Event"] == "Step") steps.push_back(entry["Step"].get<std::string>() + " " + entry["Task"].get<std::string>());
+        if (entry["Event"] == "Step")
+            steps.push_back(entry["Step"].get<std::string>() + " " + entry["Task"].get<std::string>());
         if (entry["Event"] == "Buttons") buttons.push_back(entry["Shown"]);
         if (entry["Event"] == "Equip") equipped.push_back(entry["Items"]);
         if (entry["Event"] == "Stage") {
@@ -209,8 +210,8 @@ TEST_F(FlowToolTest, TheTrainingSimulatedByAScriptShowsEachStepWithItsButtonsAnd
         }
     }
     // The evasion before the block step is over counts for nothing.
-    EXPECT_EQ(steps, (std::vector<std::string>{"Attack Training.Attack", "Block Training.Block",
-                                               "Evade Training.Evade", "Charge Training.Charge", "Eat Training.Eat"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"Attack Training.Attack", "Block Training.Block", "Evade Training.Evade",
+                                               "Charge Training.Charge", "Eat Training.Eat"}));
     ASSERT_EQ(buttons.size(), 5u);
     EXPECT_EQ(buttons[0], engine::Json::parse(R"(["MeleeHitButton"])"));
     EXPECT_EQ(buttons[1], engine::Json::parse(R"(["BlockButton"])"));
@@ -219,7 +220,8 @@ TEST_F(FlowToolTest, TheTrainingSimulatedByAScriptShowsEachStepWithItsButtonsAnd
     ASSERT_EQ(equipped.size(), 3u);
     EXPECT_EQ(equipped[0], engine::Json::parse(R"(["FathersSword","FathersShield","WorkerClothes"])"));
     EXPECT_EQ(equipped[1], engine::Json::parse(R"(["RustyWoodcutterPoleaxe","WorkerClothes"])"));
-    EXPECT_EQ(equipped[2], engine::Json::parse(R"(["HunterKnife","RedApple","GreenApple","RedApple","WorkerClothes"])"));
+    EXPECT_EQ(equipped[2],
+              engine::Json::parse(R"(["HunterKnife","RedApple","GreenApple","RedApple","WorkerClothes"])"));
     EXPECT_TRUE(out["Reward"].is_null());
 }
 

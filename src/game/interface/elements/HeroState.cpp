@@ -106,7 +106,9 @@ std::string HeroState::ChangeColor(float a, float b, bool higherIsBetter) {
     return Unchanged;
 }
 
-std::string HeroState::Compare(float a, float b) { return Approximately(a, b) ? NumberText(a) : ChosenArrow + NumberText(b); }
+std::string HeroState::Compare(float a, float b) {
+    return Approximately(a, b) ? NumberText(a) : ChosenArrow + NumberText(b);
+}
 
 std::string HeroState::Compare(const std::string& a, const std::string& b) { return a == b ? b : ChosenArrow + b; }
 

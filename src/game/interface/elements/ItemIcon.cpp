@@ -13,7 +13,7 @@ namespace {
 
 // Named after the sprite's piece ("Sword", "Sword:Ink").
 engine::Image& IconLayer(engine::Transform& parent, std::shared_ptr<const engine::Sprite> sprite, float scale,
-                     engine::Color tint) {
+                         engine::Color tint) {
     const std::string name = sprite->Name.substr(sprite->Name.find_last_of('/') + 1);
     const auto size = sprite->WorldSize() * (engine::Canvas::ReferencePixelsPerUnit * scale);
     auto& object = Style::Element(parent, name, {0.5f, 0.5f}, {size.x, size.y});

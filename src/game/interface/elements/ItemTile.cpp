@@ -50,7 +50,8 @@ engine::GameObject& ItemTile::Build(engine::Transform& parent, const Item& item,
     ItemIcon::Layers(badge.GetTransform(), "Tile/TileBadgeSide", 1, ItemLooks::GradeColor(params->Grade()));
     // The letters A to E are drawn with the tile; another grade is written.
     if (!ItemIcon::Layers(badge.GetTransform(), "Tile/Grade" + params->Grade(), 1, {1, 1, 1, 1})) {
-        auto& grade = Style::Label(badge.GetTransform(), "Letter", "", BadgeTextSize, {0.5f, 0.5f}, {TileBadgeSide, TileBadgeSide});
+        auto& grade = Style::Label(badge.GetTransform(), "Letter", "", BadgeTextSize, {0.5f, 0.5f},
+                                   {TileBadgeSide, TileBadgeSide});
         grade.SetText(params->Grade());
         grade.Bold = true;
         grade.RaycastTarget = false;

@@ -43,7 +43,8 @@ std::string DescriptionOf(const Skill& skill, int k) {
         }
         // A list shorter than the levels holds its last value for the levels after it.
         const auto& values = meta->second;
-        SkillReplaceAll(text, placeholder, std::to_string(values[std::min(static_cast<std::size_t>(k), values.size() - 1)]));
+        SkillReplaceAll(text, placeholder,
+                        std::to_string(values[std::min(static_cast<std::size_t>(k), values.size() - 1)]));
     }
     return text;
 }
