@@ -13,15 +13,6 @@
 #include "game/data/Profile.h"
 
 namespace thornvale {
-namespace {
-
-// How much of a restoring amount a fits: a gain up to the maximum (none at or above it), a loss down to zero.
-float Room(float a, float value, int max) {
-    return a > 0 ? std::max(0.0f, std::min(a, static_cast<float>(max) - value)) : std::max(a, -value);
-}
-
-}  // namespace
-
 void Bag::Start() {
     if (auto gluttony = SkillEffects::OfHero(SkillId::Gluttony)) _gluttony += static_cast<float>(*gluttony) / 100;
 }
@@ -77,12 +68,12 @@ void Bag::ApplyConsumable(const Item& item, float factor) {
         // The room is measured before the gluttony factor, so an instant item may lift the value
         // above its maximum by that factor.
         if (property.Id == PropertyId::StaminaRestore) {
-            int d = GetEffect(Room(a, state.Stamina, state.StaminaMax));
+            int d = GetEffect(RestoreRoom(a, state.Stamina, state.StaminaMax));
             state.Stamina += static_cast<float>(d);
             if (status) status->UpdateStamina(state.Stamina, state.StaminaMax);
             hero->CreateGenericPopup(d);
         } else if (property.Id == PropertyId::HealthRestore) {
-            int d = GetEffect(Room(a, state.Health, state.HealthMax));
+            int d = GetEffect(RestoreRoom(a, state.Health, state.HealthMax));
             state.Health = std::max(state.Health + static_cast<float>(d), 1.0f);
             if (status) status->UpdateHealth(state.Health, state.HealthMax);
             hero->CreateGenericPopup(d);

@@ -6,19 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/battle/Creature.h"
+#include "game/common/Numbers.h"
 #include "game/interface/elements/Status.h"
 
 namespace thornvale {
-namespace {
-
-// How much of a restoring amount h fits: a gain only up to the maximum (nothing at or above it), a
-// loss only down to zero.
-float EffectRoom(float h, float value, int max) {
-    return h > 0 ? std::max(0.0f, std::min(h, static_cast<float>(max) - value)) : std::max(h, -value);
-}
-
-}  // namespace
-
 std::shared_ptr<const engine::Sprite> Effects::Icon(const std::string& name) const {
     std::shared_ptr<const engine::Sprite> found;
     for (const auto& icon : Icons) {
@@ -58,12 +49,12 @@ void Effects::TickEffect(const Effect& effect, float dt, CreatureState& state, S
             if (status) status->SetHealth(state.Health, state.HealthMax);
             break;
         case PropertyId::HealthRestore:
-            state.Health += EffectRoom(h, state.Health, state.HealthMax);
+            state.Health += RestoreRoom(h, state.Health, state.HealthMax);
             state.Health = std::max(state.Health, 1.0f);
             if (status) status->SetHealth(state.Health, state.HealthMax);
             break;
         case PropertyId::StaminaRestore:
-            state.Stamina += EffectRoom(h, state.Stamina, state.StaminaMax);
+            state.Stamina += RestoreRoom(h, state.Stamina, state.StaminaMax);
             if (status) status->SetStamina(state.Stamina, state.StaminaMax);
             break;
         default: break;

@@ -2,6 +2,7 @@
 // The only ways a float becomes an integer in the rules. Rounding is to the nearest value with halves
 // to the even neighbour, on a 32-bit float: keep float constants float (5 × 0.7f = 3.5f rounds to 4).
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -33,6 +34,12 @@ inline int IncreaseByPercent(int value, int percent) {
 inline int ScaleByPercent(int value, int percent) {
     return Round(static_cast<float>(static_cast<std::int64_t>(value) * (static_cast<std::int64_t>(percent) + 100)) /
                  100.0f);
+}
+
+// How much of a restoring amount fits a value kept within 0..max: a gain only up to the maximum
+// (nothing at or above it), a loss only down to zero.
+inline float RestoreRoom(float amount, float value, int max) {
+    return amount > 0 ? std::max(0.0f, std::min(amount, static_cast<float>(max) - value)) : std::max(amount, -value);
 }
 
 }  // namespace thornvale

@@ -26,6 +26,10 @@ public:
         : Id(std::move(id)), Count(count), Mod(mod), ModLevel(modLevel) {}
 
     ItemParamsPtr Params() const;
+    // The same item with the same modifier: the two go in one stack.
+    bool StacksWith(const Item& other) const {
+        return Id == other.Id && Mod == other.Mod && ModLevel == other.ModLevel;
+    }
 
     bool IsEquipment() const;
     bool IsShield() const;

@@ -39,9 +39,7 @@ void KeepUnreadable(const std::string& text) {
 }
 
 ItemPtr* FindStack(std::vector<ItemPtr>& items, const Item& item) {
-    return SingleOrNone(items, [&](const ItemPtr& held) {
-        return held->Id == item.Id && held->Mod == item.Mod && held->ModLevel == item.ModLevel;
-    });
+    return SingleOrNone(items, [&](const ItemPtr& held) { return held->StacksWith(item); });
 }
 
 }  // namespace

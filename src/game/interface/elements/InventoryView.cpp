@@ -7,10 +7,8 @@
 namespace thornvale {
 namespace {
 
-bool SameStack(const Item& a, const Item& b) { return a.Id == b.Id && a.Mod == b.Mod && a.ModLevel == b.ModLevel; }
-
 void Stash(std::vector<ItemPtr>& items, const ItemPtr& item) {
-    auto stack = std::ranges::find_if(items, [&](const ItemPtr& held) { return SameStack(*held, *item); });
+    auto stack = std::ranges::find_if(items, [&](const ItemPtr& held) { return held->StacksWith(*item); });
     if (stack != items.end()) (*stack)->Count += item->Count;
     else items.push_back(item);
 }
@@ -27,7 +25,7 @@ bool InventoryView::Equip(std::vector<ItemPtr>& items, std::vector<ItemPtr>& equ
     if (params->Type == ItemType::Supply) {
         const auto carried = std::ranges::count_if(
             equipped, [](const ItemPtr& held) { return held->Params()->Type == ItemType::Supply; });
-        auto stack = std::ranges::find_if(equipped, [&](const ItemPtr& held) { return SameStack(*held, *item); });
+        auto stack = std::ranges::find_if(equipped, [&](const ItemPtr& held) { return held->StacksWith(*item); });
         if (stack != equipped.end()) {
             (*stack)->Count += item->Count;
         } else {

@@ -10,10 +10,8 @@
 namespace thornvale {
 namespace {
 
-bool ShopSameStack(const Item& a, const Item& b) { return a.Id == b.Id && a.Mod == b.Mod && a.ModLevel == b.ModLevel; }
-
 ItemPtr* ShopFindStack(std::vector<ItemPtr>& items, const Item& item) {
-    auto it = std::ranges::find_if(items, [&](const ItemPtr& held) { return ShopSameStack(*held, item); });
+    auto it = std::ranges::find_if(items, [&](const ItemPtr& held) { return held->StacksWith(item); });
     return it == items.end() ? nullptr : &*it;
 }
 
