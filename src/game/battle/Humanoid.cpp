@@ -37,7 +37,6 @@ constexpr float UnchargedShotCost = 1.3f;  // times Fatigue
 constexpr float ChargeFlashTime = 0.4f;
 constexpr int WeakShotPercent = -70;
 constexpr float ArrowSpread = 0.25f;
-constexpr float ParryLogSeconds = 2;
 constexpr int BowWeaponType = 3;
 // The character kit plays the stances on the body's layer and the strikes on the one above.
 constexpr int BodyLayer = 0;
@@ -49,16 +48,16 @@ void Scale(std::vector<ElementValue>& damage, float factor) {
     for (auto& e : damage) e.Value = Round(static_cast<float>(e.Value) * factor);
 }
 
-void Increase(std::vector<ElementValue>& damage, int percent) {
-    for (auto& e : damage) e.Value = IncreaseByPercent(e.Value, percent);
-}
-
 bool TrainingStepIs(std::initializer_list<TrainingStep> steps) {
     auto* training = TrainingHooks::Instance;
     return training && std::ranges::find(steps, training->CurrentStep()) != steps.end();
 }
 
 }  // namespace
+
+void Humanoid::Increase(std::vector<ElementValue>& damage, int percent) {
+    for (auto& e : damage) e.Value = IncreaseByPercent(e.Value, percent);
+}
 
 float Humanoid::ReleaseWindow(int stage) { return 0.25f - 0.02f * static_cast<float>(stage - 1); }
 
@@ -534,76 +533,6 @@ void Humanoid::OnChargeRelease(const std::string& eventName) {
     _animationEventCallback = [this](const std::string& e) {
         if (e == "Hit") BangOnHit();
     };
-}
-
-bool Humanoid::IsEvaded() {
-    if (Evasion) {
-        PlayStrike("Dodge");
-        return true;
-    }
-    if (!HasSkill(SkillId::Parry) || _parryTime == 0) return false;
-    float since = std::abs(Now() - _parryTime);
-    if (since < ParryLogSeconds) engine::Log::Info(std::to_string(static_cast<int>(since * 1000)) + " ms");
-    auto window = static_cast<float>(SkillEffects::At(SkillId::Parry, SkillLevel(SkillId::Parry))) / 1000;
-    if (since >= window) return false;
-    // A free counter-attack; it does not start while the unit is busy.
-    UseSkill(SkillId::TripleStab, 0);
-    return true;
-}
-
-bool Humanoid::UseSkill(SkillId id, int level) {
-    auto* target = UpdateTarget();
-    if (IsBusy() || !target) return false;
-    int cost = SkillMeta::At(id, "Stamina", level).value_or(0);
-    if (State->StaminaMax > 0 && State->Stamina < static_cast<float>(cost)) return false;
-    if (id == SkillId::Parry) {
-        _parryTime = Now();
-        State->Stamina -= static_cast<float>(cost);
-        PlayStrike("Dodge");
-        return true;
-    }
-    auto damage = RollDamage();
-    auto name = engine::EnumName(id);
-    const auto* animation = FxManager::Instance ? FxManager::Instance->Find(name) : nullptr;
-    if (!animation) {
-        engine::Log::Error("Fx not found: " + name);
-        return false;
-    }
-    FxName = name;
-    if (auto* animator = Animator.Get()) animator->SetTrigger(animation->AnimationTrigger);
-    SetAction(true);
-    OnWeaponUsed();
-    _animationEventCallback = [this, id, level, damage = std::move(damage), cost](const std::string& e) {
-        OnSkillEvent(id, level, damage, cost, e);
-    };
-    return true;
-}
-
-void Humanoid::OnSkillEvent(SkillId id, int level, const std::vector<ElementValue>& damage, int cost,
-                            const std::string& eventName) {
-    if (eventName == "Slash") {
-        _actionFx = CreateDamageFx(damage, static_cast<float>(cost), false);
-        if (auto* fx = _actionFx.Get(); fx && id == SkillId::PowerSlash1H)
-            Increase(fx->Action->Damage, SkillEffects::At(id, level));
-        return;
-    }
-    if (eventName != "Hit") return;
-    auto* fx = _actionFx.Get();
-    if (fx && id == SkillId::TripleStab) {
-        if (CRandom::Chance(SkillMeta::At(id, "Chance", level).value_or(0))) {
-            fx->Action->Damage = damage;
-            Increase(fx->Action->Damage, State->CriticalBonus);
-            fx->Action->Tags = {ActionTag::Critical};
-        }
-    } else if (fx && id == SkillId::MortalBlow) {
-        if (CRandom::Chance(SkillMeta::At(id, "Chance", level).value_or(0))) {
-            Increase(fx->Action->Damage, SkillEffects::At(id, level));
-            fx->Action->Tags = {ActionTag::Critical};
-        } else {
-            fx->Action->Tags = {ActionTag::Missed};
-        }
-    }
-    if (fx && !fx->ScheduleImpact && fx->Bang) fx->Bang();
 }
 
 }  // namespace thornvale

@@ -86,6 +86,7 @@ protected:
     void Update() override;
 
 private:
+    static void Increase(std::vector<ElementValue>& damage, int percent);
     using EventHandler = std::function<void(const std::string&)>;
 
     // A state of the whole body (it ends the strike playing over it).
