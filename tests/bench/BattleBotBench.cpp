@@ -3,6 +3,8 @@
 // of its draw list, and optionally the draw on the headless software renderer; beside it the same
 // field with the hero left alone. A battle that ends
 // starts again outside the timing, so every timed frame is one of a fight.
+// Then whole battles as simulate plays them, headless, from the scene's load to the reward screen:
+// GameSeconds (per second) is how many times faster than real time a battle plays.
 
 #include <benchmark/benchmark.h>
 
@@ -81,5 +83,39 @@ BENCHMARK(BM_BattleFrameWithoutBot)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrameWithBotDrawn(benchmark::State& state) { BattleWithBot(state, true); }
 BENCHMARK(BM_BattleFrameWithBotDrawn)->Unit(benchmark::kMicrosecond);
+
+// Args: the main forest location's number, and the frames per second of game time.
+void BM_WholeBattleWithBot(benchmark::State& state) {
+    testsupport::TempDir folder;
+    engine::Time::Reset();
+    engine::DataFolder::Set(folder.Path());
+    engine::Prefs::OpenInMemory();
+    const std::string location = "Forest.Main." + std::to_string(state.range(0));
+    const float dt = 1.0f / static_cast<float>(state.range(1));
+    double gameSeconds = 0;
+    std::int64_t won = 0;
+    for (auto _ : state) {
+        engine::SceneManager manager;
+        thornvale::InstallGame(manager);
+        thornvale::FightBot::Enabled = true;
+        thornvale::Battle::Location.reset();
+        thornvale::Battle::LaunchLocation = location;
+        manager.LoadScene("Battle");
+        const float start = engine::Time::GameTime();
+        for (int frame = 0; frame < 600 * state.range(1); ++frame) {
+            manager.Frame(dt);
+            if (thornvale::LevelReward::Instance && thornvale::LevelReward::Instance->Opened()) break;
+        }
+        gameSeconds += static_cast<double>(engine::Time::GameTime() - start);
+        if (auto* battle = thornvale::Battle::Instance; battle && battle->Result() && battle->Result()->Success) ++won;
+    }
+    state.counters["GameSeconds"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["Won"] = benchmark::Counter(double(won), benchmark::Counter::kAvgIterations);
+    thornvale::ResetRunState();
+}
+BENCHMARK(BM_WholeBattleWithBot)
+    ->ArgsProduct({{1, 2, 3}, {16, 64}})
+    ->ArgNames({"Location", "Fps"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

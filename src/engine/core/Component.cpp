@@ -21,6 +21,8 @@ bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _
 
 bool Component::IsDestroyed() const { return _destroyed || _gameObject->IsDestroyed(); }
 
+bool Component::Live() const { return _enableSent && !IsDestroyed(); }
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     return _gameObject->GetScene().Routines().Start(*this, std::move(routine));
 }

@@ -55,6 +55,9 @@ private:
     void CallHook(Hook hook, const char* name);
     // Sends OnEnable or OnDisable if IsActiveAndEnabled changed since the last one sent.
     void RefreshEnabled();
+    // IsActiveAndEnabled between hooks, without walking up the hierarchy: every change of activation
+    // or of the enabled flag refreshes what was last sent, and destruction is dead at once.
+    bool Live() const;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

@@ -26,7 +26,10 @@ void Scene::Destroy(GameObject& object) {
     for (auto* dying : subtree) {
         dying->_destroyed = true;
         dying->Unregister();
-        for (const auto& component : dying->_components) component->Unregister();
+        for (const auto& component : dying->_components) {
+            component->Unregister();
+            Changed(*component);
+        }
     }
     for (auto* dying : subtree) {
         // By index: a stopped routine's frame may run destructors that add components.
@@ -37,6 +40,7 @@ void Scene::Destroy(GameObject& object) {
 void Scene::Destroy(Component& component) {
     if (component._destroyed) return;
     component._destroyed = true;
+    Changed(component);
     component.Unregister();
     _routines.StopAll(component);
     _losingComponents.push_back(&component.GetGameObject());
@@ -51,20 +55,31 @@ void Scene::DestroyAll() {
 }
 
 void Scene::RunUpdates() {
-    // Nothing is freed before the flush, so these pointers hold for the whole phase.
-    std::vector<Component*> components;
-    for (const auto& object : _objects) {
-        if (object->_destroyed) continue;
-        for (const auto& component : object->_components) components.push_back(component.get());
+    // Nothing is freed before the flush, so these pointers hold for the whole phase; what hooks add
+    // only marks the list out of date for the next frame.
+    if (!_updatedCurrent) {
+        _updated.clear();
+        for (const auto& object : _objects) {
+            if (object->_destroyed) continue;
+            for (const auto& component : object->_components) _updated.push_back(component.get());
+        }
+        _updatedCurrent = true;
     }
+    const std::vector<Component*> components = _updated;
     for (auto* component : components) {
-        if (component->_started || !component->IsActiveAndEnabled()) continue;
+        if (component->_started || !component->Live()) continue;
         component->_started = true;
         component->CallHook(&Component::Start, "Start");
     }
     for (auto* component : components) {
-        if (component->_started && component->IsActiveAndEnabled()) component->CallHook(&Component::Update, "Update");
+        if (component->_started && component->Live()) component->CallHook(&Component::Update, "Update");
     }
+}
+
+void Scene::Changed(Component& component) {
+    _updatedCurrent = false;
+    for (auto& [type, found] : _found)
+        if (found.Current && found.Is(component)) found.Current = false;
 }
 
 void Scene::SendDestroyHooks(GameObject& object) {
@@ -94,8 +109,10 @@ void Scene::FlushDestroyed() {
         for (auto* object : losing)
             if (!object->_destroyed)
                 std::erase_if(object->_components, [](const auto& component) { return component->_destroyHooksSent; });
+        // The update list may have been made after these were destroyed.
+        _updatedCurrent = false;
     }
-    std::erase_if(_objects, [](const auto& object) { return object->_destroyed; });
+    if (std::erase_if(_objects, [](const auto& object) { return object->_destroyed; })) _updatedCurrent = false;
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -36,14 +38,25 @@ public:
     // Objects without a parent that are not destroyed, in creation order (drawing walks the tree
     // from these).
     std::vector<GameObject*> RootObjects() const;
-    // The first T (or subclass) of every live object that has one, in creation order.
+    // The first T (or subclass) of every live object that has one, in creation order. Remembered
+    // until a T is added or destroyed: interfaces look their canvases and layouts up several times
+    // a frame, and a scene holds over a thousand objects.
     template <class T>
     std::vector<T*> FindAll() const {
-        std::vector<T*> found;
-        for (const auto& object : _objects)
-            if (!object->IsDestroyed())
-                if (auto* match = object->template GetComponent<T>()) found.push_back(match);
-        return found;
+        auto [entry, added] = _found.try_emplace(&typeid(T));
+        Found& found = entry->second;
+        if (added) found.Is = [](Component& component) { return ComponentCast<T>(&component) != nullptr; };
+        if (!found.Current) {
+            found.Matches.clear();
+            for (const auto& object : _objects)
+                if (!object->IsDestroyed())
+                    if (auto* match = object->template GetComponent<T>()) found.Matches.push_back(match);
+            found.Current = true;
+        }
+        std::vector<T*> matches;
+        matches.reserve(found.Matches.size());
+        for (void* match : found.Matches) matches.push_back(static_cast<T*>(match));
+        return matches;
     }
     // Destroys every object and flushes.
     void DestroyAll();
@@ -58,6 +71,11 @@ public:
     void FlushDestroyed();
 
 private:
+    friend class GameObject;
+
+    // The component was added or destroyed: what FindAll and RunUpdates remember of it is out of
+    // date.
+    void Changed(Component& component);
     // OnDisable and OnDestroy, once, for the object's destroyed components.
     static void SendDestroyHooks(GameObject& object);
 
@@ -66,6 +84,18 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     // Objects with components destroyed on their own since the last flush.
     std::vector<GameObject*> _losingComponents;
+    // What FindAll found, by the type looked for.
+    struct Found {
+        bool Current = false;
+        // Whether a component is of the type.
+        bool (*Is)(Component&) = nullptr;
+        // Each a pointer to the type.
+        std::vector<void*> Matches;
+    };
+    mutable std::unordered_map<const std::type_info*, Found> _found;
+    // The components of live objects, for the update phase.
+    bool _updatedCurrent = false;
+    std::vector<Component*> _updated;
     // Declared after the objects, so routine frames are destroyed before their owners are freed.
     RoutineScheduler _routines;
 };

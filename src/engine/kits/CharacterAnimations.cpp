@@ -34,12 +34,12 @@ Machine::ConditionMode ReadMode(const std::string& name) {
 std::shared_ptr<const CharacterAnimations> CharacterAnimations::FromJson(const std::string& text,
                                                                          const CharacterRig& rig) {
     auto set = std::make_shared<CharacterAnimations>();
-    set->Clips = CharacterClip::ListFromJson(text, rig);
+    const Json json = Json::parse(text);
+    set->Clips = CharacterClip::ListFromJson(json, rig);
     for (const auto& clip : set->Clips)
         if (clip.View && !set->Find(clip.Clip->Name))
             throw std::runtime_error(clip.Clip->Name + " of the " + CharacterRig::ViewName(*clip.View) +
                                      " view stands in for no clip");
-    const Json json = Json::parse(text);
     auto controller = std::make_shared<Machine>();
     for (const auto& parameter : json.at("Parameters"))
         controller->Parameters.push_back({parameter.at("Name").get<std::string>(),

@@ -55,9 +55,8 @@ std::vector<CharacterClip::Key> ReadKeys(const Json& json, int values, const std
 
 }  // namespace
 
-std::vector<CharacterClip> CharacterClip::ListFromJson(const std::string& text, const CharacterRig& rig) {
+std::vector<CharacterClip> CharacterClip::ListFromJson(const Json& json, const CharacterRig& rig) {
     std::vector<CharacterClip> clips;
-    const Json json = Json::parse(text);
     for (const auto& entry : json.at("Clips")) {
         CharacterClip& clip = clips.emplace_back();
         clip.Clip->Name = entry.at("Name").get<std::string>();

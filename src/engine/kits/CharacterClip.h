@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/kits/CharacterRig.h"
 
@@ -38,7 +40,7 @@ public:
 
     // The clips of a JSON file ({"Clips": [...]}) for the rig's bones; throws a std::runtime_error
     // naming the clip and what is wrong.
-    static std::vector<CharacterClip> ListFromJson(const std::string& text, const CharacterRig& rig);
+    static std::vector<CharacterClip> ListFromJson(const nlohmann::ordered_json& json, const CharacterRig& rig);
 
     // The deltas at a time in seconds (wrapped in a loop, clamped otherwise), one per bone of the
     // rig; bones without a track keep the set-up.

@@ -299,13 +299,22 @@ bool FightBot::TakeDrop() {
     // Drops lie among the units.
     auto* battle = BattleHooks::Instance;
     if (!battle) return false;
+    const float now = engine::Time::GameTime();
+    std::erase_if(_coveredDrops, [now](const CoveredDrop& covered) {
+        return !covered.Drop.Get() || now - covered.Seen >= CoveredDropRecheck;
+    });
     for (auto* child : battle->UnitParent().Children()) {
-        auto* drop = child->GetGameObject().GetComponent<DropItem>();
-        if (!drop || !drop->Grounded() || drop->Taken() || !drop->GetGameObject().ActiveInHierarchy()) continue;
+        auto& object = child->GetGameObject();
+        auto* drop = object.GetComponent<DropItem>();
+        if (!drop || !drop->Grounded() || drop->Taken() || !object.ActiveInHierarchy()) continue;
+        // Looking through the whole interface for each drop every frame was most of the bot's time.
+        if (std::ranges::any_of(_coveredDrops, [&](const CoveredDrop& covered) { return covered.Drop.Get() == &object; }))
+            continue;
         if (auto point = FieldPoint(drop->GetTransform().Position())) {
             Tap(*point);
             return true;
         }
+        _coveredDrops.push_back({object, now});
     }
     return false;
 }

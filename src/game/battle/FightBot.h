@@ -39,6 +39,8 @@ public:
     static constexpr float ReleaseSwing = 0.4f;
     // The longest a blow flies before it lands.
     static constexpr float LongestFlight = 1.5f;
+    // A drop found under a button is looked at again after this long, as a player glances back.
+    static constexpr float CoveredDropRecheck = 0.5f;
     // The bot's one finger: the primary pointer, as the mouse or a first touch.
     static constexpr int Finger = 0;
 
@@ -59,6 +61,11 @@ private:
     struct Blow {
         engine::Handle<ActionFx> Fx;
         float Since = 0;
+    };
+    // A drop a tap could not reach, and when that was seen.
+    struct CoveredDrop {
+        engine::Handle<engine::GameObject> Drop;
+        float Seen = 0;
     };
 
     // An enemy is winding up, or its blow is on the way to the hero.
@@ -100,6 +107,7 @@ private:
     float _struckAt = -1;
     bool _charged = false;  // a charge has told its stages
     std::vector<Blow> _blows;
+    std::vector<CoveredDrop> _coveredDrops;
 };
 
 }  // namespace thornvale

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Json.h"
 #include "engine/kits/CharacterAnimations.h"
 #include "engine/kits/CharacterClip.h"
 #include "engine/kits/CharacterRig.h"
@@ -153,7 +154,7 @@ protected:
         return deltas[1].Rotation;
     }
     std::vector<CharacterClip> Clips(const std::string& clips) const {
-        return CharacterClip::ListFromJson(R"({"Clips": [)" + clips + "]}", rig);
+        return CharacterClip::ListFromJson(Json::parse(R"({"Clips": [)" + clips + "]}"), rig);
     }
 
     CharacterRig rig = CharacterRig::FromJson(RigJson);

@@ -271,5 +271,21 @@ TEST_F(SceneTest, FindsComponentsOnTheObjectAndItsAncestors) {
     });
 }
 
+TEST_F(SceneTest, FindAllFollowsComponentsAddedAndDestroyedSinceTheLastLookUp) {
+    Scene& scene = Load([](Scene&) {});
+    auto& first = scene.CreateObject("First").AddComponent<Probe>("First", Recorded);
+    EXPECT_THAT(scene.FindAll<Probe>(), ElementsAre(&first));
+    auto& second = scene.CreateObject("Second").AddComponent<Probe>("Second", Recorded);
+    EXPECT_THAT(scene.FindAll<Probe>(), ElementsAre(&first, &second));
+    scene.Destroy(first);
+    EXPECT_THAT(scene.FindAll<Probe>(), ElementsAre(&second));
+    scene.Destroy(second.GetGameObject());
+    EXPECT_THAT(scene.FindAll<Probe>(), IsEmpty());
+    // Freed at the end of the frame: neither the look-up nor the update phase may still hold them.
+    Frame();
+    EXPECT_THAT(scene.FindAll<Probe>(), IsEmpty());
+    Frame();
+}
+
 }  // namespace
 }  // namespace engine::testing
