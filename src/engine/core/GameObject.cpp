@@ -26,6 +26,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     auto& added = *component;
     added._gameObject = this;
     _components.push_back(std::move(component));
+    _lookups.clear();
     _scene->Changed(added);
     if (_destroyed) added.Unregister();
     added.CallHook(&Component::Awake, "Awake");

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,11 +45,20 @@ public:
 
     // The first component of type T (or derived from it), or null; components destroyed on their own
     // are gone at once (those of a destroyed object stay readable until the end of the frame).
+    // Remembered per type until a component is added or destroyed: interfaces ask each element for
+    // its layout, group and graphics several times a frame.
     template <class T>
     T* GetComponent() const {
+        for (const auto& [type, found] : _lookups)
+            if (type == &typeid(T)) return static_cast<T*>(found);
+        T* first = nullptr;
         for (const auto& component : _components)
-            if (auto* match = ComponentCast<T>(component.get()); match && !component->_destroyed) return match;
-        return nullptr;
+            if (auto* match = ComponentCast<T>(component.get()); match && !component->_destroyed) {
+                first = match;
+                break;
+            }
+        _lookups.emplace_back(&typeid(T), first);
+        return first;
     }
 
     // Every component of type T (or derived from it), in the order they were added.
@@ -88,6 +98,8 @@ private:
     std::unique_ptr<Transform> _transform;
     // Declared after the transform, so the components, which may still look at it, are freed first.
     std::vector<std::unique_ptr<Component>> _components;
+    // GetComponent's answers by the type asked for, each a pointer to that type or null.
+    mutable std::vector<std::pair<const std::type_info*, void*>> _lookups;
     bool _activeSelf = true;
     bool _destroyed = false;
     bool _destroyHooksSent = false;

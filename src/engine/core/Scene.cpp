@@ -40,6 +40,7 @@ void Scene::Destroy(GameObject& object) {
 void Scene::Destroy(Component& component) {
     if (component._destroyed) return;
     component._destroyed = true;
+    component.GetGameObject()._lookups.clear();
     Changed(component);
     component.Unregister();
     _routines.StopAll(component);
