@@ -63,6 +63,8 @@ private:
     bool _enabled = true;
     bool _enableSent = false;
     bool _started = false;
+    // It has a Start or an Update of its own.
+    bool _frameHooks = true;
     // Destroyed on its own (Scene::Destroy of the component).
     bool _destroyed = false;
     bool _destroyHooksSent = false;

@@ -22,9 +22,10 @@ void GameObject::SetActive(bool active) {
     ApplyActivation(before);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool frameHooks) {
     auto& added = *component;
     added._gameObject = this;
+    added._frameHooks = frameHooks;
     _components.push_back(std::move(component));
     _lookups.clear();
     _scene->Changed(added);

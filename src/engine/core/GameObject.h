@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -39,7 +40,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), HasFrameHooks<T>());
         return added;
     }
 
@@ -79,13 +80,25 @@ public:
         return nullptr;
     }
 
+    // Whether T has a Start or an Update of its own: only those take part in the update phase, which
+    // would otherwise call the empty hooks of every image, text and transform each frame. Component's
+    // hooks are named through T only when T leaves them alone; this class, a friend of Component, may
+    // name those, but not the protected overrides of T or of a class between.
+    template <class T>
+    static constexpr bool HasFrameHooks() {
+        return !requires {
+            requires std::is_same_v<decltype(&T::Start), void (Component::*)()> &&
+                         std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        };
+    }
+
 private:
     friend class Scene;
     friend class Transform;
 
     GameObject(Scene& scene, std::string name);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, bool frameHooks);
     std::vector<GameObject*> Subtree();
 
     // What activation changes look at: each object of the subtree with whether it was active.

@@ -62,7 +62,8 @@ void Scene::RunUpdates() {
         _updated.clear();
         for (const auto& object : _objects) {
             if (object->_destroyed) continue;
-            for (const auto& component : object->_components) _updated.push_back(component.get());
+            for (const auto& component : object->_components)
+                if (component->_frameHooks) _updated.push_back(component.get());
         }
         _updatedCurrent = true;
     }

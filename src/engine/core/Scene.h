@@ -93,7 +93,7 @@ private:
         std::vector<void*> Matches;
     };
     mutable std::unordered_map<const std::type_info*, Found> _found;
-    // The components of live objects, for the update phase.
+    // The components of live objects that have a Start or an Update, for the update phase.
     bool _updatedCurrent = false;
     std::vector<Component*> _updated;
     // Declared after the objects, so routine frames are destroyed before their owners are freed.

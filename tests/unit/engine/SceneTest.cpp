@@ -287,5 +287,28 @@ TEST_F(SceneTest, FindAllFollowsComponentsAddedAndDestroyedSinceTheLastLookUp) {
     Frame();
 }
 
+// A probe's hooks, inherited: the update phase must still find them.
+class InheritedProbe : public Probe {
+public:
+    using Probe::Probe;
+};
+
+// No hooks of its own.
+class Plain : public Component {};
+
+static_assert(GameObject::HasFrameHooks<Probe>() && GameObject::HasFrameHooks<InheritedProbe>());
+static_assert(!GameObject::HasFrameHooks<Plain>());
+
+TEST_F(SceneTest, InheritedHooksRunBesideAComponentWithoutHooks) {
+    Load([&](Scene& scene) {
+        auto& object = scene.CreateObject("Object");
+        object.AddComponent<Plain>();
+        object.AddComponent<InheritedProbe>("Inherited", Recorded);
+    });
+    TakeEvents();
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre("Inherited.Start", "Inherited.Update"));
+}
+
 }  // namespace
 }  // namespace engine::testing
