@@ -21,6 +21,7 @@ std::vector<GameObject*> Scene::RootObjects() const {
 
 void Scene::Destroy(GameObject& object) {
     if (object._destroyed) return;
+    _objectsDying = true;
     auto subtree = object.Subtree();
     object.GetTransform().Unlink();
     for (auto* dying : subtree) {
@@ -97,10 +98,15 @@ void Scene::SendDestroyHooks(GameObject& object) {
 
 void Scene::FlushDestroyed() {
     // Hooks may destroy more objects and components: go on until none is left.
+    bool freeing = false;
     while (true) {
         std::vector<GameObject*> dying;
-        for (const auto& object : _objects)
-            if (object->_destroyed && !object->_destroyHooksSent) dying.push_back(object.get());
+        // Most frames destroy nothing: the thousand objects are looked through only when some died.
+        if (std::exchange(_objectsDying, false)) {
+            for (const auto& object : _objects)
+                if (object->_destroyed && !object->_destroyHooksSent) dying.push_back(object.get());
+            freeing = true;
+        }
         auto losing = std::exchange(_losingComponents, {});
         if (dying.empty() && losing.empty()) break;
         for (auto* object : dying) {
@@ -114,7 +120,7 @@ void Scene::FlushDestroyed() {
         // The update list may have been made after these were destroyed.
         _updatedCurrent = false;
     }
-    if (std::erase_if(_objects, [](const auto& object) { return object->_destroyed; })) _updatedCurrent = false;
+    if (freeing && std::erase_if(_objects, [](const auto& object) { return object->_destroyed; })) _updatedCurrent = false;
 }
 
 }  // namespace engine

@@ -84,6 +84,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     // Objects with components destroyed on their own since the last flush.
     std::vector<GameObject*> _losingComponents;
+    // Objects were destroyed since the last flush.
+    bool _objectsDying = false;
     // What FindAll found, by the type looked for.
     struct Found {
         bool Current = false;
