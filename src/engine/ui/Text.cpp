@@ -14,6 +14,20 @@ bool AxisAligned(const Affine2& map, float scale) {
            std::abs(map.AxisY.x) < Tolerance && std::abs(map.AxisY.y + scale) < Tolerance;
 }
 
+// A scale whose pixel size is the next step up a ladder of sizes about a twelfth apart.
+float LadderScale(int fontSize, float scale) {
+    constexpr float StepsPerDoubling = 8;
+    if (fontSize <= 0) return scale;
+    const float pixels = static_cast<float>(fontSize) * scale;
+    return std::exp2(std::ceil(std::log2(pixels) * StepsPerDoubling) / StepsPerDoubling) / static_cast<float>(fontSize);
+}
+
+// The colour with its alpha rounded to a sixteenth.
+Color AlphaStep(Color color) {
+    color.a = std::round(color.a * 16) / 16;
+    return color;
+}
+
 void AddRectangle(DrawList& list, std::uint32_t texture, const Affine2& map, Vector2 topLeft, Vector2 size,
                   const Vector2 (&uvs)[4], Color tint) {
     const Vector2 corners[4] = {map.Apply(topLeft), map.Apply({topLeft.x + size.x, topLeft.y}),
@@ -33,9 +47,18 @@ void Text::SetText(std::string text) {
 }
 
 void Text::Record(DrawList& list, const UiNode& node) {
-    const float scale = node.PixelScale;
+    const float exact = node.PixelScale;
     const engine::Color drawn = DrawColor(node);
-    if (_runs.empty() || scale <= 0 || drawn.a <= 0) return;
+    if (_runs.empty() || exact <= 0 || drawn.a <= 0) return;
+    // A label whose size or outline and shadow fade move (a popup's bounce and fade) would be
+    // rasterised anew every frame: while they move it is drawn from a few steps of each, and exactly
+    // at rest.
+    const bool moving = _lastScale > 0 && (exact != _lastScale || OutlineColor.a != _lastOutlineAlpha ||
+                                            ShadowColor.a != _lastShadowAlpha);
+    _lastScale = exact;
+    _lastOutlineAlpha = OutlineColor.a;
+    _lastShadowAlpha = ShadowColor.a;
+    const float scale = moving ? LadderScale(FontSize, exact) : exact;
 
     // Coloured runs, an outline or a shadow bake the label's colour into the pixels; otherwise the
     // pixels are white and the colour tints them, so a colour tween draws nothing anew.
@@ -48,9 +71,9 @@ void Text::Record(DrawList& list, const UiNode& node) {
     look.Style.MaxLines = MaxLines;
     look.Color = bakesColor ? engine::Color(Color.r, Color.g, Color.b, 1) : engine::Color();
     look.OutlineWidth = OutlineWidth * scale;
-    look.OutlineColor = OutlineColor;
+    look.OutlineColor = moving ? AlphaStep(OutlineColor) : OutlineColor;
     look.ShadowOffset = {ShadowOffset.x * scale, -ShadowOffset.y * scale};
-    look.ShadowColor = ShadowColor;
+    look.ShadowColor = moving ? AlphaStep(ShadowColor) : ShadowColor;
     if (_textChanged || !_rendered || look != _look) {
         _rendered = TextCache::Get(_text, _runs, look);
         _look = look;

@@ -47,6 +47,10 @@ private:
     bool _textChanged = true;
     TextLook _look;
     std::shared_ptr<const RenderedText> _rendered;
+    // The pixel scale and the outline and shadow alphas of the last draw, to tell a label in motion.
+    float _lastScale = 0;
+    float _lastOutlineAlpha = 0;
+    float _lastShadowAlpha = 0;
 };
 
 }  // namespace engine
