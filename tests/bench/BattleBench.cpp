@@ -64,8 +64,13 @@ void BattleFrame(benchmark::State& state, bool drawn) {
         InstallGame(manager);
         Battle::Location = NineFoes();
         manager.LoadScene("Battle");
-        // The units fade in and slide into place, then the fight is on.
+        // The units fade in and slide into place, then the fight is on. The hero outlasts the run,
+        // so every frame measured, the last one too, is one of the fight and not the end screen.
         for (int i = 0; i < 120; ++i) manager.Frame(engine::Time::DefaultFixedStep);
+        if (auto* hero = Battle::Instance->Hero.Get()) {
+            hero->State->HealthMax = 100000;
+            hero->State->Health = 100000;
+        }
 
         engine::DrawList list;
         std::vector<double> frames;

@@ -78,18 +78,21 @@ Status& StatusBar(engine::Scene& scene, engine::Transform& unit) {
     object.GetTransform().LocalPosition = {0, StatusHeight, 0};
     auto& status = object.AddComponent<Status>();
     auto& canvas = WorldCanvas(scene, &object.GetTransform(), "StatusCanvas", StatusSize).GetTransform();
+    // The plain boxes first and the two labels last, side by side: the boxes draw as one batch and
+    // the labels after them, so each unit's status costs three draw calls rather than five.
+    auto& hp = Bar(canvas, "Health", 12, 26, Style::Ember);
+    status.Hp = hp;
+    status.Stamina = Bar(canvas, "Stamina", -10, 10, Style::Gold);
     auto& badge = Box(canvas, "Level", {0, 0.5f}, {40, 40}, Style::Plum);
     badge.GetTransform().LocalPosition = {20, 8, 0};
     auto& level = Style::Label(badge.GetTransform(), "LevelText", "", 24, {0.5f, 0.5f}, {40, 40});
     level.Bold = true;
     status.Level = level;
-    auto& hp = Bar(canvas, "Health", 12, 26, Style::Ember);
-    status.Hp = hp;
-    auto& health = Style::Label(hp.GetTransform(), "HealthText", "", 20, {0.5f, 0.5f}, {StatusSize.x - 40, 26});
+    auto& health = Style::Label(canvas, "HealthText", "", 20, {0.5f, 0.5f}, {StatusSize.x - 40, 26});
+    health.GetTransform().LocalPosition = hp.GetTransform().LocalPosition;
     health.Bold = true;
     health.OutlineWidth = 2;
     status.Health = health;
-    status.Stamina = Bar(canvas, "Stamina", -10, 10, Style::Gold);
     status.EffectGrid = Style::Row(canvas, "Effects", {StatusSize.x, 30}, 4).GetGameObject();
     status.EffectGrid->GetTransform().LocalPosition = {0, -34, 0};
     status.EffectIconTemplate = {"EffectIcon", [](engine::Scene&, engine::Transform* parent) -> engine::GameObject& {
