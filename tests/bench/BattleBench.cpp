@@ -11,22 +11,14 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/core/DataFolder.h"
-#include "engine/core/Prefs.h"
+#include "bench/support/BenchGame.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/platform/sdl/SdlFontEngine.h"
 #include "engine/render/FrameStats.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/ui/CanvasRenderer.h"
 #include "game/InstallGame.h"
-#include "game/RunState.h"
 #include "game/battle/Battle.h"
 #include "game/battle/Creature.h"
 #include "game/data/Location.h"
-#include "unit/support/TempDir.h"
 
 namespace {
 
@@ -51,14 +43,7 @@ LocationPtr NineFoes() {
 }
 
 void BattleFrame(benchmark::State& state, bool drawn) {
-    testsupport::TempDir folder;
-    engine::Time::Reset();
-    engine::DataFolder::Set(folder.Path());
-    engine::Prefs::OpenInMemory();
-    engine::HeadlessPlatform platform(1280, 720);
-    engine::SdlFontEngine fonts(engine::SdlFontEngine::FindFonts());
-    engine::RenderDevice::Current = &platform.Device();
-    engine::FontEngine::Current = &fonts;
+    bench::BenchGame game(1280, 720);
     {
         engine::SceneManager manager;
         InstallGame(manager);
@@ -78,10 +63,8 @@ void BattleFrame(benchmark::State& state, bool drawn) {
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             manager.Frame(engine::Time::DefaultFixedStep);
-            list.Clear();
-            engine::SceneRenderer::Record(*manager.ActiveScene(), list);
-            engine::CanvasRenderer::Record(*manager.ActiveScene(), list);
-            if (drawn) platform.Device().Draw(list);
+            bench::BenchGame::Record(*manager.ActiveScene(), list);
+            if (drawn) game.Device().Draw(list);
             frames.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             units = std::max(units, Creature::All().size());
@@ -94,10 +77,6 @@ void BattleFrame(benchmark::State& state, bool drawn) {
         state.counters["Triangles"] = double(stats.Triangles);
         state.counters["Overdraw"] = stats.Overdraw;
     }
-    engine::TextureCache::Clear();
-    engine::FontEngine::Current = nullptr;
-    engine::RenderDevice::Current = nullptr;
-    ResetRunState();
 }
 
 void BM_BattleFrameTenUnits(benchmark::State& state) { BattleFrame(state, false); }

@@ -8,34 +8,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/DataFolder.h"
-#include "engine/core/Prefs.h"
+#include "bench/support/BenchGame.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/platform/sdl/SdlFontEngine.h"
 #include "engine/render/FrameStats.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/ui/CanvasRenderer.h"
 #include "game/InstallGame.h"
-#include "game/RunState.h"
 #include "game/battle/Battle.h"
 #include "game/battle/FightBot.h"
 #include "game/interface/LevelReward.h"
-#include "unit/support/TempDir.h"
 
 namespace {
 
 void BattleWithBot(benchmark::State& state, bool draw, bool bot = true) {
-    testsupport::TempDir folder;
-    engine::Time::Reset();
-    engine::DataFolder::Set(folder.Path());
-    engine::Prefs::OpenInMemory();
-    engine::HeadlessPlatform platform(1280, 720);
-    engine::SdlFontEngine fonts(engine::SdlFontEngine::FindFonts());
-    engine::RenderDevice::Current = &platform.Device();
-    engine::FontEngine::Current = &fonts;
+    bench::BenchGame game(1280, 720);
     {
         engine::SceneManager manager;
         thornvale::InstallGame(manager);
@@ -58,20 +43,14 @@ void BattleWithBot(benchmark::State& state, bool draw, bool bot = true) {
                 state.ResumeTiming();
             }
             manager.Frame(engine::Time::DefaultFixedStep);
-            list.Clear();
-            engine::SceneRenderer::Record(*manager.ActiveScene(), list);
-            engine::CanvasRenderer::Record(*manager.ActiveScene(), list);
-            if (draw) platform.Device().Draw(list);
+            bench::BenchGame::Record(*manager.ActiveScene(), list);
+            if (draw) game.Device().Draw(list);
         }
         const engine::FrameStats stats = engine::FrameStats::Of(list, 1280, 720);
         state.counters["DrawCalls"] = double(stats.DrawCalls);
         state.counters["Overdraw"] = stats.Overdraw;
         state.counters["Battles"] = double(battles);
     }
-    engine::TextureCache::Clear();
-    engine::FontEngine::Current = nullptr;
-    engine::RenderDevice::Current = nullptr;
-    thornvale::ResetRunState();
 }
 
 void BM_BattleFrameWithBot(benchmark::State& state) { BattleWithBot(state, false); }
@@ -86,10 +65,7 @@ BENCHMARK(BM_BattleFrameWithBotDrawn)->Unit(benchmark::kMicrosecond);
 
 // Args: the main forest location's number, and the frames per second of game time.
 void BM_WholeBattleWithBot(benchmark::State& state) {
-    testsupport::TempDir folder;
-    engine::Time::Reset();
-    engine::DataFolder::Set(folder.Path());
-    engine::Prefs::OpenInMemory();
+    bench::BenchGame game;
     const std::string location = "Forest.Main." + std::to_string(state.range(0));
     const float dt = 1.0f / static_cast<float>(state.range(1));
     double gameSeconds = 0;
@@ -111,7 +87,6 @@ void BM_WholeBattleWithBot(benchmark::State& state) {
     }
     state.counters["GameSeconds"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["Won"] = benchmark::Counter(double(won), benchmark::Counter::kAvgIterations);
-    thornvale::ResetRunState();
 }
 BENCHMARK(BM_WholeBattleWithBot)
     ->ArgsProduct({{1, 2, 3}, {16, 64}})

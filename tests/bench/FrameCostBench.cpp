@@ -6,35 +6,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/DataFolder.h"
-#include "engine/core/Prefs.h"
+#include "bench/support/BenchGame.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/platform/sdl/SdlFontEngine.h"
 #include "engine/render/FrameStats.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/ui/CanvasRenderer.h"
 #include "game/InstallGame.h"
 #include "game/QualityManager.h"
-#include "game/RunState.h"
 #include "game/data/Profile.h"
-#include "unit/support/TempDir.h"
 
 namespace {
 
 // Draws every frame unless recordOnly, which times the CPU's share: the scene's frame and the
 // recording (with the check that the cached backdrop is still what its texture holds).
 void TitleMenu(benchmark::State& state, int quality, int width, int height, bool recordOnly) {
-    testsupport::TempDir folder;
-    engine::Time::Reset();
-    engine::DataFolder::Set(folder.Path());
-    engine::Prefs::OpenInMemory();
-    engine::HeadlessPlatform platform(width, height);
-    engine::SdlFontEngine fonts(engine::SdlFontEngine::FindFonts());
-    engine::RenderDevice::Current = &platform.Device();
-    engine::FontEngine::Current = &fonts;
+    bench::BenchGame game(width, height);
     {
         engine::SceneManager manager;
         thornvale::InstallGame(manager);
@@ -48,26 +33,20 @@ void TitleMenu(benchmark::State& state, int quality, int width, int height, bool
         engine::DrawList list;
         const auto frame = [&] {
             manager.Frame(engine::Time::DefaultFixedStep);
-            list.Clear();
-            engine::SceneRenderer::Record(*manager.ActiveScene(), list);
-            engine::CanvasRenderer::Record(*manager.ActiveScene(), list);
-            if (!recordOnly) platform.Device().Draw(list);
+            bench::BenchGame::Record(*manager.ActiveScene(), list);
+            if (!recordOnly) game.Device().Draw(list);
         };
         // The first frame draws the cached backdrop (and its graded copy): a cost paid once.
         frame();
-        const std::size_t readBacks = platform.Device().ReadBacks();
+        const std::size_t readBacks = game.Device().ReadBacks();
         for (auto _ : state) frame();
         const engine::FrameStats stats = engine::FrameStats::Of(list, width, height);
         state.counters["DrawCalls"] = double(stats.DrawCalls);
         state.counters["Triangles"] = double(stats.Triangles);
         state.counters["Overdraw"] = stats.Overdraw;
-        state.counters["ReadBacks"] = double(platform.Device().ReadBacks() - readBacks);
+        state.counters["ReadBacks"] = double(game.Device().ReadBacks() - readBacks);
         state.counters["FramesPerSecond"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     }
-    engine::TextureCache::Clear();
-    engine::FontEngine::Current = nullptr;
-    engine::RenderDevice::Current = nullptr;
-    thornvale::ResetRunState();
 }
 void BM_TitleMenuFrame(benchmark::State& state) {
     TitleMenu(state, int(state.range(0)), int(state.range(1)), int(state.range(2)), false);
