@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DataFolder.h"
 #include "engine/core/Json.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -34,36 +32,20 @@
 #include "game/interface/Map.h"
 #include "game/interface/Menu.h"
 #include "game/interface/PauseMenu.h"
-#include "unit/support/LogCapture.h"
-#include "unit/support/TempDir.h"
+#include "scenario/BattleFixture.h"
 
 namespace thornvale {
 namespace {
 
-class BattleScenario : public ::testing::Test {
+class BattleScenario : public BattleFixture {
 protected:
-    static constexpr float Step = 1.0f / 16;
-
-    void SetUp() override {
-        engine::Time::Reset();
-        engine::DataFolder::Set(folder.Path() / "data");
-        engine::Prefs::OpenInMemory();
-        engine::Analytics::Start(folder.Path() / "events", "");
-        InstallGame(manager);
-    }
-    void TearDown() override {
-        engine::Analytics::Stop();
-        ResetRunState();
-    }
+    BattleScenario() : BattleFixture(1.0f / 16) {}
 
     void Start(const std::string& location) {
         Battle::LaunchLocation = location;
         manager.LoadScene("Battle");
         Frames(1);
         ASSERT_NE(Battle::Instance, nullptr);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) manager.Frame(Step);
     }
     static std::vector<Creature*> LivingEnemies() {
         std::vector<Creature*> enemies;
@@ -82,7 +64,7 @@ protected:
     std::vector<engine::Json> Events() const {
         std::vector<engine::Json> events;
         std::istringstream text(
-            engine::ReadFileText(folder.Path() / "events" / engine::AnalyticsFileSink::FileName).value_or(""));
+            engine::ReadFileText(EventsFolder() / engine::AnalyticsFileSink::FileName).value_or(""));
         for (std::string line; std::getline(text, line);) events.push_back(engine::ParseJson(line));
         return events;
     }
@@ -94,10 +76,6 @@ protected:
         auto* reward = LevelReward::Instance;
         return reward && reward->Opened() && !reward->Caption->GetText().empty();
     }
-
-    testsupport::TempDir folder;
-    testsupport::LogCapture log;
-    engine::SceneManager manager;
 };
 
 TEST_F(BattleScenario, ALocationWonGoesThroughEveryStageTheBossAndTheLootBoxAndSavesTheReward) {

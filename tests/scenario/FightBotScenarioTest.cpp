@@ -5,9 +5,7 @@
 
 #include <string>
 
-#include "engine/core/DataFolder.h"
 #include "engine/core/Json.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -20,33 +18,16 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/FightBot.h"
 #include "game/interface/LevelReward.h"
+#include "scenario/BattleFixture.h"
 #include "scenario/ShellRun.h"
-#include "unit/support/LogCapture.h"
-#include "unit/support/TempDir.h"
 
 namespace thornvale {
 namespace {
 
-class FightBotScenario : public ::testing::Test {
+class FightBotScenario : public BattleFixture {
 protected:
     // The frame rate a battle asks for.
-    static constexpr float Step = 1.0f / 64;
-
-    void SetUp() override {
-        engine::Time::Reset();
-        engine::DataFolder::Set(folder.Path() / "data");
-        engine::Prefs::OpenInMemory();
-        engine::Analytics::Start(folder.Path() / "events", "");
-        InstallGame(manager);
-    }
-    void TearDown() override {
-        engine::Analytics::Stop();
-        ResetRunState();
-    }
-
-    testsupport::TempDir folder;
-    testsupport::LogCapture log;
-    engine::SceneManager manager;
+    FightBotScenario() : BattleFixture(1.0f / 64) {}
 };
 
 TEST_F(FightBotScenario, TheBotWinsTheFirstForestLocationByTapsAndBlocksTheBlowsItSeesComing) {

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DataFolder.h"
 #include "engine/core/Json.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -27,22 +25,17 @@
 #include "game/battle/Training.h"
 #include "game/data/Profile.h"
 #include "game/interface/LevelReward.h"
-#include "unit/support/LogCapture.h"
-#include "unit/support/TempDir.h"
+#include "scenario/BattleFixture.h"
 
 namespace thornvale {
 namespace {
 
-class TrainingScenario : public ::testing::Test {
+class TrainingScenario : public BattleFixture {
 protected:
-    static constexpr float Step = 1.0f / 16;
+    TrainingScenario() : BattleFixture(1.0f / 16) {}
 
     void SetUp() override {
-        engine::Time::Reset();
-        engine::DataFolder::Set(folder.Path() / "data");
-        engine::Prefs::OpenInMemory();
-        engine::Analytics::Start(folder.Path() / "events", "");
-        InstallGame(manager);
+        BattleFixture::SetUp();
         // A first hero as the hero selection makes it: the preset with three apples.
         manager.LoadScene("Main");
         Frames(2);
@@ -57,14 +50,6 @@ protected:
         // The scene loads after a frame; the training begins a frame after it starts.
         Frames(4);
         ASSERT_NE(Training::Instance, nullptr);
-    }
-    void TearDown() override {
-        engine::Analytics::Stop();
-        ResetRunState();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) manager.Frame(Step);
     }
     // Runs until done holds, at most the seconds given; false when it never did.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
@@ -98,9 +83,6 @@ protected:
         return ids;
     }
 
-    testsupport::TempDir folder;
-    testsupport::LogCapture log;
-    engine::SceneManager manager;
     engine::Json saved;
     float lowest = 1;  // the hero's lowest share of its health
 };
