@@ -21,6 +21,16 @@ void InstallGame(engine::SceneManager& manager, RunStatics statics) {
     if (statics == RunStatics::Reset) ResetRunState();
     RegisterScenes(manager);
 
+    InstallInterfaceStages(manager);
+    manager.AddFrameStage("monsters", [&manager] {
+        if (auto* scene = manager.ActiveScene()) engine::Monster::AdvanceAll(*scene);
+    });
+    manager.AddFrameStage("http", [] { engine::HttpClient::Instance().Poll(); });
+    manager.AddFrameStage("analytics", &engine::Analytics::Update);
+    InstallAds(manager);
+}
+
+void InstallInterfaceStages(engine::SceneManager& manager) {
     // One event system for the whole run: a press keeps its element across frames.
     auto events = std::make_shared<engine::EventSystem>();
     manager.AddInputStage("pointer", [events, &manager] {
@@ -36,12 +46,6 @@ void InstallGame(engine::SceneManager& manager, RunStatics statics) {
     manager.AddFrameStage("characters", [&manager] {
         if (auto* scene = manager.ActiveScene()) engine::Character::AdvanceAll(*scene);
     });
-    manager.AddFrameStage("monsters", [&manager] {
-        if (auto* scene = manager.ActiveScene()) engine::Monster::AdvanceAll(*scene);
-    });
-    manager.AddFrameStage("http", [] { engine::HttpClient::Instance().Poll(); });
-    manager.AddFrameStage("analytics", &engine::Analytics::Update);
-    InstallAds(manager);
 }
 
 }  // namespace thornvale

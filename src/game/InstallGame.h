@@ -27,4 +27,7 @@ enum class RunStatics { Reset, Keep };
 // test's own) are registered on the manager afterwards.
 void InstallGame(engine::SceneManager& manager, RunStatics statics = RunStatics::Reset);
 
+// The stages from "pointer" to "characters" above, which the dress-up app's frame runs too.
+void InstallInterfaceStages(engine::SceneManager& manager);
+
 }  // namespace thornvale
