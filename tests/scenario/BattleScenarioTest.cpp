@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -262,7 +263,20 @@ TEST_F(BattleScenario, PauseFreezesTheUnitsButNotTheInterface) {
     EXPECT_EQ(pause.Panel->GetComponent<TweenPanel>()->State, TweenPanelState::Opened);
 
     pause.Continue();
-    Frames(16 * 10);
+    Frames(16);
+    // Escape, or the phone's Back key, pauses the fight too, and a second one resumes it.
+    auto escape = [this] {
+        engine::Input::PushKey({"Escape", true});
+        Frames(1);
+        engine::Input::PushKey({"Escape", false});
+        Frames(16);
+    };
+    escape();
+    EXPECT_TRUE(pause.Opened());
+    EXPECT_EQ(engine::Time::TimeScale, 0);
+    escape();
+    EXPECT_FALSE(pause.Opened());
+    Frames(16 * 9);
     // Time runs again: the enemy has arrived and attacked by its moveset.
     EXPECT_NE(enemy->GetTransform().LocalPosition.x, x);
     EXPECT_LT(hero.State->Health, health);

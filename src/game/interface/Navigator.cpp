@@ -1,5 +1,6 @@
 #include "game/interface/Navigator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Input.h"
@@ -11,6 +12,7 @@
 #include "game/interface/BaseInterface.h"
 #include "game/interface/Fade.h"
 #include "game/interface/Menu.h"
+#include "game/interface/PauseMenu.h"
 
 namespace thornvale {
 
@@ -34,6 +36,15 @@ void Navigator::OnBackKey() {
         auto* screen = it->Get();
         if (!screen || !screen->Modal || !screen->Opened()) continue;
         screen->Dismiss();
+        return;
+    }
+    const bool anyOpen = std::ranges::any_of(current, [](const auto& entry) {
+        auto* screen = entry.Get();
+        return screen && screen->Opened();
+    });
+    // The way back from a fight is the pause screen, which asks before leaving the battle.
+    if (auto* pause = PauseMenu::Instance; pause && !anyOpen) {
+        pause->Open();
         return;
     }
     Back();

@@ -2,7 +2,8 @@
 // Switches scenes behind a fade and a music fade-out, opens the first screen of "Main" (the title
 // menu, or whatever OnStart asks for, once), and goes back. Escape and the phone's Back key dismiss
 // the topmost open modal screen (settings, pause, a message box); with none open they go back from
-// the first open screen. Once a scene switch has begun they do nothing.
+// the first open screen, and in a fight, where no screen is open, they pause it. Once a scene switch
+// has begun they do nothing.
 
 #include <functional>
 #include <string>
