@@ -1,5 +1,5 @@
-// The battle's item strip with its bag: the hero's supplies in six slots, a tap eats one, and the
-// strip follows the hero's Equipped list however it changes.
+// The battle's item strip with its bag: the hero's equipped items in six slots, a tap eats a supply
+// and leaves the rest, and the strip follows the hero's Equipped list however it changes.
 
 #include <gtest/gtest.h>
 
@@ -71,14 +71,17 @@ protected:
     ItemStrip* Strip = nullptr;
 };
 
-TEST_F(ItemStripTest, TheSuppliesFillTheSlotsInOrderAndATapEatsOne) {
-    EXPECT_EQ(Slots(), (std::vector<std::string>{"RedApple", "Carrot"}));
+TEST_F(ItemStripTest, TheEquippedItemsFillTheSlotsInOrderAndATapEatsASupply) {
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"Sword", "RedApple", "Carrot"}));
+    Tap("Sword");
+    EXPECT_FLOAT_EQ(Battle.Hero->State->Stamina, 50);
+    EXPECT_EQ(Owner->Equipped.size(), 3u);
     Tap("RedApple");
     EXPECT_FLOAT_EQ(Battle.Hero->State->Stamina, 60);
     EXPECT_EQ(Owner->Equipped[1]->Count, 1);
     Tap("RedApple");
     EXPECT_FLOAT_EQ(Battle.Hero->State->Stamina, 70);
-    EXPECT_EQ(Slots(), (std::vector<std::string>{"Carrot"}));
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"Sword", "Carrot"}));
     ASSERT_EQ(Owner->Equipped.size(), 2u);
     EXPECT_EQ(Owner->Equipped[0]->Id, "Sword");
 }
@@ -88,7 +91,7 @@ TEST_F(ItemStripTest, TheStripFollowsTheEquippedListAndHoldsSixStacks) {
     for (const char* id : {"Beet", "Potato", "Cabbage", "Bread", "Stew"})
         Owner->Equipped.push_back(std::make_shared<Item>(id, 1));
     Frame();
-    EXPECT_EQ(Slots(), (std::vector<std::string>{"RedApple", "Carrot", "Beet", "Potato", "Cabbage", "Bread"}));
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"Sword", "RedApple", "Carrot", "Beet", "Potato", "Cabbage"}));
     Owner->Equipped[2]->Count = 5;
     Frame();
     EXPECT_EQ(CountOf("Carrot"), "5");

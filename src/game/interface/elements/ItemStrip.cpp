@@ -10,13 +10,11 @@
 namespace thornvale {
 namespace {
 
-bool Consumable(const Item& item) { return item.Params()->Type == ItemType::Supply; }
-
-// The supplies of the list, at most a strip's worth.
+// The list's items in order, at most a strip's worth.
 std::vector<std::pair<ItemPtr, int>> Stacks(const std::vector<ItemPtr>& equipped) {
     std::vector<std::pair<ItemPtr, int>> stacks;
     for (const auto& item : equipped)
-        if (item && Consumable(*item) && stacks.size() < ItemStrip::Slots) stacks.emplace_back(item, item->Count);
+        if (item && stacks.size() < ItemStrip::Slots) stacks.emplace_back(item, item->Count);
     return stacks;
 }
 

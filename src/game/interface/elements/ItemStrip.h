@@ -1,9 +1,9 @@
 #pragma once
-// The battle's item strip: the food and potions the hero carries into the battle, one stack a slot
-// (six slots, from the left; a slot in no use shows nothing, so a hero without supplies has a
-// clear sky), each tile named after its item's id; a tap hands
-// the item to OnTap (the bag eats it). The strip shows the current hero's Equipped list when it
-// starts and again whenever that list changes, however it changed.
+// The battle's item strip: what the hero has equipped, the food and potions among it, one stack a
+// slot (six slots, from the left; a slot in no use shows nothing), each tile named after its item's
+// id; a tap hands the item to OnTap (the bag eats supplies and leaves the rest). The strip shows the
+// current hero's Equipped list when it starts and again whenever that list changes, however it
+// changed.
 
 #include <functional>
 #include <utility>
