@@ -297,7 +297,8 @@ void Humanoid::NextCombo() {
         std::string suffix = _weapon->IsTwoHanded() ? "2H" : "1H";
         int step = _weapon->IsBlunt() || _combo == 0 || _combo >= 4 ? 0 : _combo;
         FxName = step == 0 ? "Slash" + suffix : step == 1 ? "Stab" : step == 2 ? "HeavySlash" + suffix : "FastStab";
-        clip = FxName;
+        // The heavy slash swings one-handed whatever the weapon; only its effect tells them apart.
+        clip = step == 2 ? "HeavySlash1H" : FxName;
         _combo = step + 1;
     }
     if (_weapon && _weapon->IsBow()) _animationEventCallback = [this](const std::string& e) { OnShot(e); };

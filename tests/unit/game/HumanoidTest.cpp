@@ -54,6 +54,18 @@ TEST_F(HumanoidTest, QuickTapsFollowTheComboTable) {
     }
 }
 
+TEST_F(HumanoidTest, TheHeavySlashOfATwoHandedWeaponSwingsOneHanded) {
+    auto& hero = MakeHero({"Greatsword"});
+    for (int tap = 0; tap < 3; ++tap) {
+        hero.Attack(*Dummy);
+        if (tap < 2) hero.SetAction(false);
+        Frames(1);
+    }
+    EXPECT_EQ(hero.FxName, "HeavySlash2H");
+    // The strikes play on the layer above the body's.
+    EXPECT_EQ(hero.Animator->GetCurrentClipName(1), "HeavySlash1H");
+}
+
 struct WindowCase {
     int Speed;
     int WaitFrames;  // of 1/16 s between the two taps
