@@ -236,6 +236,13 @@ TEST_F(BattleScenario, TapsOnTheEnemiesHalfStrikeAndAHoldOnTheHeroesHalfBlocks) 
     tap.OnPointerDown(at(100));
     Frames(1);
     EXPECT_TRUE(hero.Blocking);
+    // A second finger lifted on the hero's half leaves the first one's block held.
+    auto second = at(100);
+    second.PointerId = 1;
+    tap.OnPointerDown(second);
+    tap.OnPointerUp(second);
+    Frames(1);
+    EXPECT_TRUE(hero.Blocking);
     tap.OnPointerUp(at(100));
     Frames(1);
     EXPECT_FALSE(hero.Blocking);

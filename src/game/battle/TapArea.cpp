@@ -6,6 +6,11 @@
 namespace thornvale {
 namespace {
 
+// The first touch, or the left mouse button: other fingers are the action buttons' business.
+bool Primary(const engine::PointerEventData& data) {
+    return data.Button == engine::PointerButton::Primary && data.PointerId == 0;
+}
+
 engine::Vector2 WorldPoint(engine::Vector2 screen) {
     auto* camera = engine::Camera::Main();
     if (!camera) return screen;
@@ -22,7 +27,7 @@ Humanoid* LivingHero() {
 }  // namespace
 
 void TapArea::OnPointerDown(const engine::PointerEventData& data) {
-    if (data.Button != engine::PointerButton::Primary) return;
+    if (!Primary(data)) return;
     auto* actions = Actions::Instance;
     if (!actions) return;
     auto point = WorldPoint(data.Position);
@@ -50,7 +55,7 @@ void TapArea::OnPointerDown(const engine::PointerEventData& data) {
 }
 
 void TapArea::OnPointerUp(const engine::PointerEventData& data) {
-    if (data.Button != engine::PointerButton::Primary) return;
+    if (!Primary(data)) return;
     auto* actions = Actions::Instance;
     if (!actions || WorldPoint(data.Position).x >= 0 || !LivingHero()) return;
     actions->TapBlocking = false;
