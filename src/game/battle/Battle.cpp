@@ -164,7 +164,8 @@ void Battle::CreateNextEnemy() {
 Creature& Battle::CreateEnemy(const LocationEnemy& enemy) {
     if (!HasCreature(enemy.Id)) throw std::runtime_error(enemy.Id);
     const float s = static_cast<float>(_enemyIndex);
-    const float n = static_cast<float>(Location->EnemyCount);
+    // Data without regular stages still gives its boss and loot box a level, not a division by zero.
+    const float n = static_cast<float>(std::max(1, Location->EnemyCount));
     int level = Round(s / n * static_cast<float>(enemy.LevelMax - enemy.LevelMin) + static_cast<float>(enemy.LevelMin));
 
     auto params = CreatureManager::Create(enemy.Id, level, 1);

@@ -107,6 +107,14 @@ TEST_F(BattleFlowTest, RegularEnemiesClimbTheirLevelsOverTheStagesThenComeTheBos
     EXPECT_TRUE(Battle::Instance->Completed());
 }
 
+TEST_F(BattleFlowTest, ALocationWithoutRegularStagesBeginsWithItsBossAtItsLevel) {
+    Start(MakeLocation(0, "Wolf", 0, 6, "WolfLeader"));
+    auto enemies = Enemies();
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(enemies[0]->State->Id, "WolfLeader");
+    EXPECT_EQ(enemies[0]->Data->Level, 5);
+}
+
 TEST_F(BattleFlowTest, AGroupReplacesItsStageAtItsPositionsAndTheNextWaitsForAllOfIt) {
     auto location = MakeLocation(2, "Wolf", 0, 0, "");
     auto group = std::make_shared<EnemyGroup>();
