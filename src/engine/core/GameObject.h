@@ -88,7 +88,7 @@ public:
     static constexpr bool HasFrameHooks() {
         return !requires {
             requires std::is_same_v<decltype(&T::Start), void (Component::*)()> &&
-                         std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+                std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         };
     }
 

@@ -120,7 +120,8 @@ void Scene::FlushDestroyed() {
         // The update list may have been made after these were destroyed.
         _updatedCurrent = false;
     }
-    if (freeing && std::erase_if(_objects, [](const auto& object) { return object->_destroyed; })) _updatedCurrent = false;
+    if (freeing && std::erase_if(_objects, [](const auto& object) { return object->_destroyed; }))
+        _updatedCurrent = false;
 }
 
 }  // namespace engine

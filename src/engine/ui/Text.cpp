@@ -54,7 +54,7 @@ void Text::Record(DrawList& list, const UiNode& node) {
     // rasterised anew every frame: while they move it is drawn from a few steps of each, and exactly
     // at rest.
     const bool moving = _lastScale > 0 && (exact != _lastScale || OutlineColor.a != _lastOutlineAlpha ||
-                                            ShadowColor.a != _lastShadowAlpha);
+                                           ShadowColor.a != _lastShadowAlpha);
     _lastScale = exact;
     _lastOutlineAlpha = OutlineColor.a;
     _lastShadowAlpha = ShadowColor.a;

@@ -308,7 +308,8 @@ bool FightBot::TakeDrop() {
         auto* drop = object.GetComponent<DropItem>();
         if (!drop || !drop->Grounded() || drop->Taken() || !object.ActiveInHierarchy()) continue;
         // Looking through the whole interface for each drop every frame was most of the bot's time.
-        if (std::ranges::any_of(_coveredDrops, [&](const CoveredDrop& covered) { return covered.Drop.Get() == &object; }))
+        if (std::ranges::any_of(_coveredDrops,
+                                [&](const CoveredDrop& covered) { return covered.Drop.Get() == &object; }))
             continue;
         if (auto point = FieldPoint(drop->GetTransform().Position())) {
             Tap(*point);
