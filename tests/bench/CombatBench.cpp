@@ -28,7 +28,7 @@ class BenchUnit : public Creature {
 public:
     void Run() override {}
     void GetReady() override {}
-    void Attack(Creature&) override {}
+    bool Attack(Creature&) override { return false; }
     void Hit() override {}
     void Die() override {}
 };

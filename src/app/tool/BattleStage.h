@@ -44,7 +44,7 @@ public:
     bool IsEvaded() override;
     void Run() override {}
     void GetReady() override {}
-    void Attack(Creature&) override {}
+    bool Attack(Creature&) override { return false; }
     void Hit() override;
     void Die() override {}
     int Level() const override { return ParamsLevel; }

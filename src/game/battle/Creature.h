@@ -56,7 +56,8 @@ public:
     virtual bool IsEvaded() { return false; }
     virtual void Run() = 0;
     virtual void GetReady() = 0;
-    virtual void Attack(Creature& enemy) = 0;
+    // False when the unit refuses (dead, busy, tired, out of its stance): no strike is coming.
+    virtual bool Attack(Creature& enemy) = 0;
     virtual void Block() {}
     virtual void UnBlock() {}
     virtual void StartEvasion() {}

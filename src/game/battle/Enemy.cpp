@@ -86,7 +86,11 @@ engine::Routine Enemy::Moveset(float delay) {
             const int layer = dynamic_cast<Monster*>(&unit) ? 0 : 1;
             auto* animator = unit.Animator.Get();
             const auto before = animator ? animator->GetCurrentClipName(layer) : std::string();
-            unit.Attack(*target);
+            // A refused attack costs its step's delay and no more.
+            if (!unit.Attack(*target)) {
+                co_await engine::Seconds(step.Delay);
+                continue;
+            }
             const float asked = engine::Time::GameTime();
             _attackUntil = asked + AttackStartWindow;
             bool started = false;

@@ -13,7 +13,7 @@ class Creature;
 
 class Enemy : public engine::Component {
 public:
-    // An attack counts as refused when its animation has not begun this long after it was asked for.
+    // A strike taken whose animation has not begun this long after it was asked for is not waited for.
     static constexpr float AttackStartWindow = 0.25f;
 
     engine::Handle<thornvale::Creature> Creature;

@@ -267,22 +267,23 @@ void Humanoid::OnAnimationEvent(const std::string& eventName) {
     if (_animationEventCallback) _animationEventCallback(eventName);
 }
 
-void Humanoid::Attack(Creature& enemy) {
-    if (!enemy.State || enemy.State->Dead()) return;
+bool Humanoid::Attack(Creature& enemy) {
+    if (!enemy.State || enemy.State->Dead()) return false;
     if (Blocking) UnBlock();
     const auto& s = *State;
-    if (IsBusy() || (s.StaminaMax > 0 && s.Stamina < static_cast<float>(s.Fatigue))) return;
+    if (IsBusy() || (s.StaminaMax > 0 && s.Stamina < static_cast<float>(s.Fatigue))) return false;
     Target = &enemy;
     if (Now() - _comboTime > ComboWindow()) _combo = 0;
     if (s.AttackTrigger.empty()) {
         NextCombo();
         OnWeaponUsed();
-        return;
+        return true;
     }
     FxName = s.AttackFxName;
     if (auto* animator = Animator.Get()) animator->SetTrigger(s.AttackTrigger);
     SetAction(true);
     _animationEventCallback = [this](const std::string& e) { OnCustomAttack(e); };
+    return true;
 }
 
 void Humanoid::NextCombo() {

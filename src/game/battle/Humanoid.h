@@ -29,7 +29,7 @@ public:
     bool IsEvaded() override;
     void Run() override;
     void GetReady() override;
-    void Attack(Creature& enemy) override;
+    bool Attack(Creature& enemy) override;
     void Block() override;
     void UnBlock() override;
     void StartEvasion() override;

@@ -53,13 +53,16 @@ void Monster::Die() {
     if (auto* monster = _monster.Get()) monster->Die();
 }
 
-void Monster::Attack(Creature& enemy) {
+bool Monster::Attack(Creature& enemy) {
     Target = &enemy;
-    if (State->Dead() || !enemy.State || enemy.State->Dead()) return;
+    if (State->Dead() || !enemy.State || enemy.State->Dead()) return false;
     auto* animator = Animator.Get();
-    if (!animator || animator->GetInt("State") != engine::Monster::ReadyState) return;
-    if (State->StaminaMax > 0 && State->Stamina < static_cast<float>(State->Fatigue)) return;
-    if (auto* monster = _monster.Get()) monster->Attack(State->AttackTrigger);
+    if (!animator || animator->GetInt("State") != engine::Monster::ReadyState) return false;
+    if (State->StaminaMax > 0 && State->Stamina < static_cast<float>(State->Fatigue)) return false;
+    auto* monster = _monster.Get();
+    if (!monster) return false;
+    monster->Attack(State->AttackTrigger);
+    return true;
 }
 
 void Monster::OnAnimationEvent(const std::string& eventName, const std::string&) {

@@ -21,7 +21,7 @@ public:
 
     void Run() override;
     void GetReady() override;
-    void Attack(Creature& enemy) override;
+    bool Attack(Creature& enemy) override;
     void Hit() override;
     void Die() override;
     int Level() const override { return Data ? Data->Level : 0; }

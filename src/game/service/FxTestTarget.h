@@ -10,7 +10,7 @@ class FxTestTarget : public Creature {
 public:
     void Run() override {}
     void GetReady() override {}
-    void Attack(Creature&) override {}
+    bool Attack(Creature&) override { return false; }
     void Hit() override {}
     void Die() override {}
 };

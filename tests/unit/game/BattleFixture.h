@@ -54,7 +54,10 @@ public:
     bool IsEvaded() override { return Evading; }
     void Run() override { Played.push_back("Run"); }
     void GetReady() override { Played.push_back("GetReady"); }
-    void Attack(Creature&) override { Played.push_back("Attack"); }
+    bool Attack(Creature&) override {
+        Played.push_back("Attack");
+        return true;
+    }
     void Hit() override { Played.push_back("Hit"); }
     void Die() override { Played.push_back("Die"); }
     int Level() const override { return ParamsLevel; }
