@@ -22,8 +22,9 @@ public:
     thornvale::Creature* Target() const;
     // The moveset loop, its first pass after delay seconds.
     engine::Routine Moveset(float delay);
-    // From the moment the unit goes for an attack until its animation has played out (or, refused,
-    // until the start window has passed): what a player watches for to raise the shield.
+    // From the moment the unit takes an attack until its animation has played out (or, when the
+    // animation never begins, until the start window has passed): what a player watches for to raise
+    // the shield. A refused attack is none.
     bool Attacking() const;
 
 protected:

@@ -203,8 +203,16 @@ TEST_F(BattleFlowTest, ARefusedAttackCostsItsStepNotTheLoop) {
     Start(MakeLocation(1, "Wolf", 0, 0, "WolfLeader"));
     auto& wolf = *Enemies().at(0);
     Frames(4);
-    // Out of its stance, every attack is refused.
+    // Out of its stance, every attack is refused, and a refused one never shows as a blow coming.
     wolf.Animator->SetInt("State", engine::Monster::RunState);
+    auto* enemy = wolf.GetGameObject().GetComponent<Enemy>();
+    ASSERT_NE(enemy, nullptr);
+    bool seemedToAttack = false;
+    for (int i = 0; i < 16 * 3; ++i) {
+        Frames(1);
+        seemedToAttack = seemedToAttack || enemy->Attacking();
+    }
+    EXPECT_FALSE(seemedToAttack);
     EXPECT_TRUE(AttackStarts(wolf, 6).empty());
     wolf.Animator->SetInt("State", engine::Monster::ReadyState);
     EXPECT_FALSE(AttackStarts(wolf, 4).empty());
