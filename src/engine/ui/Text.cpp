@@ -14,7 +14,7 @@ bool AxisAligned(const Affine2& map, float scale) {
            std::abs(map.AxisY.x) < Tolerance && std::abs(map.AxisY.y + scale) < Tolerance;
 }
 
-// A scale whose pixel size is the next step up a ladder of sizes about a twelfth apart.
+// A scale whose pixel size is the next step up a ladder of sizes 9 % apart (eight to a doubling).
 float LadderScale(int fontSize, float scale) {
     constexpr float StepsPerDoubling = 8;
     if (fontSize <= 0) return scale;
