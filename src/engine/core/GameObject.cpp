@@ -27,7 +27,6 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool frameHooks) {
     added._gameObject = this;
     added._frameHooks = frameHooks;
     _components.push_back(std::move(component));
-    _lookups.clear();
     _scene->Changed(added);
     if (_destroyed) added.Unregister();
     added.CallHook(&Component::Awake, "Awake");

@@ -41,7 +41,6 @@ void Scene::Destroy(GameObject& object) {
 void Scene::Destroy(Component& component) {
     if (component._destroyed) return;
     component._destroyed = true;
-    component.GetGameObject()._lookups.clear();
     Changed(component);
     component.Unregister();
     _routines.StopAll(component);
@@ -68,18 +67,18 @@ void Scene::RunUpdates() {
         }
         _updatedCurrent = true;
     }
-    const std::vector<Component*> components = _updated;
-    for (auto* component : components) {
+    for (auto* component : _updated) {
         if (component->_started || !component->Live()) continue;
         component->_started = true;
         component->CallHook(&Component::Start, "Start");
     }
-    for (auto* component : components) {
+    for (auto* component : _updated) {
         if (component->_started && component->Live()) component->CallHook(&Component::Update, "Update");
     }
 }
 
 void Scene::Changed(Component& component) {
+    component.GetGameObject()._lookups.clear();
     _updatedCurrent = false;
     for (auto& [type, found] : _found)
         if (found.Current && found.Is(component)) found.Current = false;

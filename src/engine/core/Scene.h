@@ -73,8 +73,8 @@ public:
 private:
     friend class GameObject;
 
-    // The component was added or destroyed: what FindAll and RunUpdates remember of it is out of
-    // date.
+    // The component was added or destroyed: what its object's GetComponent, FindAll and RunUpdates
+    // remember of it is out of date.
     void Changed(Component& component);
     // OnDisable and OnDestroy, once, for the object's destroyed components.
     static void SendDestroyHooks(GameObject& object);
